@@ -70,7 +70,7 @@ class ListReader final : public Reader {
 
   // True while a body has only partly arrived.
   bool hasPending() const { return pending_.has_value(); }
-  // Memory held for a partial body: never more than twice the bytes received for it.
+  // Memory held for a partial body: at most 64 KiB or twice the bytes received for it.
   qsizetype pendingCapacity() const { return pending_ ? pending_->data.capacity() : 0; }
 
  protected:

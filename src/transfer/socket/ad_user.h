@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "common/json.h"
+
+namespace zelvo {
+
+// The record of a user: a phone's, read from its presence, or the PC's own (Application::makeUser).
+// Each field carries the presence key named beside it.
+struct ADUser {
+  QString id;                       // "from"
+  QString address;                  // "ip"
+  QString httpPort;                 // "port"
+  QString deviceModel;              // "device_model"
+  QString osType;                   // "os_type"
+  QString osVer;                    // "os_ver", kept as text; sent as parseValidVersion()
+  QString deviceCategory;           // "device_category"
+  QString releaseChannel;           // "release_channel"
+  QString status;                   // "status" wire text; empty when the message had none
+  std::int64_t screenWidth = 0;     // "screen_width"
+  std::int64_t screenHeight = 0;    // "screen_height"
+  QString appId;                    // "app_id"
+  std::int64_t appVer = 0;          // "app_ver"
+  QString name;                     // read from "user_name"; sent as "nickname" and "user_name"
+  std::int64_t userIcon = 0;        // "user_icon"
+  Json features = Json::object();   // "features"
+  Json extraInfo = Json::object();  // "extra_info"
+
+  // The integer sent as "os_ver": osVer as a decimal integer; failing that, its "."-separated
+  // pieces joined and parsed ("1.2.3" gives 123); failing that too, 0 (logged).
+  std::int64_t parseValidVersion() const;
+
+  friend bool operator==(const ADUser&, const ADUser&) = default;
+};
+
+}  // namespace zelvo

@@ -64,7 +64,8 @@ void ServerConnection::listen(OnConnection onConnection) {
                                         local.address.toString() +
                                         " port = " + QString::number(port_);
     auto server = std::make_unique<QTcpServer>();
-    server->setListenBacklogSize(128);
+    // Connects beyond the backlog wait a whole second for their SYN to be retried.
+    server->setListenBacklogSize(1024);
     if (!server->listen(local.address, port_)) {
       qCWarning(lcTransfer).noquote() << "ServerConnection listen: bind failure " +
                                              local.address.toString() + ": " +

@@ -180,7 +180,9 @@ TEST_F(ServerConnectionTest, AddressThatCannotBeBoundIsSkipped) {
   EXPECT_EQ(server.listeningAddresses(),
             QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)});
   auto phone = phoneOnLoopback();
-  EXPECT_TRUE(waitUntil([&] { return exchange.calls() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return exchange.calls() == 1; }));
+  exchange.call(0).decision.complete(ScriptedExchange::Outcome::Failure);
+  EXPECT_TRUE(phone->waitDisconnected());
 }
 
 TEST_F(ServerConnectionTest, TwoAdaptersListenOnBothAndReportTheAddressUsed) {

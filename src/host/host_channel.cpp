@@ -59,13 +59,13 @@ QString typeName(ArgType type) {
   return {};
 }
 
-QString describe(const ArgSpec& spec) {
+QString describe(const ArgSpec& args) {
   QStringList parts;
-  for (ArgType t : spec.required) parts << typeName(t);
+  for (ArgType t : args.required) parts << typeName(t);
   QString text = parts.join(QStringLiteral(", "));
-  if (!spec.optional.isEmpty()) {
+  if (!args.optional.isEmpty()) {
     QStringList optional;
-    for (ArgType t : spec.optional) optional << typeName(t);
+    for (ArgType t : args.optional) optional << typeName(t);
     text += (text.isEmpty() ? QStringLiteral("[") : QStringLiteral("[, ")) +
             optional.join(QStringLiteral(", ")) + QLatin1Char(']');
   }
@@ -125,17 +125,17 @@ HostChannel::HostChannel(QString name, MethodChannelMessenger& messenger)
 
 HostChannel::~HostChannel() { uninstall(); }
 
-void HostChannel::on(const QString& method, ArgSpec spec, Handler handler) {
-  table_->insert(method, Entry{std::move(spec), std::move(handler)});
+void HostChannel::on(const QString& method, ArgSpec args, Handler handler) {
+  table_->insert(method, Entry{std::move(args), std::move(handler)});
 }
 
-void HostChannel::onSync(const QString& method, ArgSpec spec, SyncHandler handler) {
-  on(method, std::move(spec),
+void HostChannel::onSync(const QString& method, ArgSpec args, SyncHandler handler) {
+  on(method, std::move(args),
      [handler = std::move(handler)](QVariantList arguments) { return ready(handler(arguments)); });
 }
 
-void HostChannel::onConstant(const QString& method, ArgSpec spec, QVariant value) {
-  onSync(method, std::move(spec),
+void HostChannel::onConstant(const QString& method, ArgSpec args, QVariant value) {
+  onSync(method, std::move(args),
          [value = std::move(value)](const QVariantList&) { return MethodResult::success(value); });
 }
 
@@ -183,7 +183,7 @@ QCoro::Task<MethodResult> HostChannel::dispatch(std::shared_ptr<const Table> tab
                                      {}});
   }
   const QVariantList list = arguments.toList();
-  if (auto error = it->spec.check(method, list)) co_return MethodResult::failure(*error);
+  if (auto error = it->args.check(method, list)) co_return MethodResult::failure(*error);
   // By value: the entry may be replaced while the call is suspended.
   const Handler handler = it->handler;
   co_return co_await handler(list);

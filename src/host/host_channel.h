@@ -56,10 +56,10 @@ class HostChannel {
   const QString& name() const { return name_; }
   MethodChannelMessenger& messenger() const { return *messenger_; }
 
-  void on(const QString& method, ArgSpec spec, Handler handler);
-  void onSync(const QString& method, ArgSpec spec, SyncHandler handler);
+  void on(const QString& method, ArgSpec args, Handler handler);
+  void onSync(const QString& method, ArgSpec args, SyncHandler handler);
   // A method that always answers `value`.
-  void onConstant(const QString& method, ArgSpec spec, QVariant value);
+  void onConstant(const QString& method, ArgSpec args, QVariant value);
   QStringList methods() const;
 
   // Installs the table as the channel's host handler (replacing any other).
@@ -84,7 +84,7 @@ class HostChannel {
 
  private:
   struct Entry {
-    ArgSpec spec;
+    ArgSpec args;
     Handler handler;
   };
   using Table = QHash<QString, Entry>;

@@ -39,9 +39,7 @@ std::optional<CancelSharedItemMessage> CancelSharedItemMessage::fromJson(const J
   QString to = r.string("to");
   if (!r.ok()) return std::nullopt;
 
-  const Json* raw = r.find("message");
-  if (!raw) return std::nullopt;
-  const std::optional<Json> payload = decodeNestedPayload(*raw);
+  const std::optional<Json> payload = readNestedPayload(r);
   if (!payload) return std::nullopt;
   json::ObjectReader p(*payload);
   QString recordId = p.string("record_id");

@@ -36,9 +36,7 @@ std::optional<CancelSharedItemsMessage> CancelSharedItemsMessage::fromJson(const
   QString to = r.string("to");
   if (!r.ok()) return std::nullopt;
 
-  const Json* raw = r.find("message");
-  if (!raw) return std::nullopt;
-  const std::optional<Json> payload = decodeNestedPayload(*raw);
+  const std::optional<Json> payload = readNestedPayload(r);
   if (!payload) return std::nullopt;
   json::ObjectReader p(*payload);
   QStringList recordIds;

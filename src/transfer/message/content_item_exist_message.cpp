@@ -34,9 +34,7 @@ std::optional<ContentItemExistMessage> ContentItemExistMessage::fromJson(const J
   QString to = r.stringOr("to");
   if (!r.ok()) return std::nullopt;
 
-  const Json* raw = r.find("message");
-  if (!raw) return std::nullopt;
-  const std::optional<Json> payload = decodeNestedPayload(*raw);
+  const std::optional<Json> payload = readNestedPayload(r);
   if (!payload) return std::nullopt;
   json::ObjectReader p(*payload);
   const bool isCollection = p.boolOr("is_collection", false);

@@ -34,9 +34,7 @@ std::optional<ContentItemsMessage> ContentItemsMessage::fromJson(const Json& map
   QString to = r.string("to");
   if (!r.ok()) return std::nullopt;
 
-  const Json* raw = r.find("message");
-  if (!raw) return std::nullopt;
-  const std::optional<Json> payload = decodeNestedPayload(*raw);
+  const std::optional<Json> payload = readNestedPayload(r);
   if (!payload || !payload->is_array()) return std::nullopt;
   std::vector<ContentItem> items;
   items.reserve(payload->size());

@@ -46,4 +46,10 @@ std::optional<Json> decodeNestedPayload(const Json& value) {
   return value;
 }
 
+std::optional<Json> readNestedPayload(const json::ObjectReader& reader) {
+  const Json* raw = reader.find("message");
+  if (!raw) return std::nullopt;
+  return decodeNestedPayload(*raw);
+}
+
 }  // namespace zelvo

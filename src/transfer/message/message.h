@@ -74,5 +74,7 @@ class Message {
 // The "message" payload accepts both wire forms: a JSON string holding the payload's JSON text
 // (what peers send) or the payload itself. Returns nullopt when a string does not parse.
 std::optional<Json> decodeNestedPayload(const Json& value);
+// The received map's "message" payload in either form; nullopt when absent, null or unreadable.
+std::optional<Json> readNestedPayload(const json::ObjectReader& reader);
 
 }  // namespace zelvo

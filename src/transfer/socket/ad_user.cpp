@@ -28,4 +28,58 @@ std::int64_t ADUser::parseValidVersion() const {
   return 0;
 }
 
+ADUser ADUser::fromMessage(const UserPresenceMessage& presence) {
+  const UserPresenceFields& f = presence.fields();
+  ADUser u;
+  u.id = presence.from();
+  u.address = f.ip;
+  u.httpPort = f.port;
+  u.deviceModel = f.deviceModel;
+  u.osType = f.osType;
+  u.osVer = QString::number(f.osVer);
+  u.deviceCategory = f.deviceCategory;
+  u.releaseChannel = f.releaseChannel;
+  u.status = f.status
+                 ? QString::fromLatin1(userStatusText(*f.status).data(),
+                                       static_cast<qsizetype>(userStatusText(*f.status).size()))
+                 : QString();
+  u.screenWidth = f.screenWidth;
+  u.screenHeight = f.screenHeight;
+  u.appId = f.appId;
+  u.appVer = f.appVer;
+  u.name = f.userName;
+  u.userIcon = f.userIcon;
+  u.features = f.features;
+  u.extraInfo = f.extraInfo;
+  return u;
+}
+
+UserStatus ADUser::userStatus() const {
+  return userStatusFromText(status.toStdString()).value_or(UserStatus::IDLE);
+}
+
+UserPresenceMessage ADUser::presenceMessage(const PresenceOptions& options) const {
+  UserPresenceFields f;
+  f.ip = address;
+  f.osType = osType;
+  f.status = options.status.value_or(userStatus());
+  f.presence = true;
+  f.screenHeight = screenHeight;
+  f.nickname = name;
+  f.userIcon = userIcon;
+  f.appId = appId;
+  f.forceResponse = options.response;
+  f.screenWidth = screenWidth;
+  f.osVer = parseValidVersion();
+  f.releaseChannel = releaseChannel;
+  f.port = options.httpPort.value_or(httpPort);
+  f.deviceCategory = deviceCategory;
+  f.deviceModel = deviceModel;
+  f.appVer = appVer;
+  f.features = options.features.value_or(features);
+  f.userName = name;
+  f.extraInfo = extraInfo;
+  return UserPresenceMessage(id, options.to, std::move(f));
+}
+
 }  // namespace zelvo

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/json.h"
+#include "transfer/message/user_presence_message.h"
 
 namespace zelvo {
 
@@ -31,6 +32,21 @@ struct ADUser {
   // The integer sent as "os_ver": osVer as a decimal integer; failing that, its "."-separated
   // pieces joined and parsed ("1.2.3" gives 123); failing that too, 0 (logged).
   std::int64_t parseValidVersion() const;
+
+  // The peer's record from its presence ("nickname" is not kept).
+  static ADUser fromMessage(const UserPresenceMessage& presence);
+  // The status whose wire text is `status`; anything else is IDLE.
+  UserStatus userStatus() const;
+
+  struct PresenceOptions {
+    std::optional<Json> features;
+    std::optional<QString> httpPort;
+    bool response = true;
+    std::optional<UserStatus> status;
+    QString to;
+  };
+  // This user's presence: "presence" true, "force_response" = response, options over fields.
+  UserPresenceMessage presenceMessage(const PresenceOptions& options) const;
 
   friend bool operator==(const ADUser&, const ADUser&) = default;
 };

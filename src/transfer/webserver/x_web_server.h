@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QRegularExpression>
+#include <QString>
+#include <QTcpServer>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "transfer/webserver/http_connection.h"
+#include "transfer/webserver/x_web_servlet.h"
+
+namespace zelvo {
+
+// A small HTTP router: listening ports, exact and pattern routes, URI rewriters.
+//
+// - Each port is a QTcpServer on every IPv4 address with a port the system picks; its
+//   connections (HttpConnection) pass every request to onReceivedRequest.
+// - Requests are served concurrently across connections, each by a new servlet.
+// - Destroying the router closes every port and drops every connection; servlets still running
+//   finish safely (they see their peer gone).
+// - One shared instance, defaultServer(); tests may make their own or resetForTesting().
+// - Single event thread.
+class XWebServer {
+ public:
+  using UriRewriter = std::function<QString(QString uri, XWebServletRequest& request)>;
+  struct PatternRoute {
+    QRegularExpression pattern;
+    XWebServletCreator creator;
+  };
+
+  XWebServer();
+  ~XWebServer();
+  XWebServer(const XWebServer&) = delete;
+  XWebServer& operator=(const XWebServer&) = delete;
+
+  static XWebServer& defaultServer();
+  // Drops the shared instance (closing its ports); the next defaultServer() makes a new one.
+  static void resetForTesting();
+
+  // A new listening port; nullptr when listening failed. The router owns it.
+  QTcpServer* addPort();
+  // Closes the port at once and drops its open connections (a streaming answer ends short).
+  // Unknown servers are ignored.
+  void removePort(QTcpServer* server);
+  const QList<QTcpServer*>& servers() const { return servers_; }
+
+  void define(const QString& path, XWebServletCreator creator);
+  // The exact route's servlet; else the pattern routes from last to first, the first whose
+  // expression matches anywhere in the path; else a servlet that does nothing (an empty 200).
+  std::unique_ptr<XWebServlet> createServlet(const QString& path) const;
+
+  // Rewrites the URI, routes it and awaits the servlet; a servlet that fails leaves status 403.
+  // The response is closed at the end.
+  QCoro::Task<void> onReceivedRequest(std::shared_ptr<XWebServletRequest> request,
+                                      std::shared_ptr<XWebServletResponse> response);
+
+  QList<UriRewriter>& uriRewriters() { return uriRewriters_; }
+  QList<PatternRoute>& patternRoutes() { return patternRoutes_; }
+
+  // For connections accepted from now on.
+  void setIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
+
+ private:
+  void accept(QTcpServer* server);
+  static QCoro::Task<void> runServlet(std::unique_ptr<XWebServlet> servlet,
+                                      std::shared_ptr<XWebServletRequest> request,
+                                      std::shared_ptr<XWebServletResponse> response);
+
+  std::unique_ptr<QObject> owner_;  // parent of the ports, which parent their connections
+  QList<QTcpServer*> servers_;
+  QList<UriRewriter> uriRewriters_;
+  QHash<QString, XWebServletCreator> routes_;
+  QList<PatternRoute> patternRoutes_;
+  std::chrono::milliseconds idleTimeout_ = HttpConnection::kDefaultIdleTimeout;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,10 @@
+#include "transfer/airdrop/asset_import.h"
+
+namespace zelvo {
+
+std::optional<QString> AssetImport::importToSystermAsset(
+    const std::shared_ptr<TransferRecord>& /*record*/, const QString& /*path*/) {
+  return std::nullopt;
+}
+
+}  // namespace zelvo

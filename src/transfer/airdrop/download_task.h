@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+class QNetworkAccessManager;
+
+namespace zelvo {
+
+// The opened output of a download; nullptr when there is none.
+using DownloadSink = std::unique_ptr<QFile>;
+
+// What a download asks of its owner. Every hook may be left empty: no start check means yes, no
+// opener means no sink, the others then do nothing.
+struct DownloadHooks {
+  std::function<QCoro::Task<void>()> success;
+  // Opens the output. May throw FileSystemError (file_transfer_data_writer.h) with the OS error.
+  std::function<QCoro::Task<DownloadSink>()> output;
+  std::function<QCoro::Task<void>(QString code, std::optional<QString> errorCode, QString message)>
+      failure;
+  // n bytes written; contentLength is -1 when the peer did not announce one.
+  std::function<void(qint64 n, qint64 contentLength)> progress;
+  std::function<QCoro::Task<bool>()> startCheck;
+  std::function<QCoro::Task<QUrl>()> uri;
+};
+
+// One HTTP GET of a file body into an output sink.
+//
+// start() runs once: start check, output opener, URI provider, then the request; the body is
+// written chunk by chunk as it arrives (never held whole: the reply's read buffer is capped at
+// kReadBufferSize) and each chunk is reported as progress. It ends with exactly one call of the
+// success or the failure hook, the output closed before either. Failures, as (code, error code,
+// message):
+// - cancelled before or during the run: ("error-downloadFile", "DownloadCancelledException",
+//   "DownloadCancelledException"); a cancelled download never succeeds, and one cancelled
+//   before start() sends no request;
+// - start check not true: ("error-generalError", none, "manual disable");
+// - no sink: ("error-downloadOpenWrite", none, "sink is null"); the opener threw:
+//   ("error-downloadOpenWrite", errno or none, its message);
+// - the request failed before any response: ("error-downloadRequest", none, the error's text);
+// - a status other than 200, or no response: ("error-downloadResStatusCode", status or none,
+//   "error uri: " + URI + reason phrase); redirects are not followed;
+// - a write failed: ("error-downloadFile", errno, message); the body broke off:
+//   ("error-downloadFile", Qt's error name, name + ": " + text); no byte arrived for the stall
+//   timeout (connecting and waiting for the answer included): ("error-downloadFile",
+//   "timeout", ...).
+// After a failure the file the opener opened is removed (only that file, and only when it is a
+// regular file): nothing partial is left behind.
+//
+// cancel() may come at any time, also from inside a hook: it sets `stopped`, aborts the request
+// and closes the output. The task may be destroyed while start() runs; start() keeps what it
+// needs. Event thread only.
+class DownloadTask {
+ public:
+  static constexpr std::chrono::milliseconds kDefaultStallTimeout{30000};
+  static constexpr qint64 kReadBufferSize = 1024 * 1024;
+  static inline const QString kCancelled = QStringLiteral("DownloadCancelledException");
+
+  // Without a manager the task uses the one shared by this thread's downloads.
+  explicit DownloadTask(std::shared_ptr<QNetworkAccessManager> manager = {},
+                        std::chrono::milliseconds stallTimeout = kDefaultStallTimeout);
+  ~DownloadTask();
+  DownloadTask(const DownloadTask&) = delete;
+  DownloadTask& operator=(const DownloadTask&) = delete;
+
+  QCoro::Task<void> start(DownloadHooks hooks);
+  void cancel();
+  bool stopped() const;
+
+  // One HTTP client per thread, kept while somebody holds it (keeps connections for reuse). It
+  // never uses a proxy: the peer is on the local network.
+  static std::shared_ptr<QNetworkAccessManager> sharedNetworkManager();
+
+ private:
+  struct State;
+  static QCoro::Task<void> run(std::shared_ptr<State> state, DownloadHooks hooks);
+
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "base/task_runner.h"
+#include "transfer/airdrop/download_task.h"
+
+class QNetworkAccessManager;
+
+namespace zelvo {
+
+// A queue of downloads, at most `lanes` running at once, the rest started in the order added.
+//
+// add() makes the task at once and queues its start unless the downloader is disabled; the
+// caller keeps the task to cancel it. setDisabled() drops the waiting downloads (their hooks are
+// never called) and keeps anything from being queued afterwards; running ones go on until they
+// end or are cancelled. The downloader may be destroyed while downloads run. Event thread only.
+class Downloader {
+ public:
+  explicit Downloader(int lanes);
+  ~Downloader();
+  Downloader(const Downloader&) = delete;
+  Downloader& operator=(const Downloader&) = delete;
+
+  std::shared_ptr<DownloadTask> add(DownloadHooks hooks);
+
+  void setDisabled();
+  bool disabled() const { return disabled_; }
+
+  // How long a download may go without receiving a byte; applies to tasks added afterwards.
+  void setStallTimeout(std::chrono::milliseconds timeout) { stallTimeout_ = timeout; }
+  std::chrono::milliseconds stallTimeout() const { return stallTimeout_; }
+
+  int running() const { return runner_.running(); }
+  int queued() const { return runner_.queued(); }
+
+ private:
+  TaskRunner runner_;
+  bool disabled_ = false;
+  std::chrono::milliseconds stallTimeout_ = DownloadTask::kDefaultStallTimeout;
+  std::shared_ptr<QNetworkAccessManager> manager_;
+};
+
+}  // namespace zelvo

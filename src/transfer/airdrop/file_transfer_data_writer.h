@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace zelvo {
+
+// A file operation failed in the operating system; `osError` is its errno (0 when unknown).
+class FileSystemError : public std::runtime_error {
+ public:
+  FileSystemError(int osError, QString message)
+      : std::runtime_error(message.toStdString()),
+        osError_(osError),
+        message_(std::move(message)) {}
+
+  int osError() const { return osError_; }
+  const QString& message() const { return message_; }
+
+ private:
+  int osError_;
+  QString message_;
+};
+
+// The temporary file of one incoming download and its move into place.
+//
+// - openWrite() creates or truncates the temporary file and opens it unbuffered for writing (the
+//   downloader writes large chunks). A failed open is logged as "openWrite: " + error and tried
+//   once more; a second failure throws FileSystemError.
+// - move() never overwrites: when something exists at the destination (another download may have
+//   just taken that numbered name), the next free numbered name is taken. It creates the
+//   destination's folder with its parents; across file systems the file is copied, then the
+//   temporary file removed. Any failure raises the transfer-error event "error-receiveMoveFile"
+//   and answers nullopt; the temporary file then stays where it was.
+// - removeTemp() deletes the temporary file (failure paths).
+// Synchronous; event thread only.
+class FileTransferDataWriter {
+ public:
+  explicit FileTransferDataWriter(QString tempPath);
+
+  const QString& tempPath() const { return tempPath_; }
+
+  std::unique_ptr<QFile> openWrite() const;
+  // The path the file now has, or nullopt.
+  std::optional<QString> move(const QString& destination) const;
+  void removeTemp() const;
+
+ private:
+  QString tempPath_;
+};
+
+}  // namespace zelvo

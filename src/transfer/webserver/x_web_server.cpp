@@ -48,10 +48,10 @@ XWebServer& XWebServer::defaultServer() {
 
 void XWebServer::resetForTesting() { sharedInstance().reset(); }
 
-QTcpServer* XWebServer::addPort() {
+QTcpServer* XWebServer::addPort(const QHostAddress& address) {
   auto* server = new QTcpServer(owner_.get());
   server->setListenBacklogSize(kListenBacklog);
-  if (!server->listen(QHostAddress::AnyIPv4, 0)) {
+  if (!server->listen(address, 0)) {
     qCWarning(lcWeb).noquote() << "XWebServer start: listen failed: " + server->errorString();
     delete server;
     return nullptr;

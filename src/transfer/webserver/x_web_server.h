@@ -43,8 +43,9 @@ class XWebServer {
   // Drops the shared instance (closing its ports); the next defaultServer() makes a new one.
   static void resetForTesting();
 
-  // A new listening port; nullptr when listening failed. The router owns it.
-  QTcpServer* addPort();
+  // A new listening port on `address` (every IPv4 address unless told otherwise) with a port
+  // the system picks; nullptr when listening failed. The router owns it.
+  QTcpServer* addPort(const QHostAddress& address = QHostAddress(QHostAddress::AnyIPv4));
   // Closes the port at once and drops its open connections (a streaming answer ends short).
   // Unknown servers are ignored.
   void removePort(QTcpServer* server);

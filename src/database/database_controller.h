@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "base/task_runner.h"
+#include "database/database_worker.h"
+#include "database/file_dao_queue.h"
+#include "database/playlist_dao_queue.h"
+#include "database/transfer_dao_queue.h"
+
+namespace zelvo {
+
+// The transfer history: the open database on its worker thread, the 5-lane task runner that all
+// queues share, and the queues themselves, made on first use.
+//
+// Contract:
+// - setup() opens (and if needed creates and upgrades) the file and publishes the instance;
+//   shared() is nullptr until then. A failure to open throws DatabaseError and publishes nothing.
+// - Everything is called on the event thread; only the worker touches SQLite.
+class DatabaseController {
+ public:
+  static constexpr int kLanes = 5;
+
+  ~DatabaseController();
+  DatabaseController(const DatabaseController&) = delete;
+  DatabaseController& operator=(const DatabaseController&) = delete;
+
+  // Opens `path` (creating its folder), publishes the instance, adds the two built-in playlists
+  // once and adds the "source" column to histories made before it existed. A second call
+  // replaces the instance.
+  static QCoro::Task<void> setup(QString path);
+  static DatabaseController* shared();
+  // Stops the worker after the jobs it already has, closes the database and forgets the instance;
+  // jobs still waiting for a lane fail with DatabaseError.
+  static void resetForTesting();
+
+  // Whether 8192 bytes can still be written (a table made, filled and dropped). Runs on the
+  // worker directly, not behind the queued jobs' lanes; false on a database error.
+  QCoro::Task<bool> reserve();
+
+  TransferDAOQueue* transfer();
+  FileDAOQueue* file();
+  PlaylistDAOQueue* playlist();
+
+  const QString& path() const { return path_; }
+  // The connection name the worker uses (unique per controller).
+  const QString& connectionName() const { return worker_->connectionName(); }
+
+ private:
+  DatabaseController(QString path, std::shared_ptr<DatabaseWorker> worker);
+
+  QString path_;
+  std::shared_ptr<DatabaseWorker> worker_;
+  // Declared after the worker, destroyed before it: jobs waiting for a lane are dropped first.
+  std::unique_ptr<TaskRunner> runner_;
+  std::unique_ptr<TransferDAOQueue> transfer_;
+  std::unique_ptr<FileDAOQueue> file_;
+  std::unique_ptr<PlaylistDAOQueue> playlist_;
+};
+
+}  // namespace zelvo

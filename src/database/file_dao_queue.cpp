@@ -1,0 +1,38 @@
+#include "database/file_dao_queue.h"
+
+#include <QSqlQuery>
+#include <exception>
+
+#include "common/absolute_path.h"
+#include "common/logging.h"
+#include "database/database_extension.h"
+
+namespace zelvo {
+
+QCoro::Task<bool> FileDAOQueue::insert(FileModel model) {
+  // Issued before the first suspension, like every queued operation.
+  auto write = enqueue<void>([values = model.toMap()](QSqlDatabase& db) {
+    database::replace(db, QStringLiteral("file"), values);
+  });
+  try {
+    co_await write;
+    co_return true;
+  } catch (const std::exception& e) {
+    qCWarning(lcDatabase) << "FileDAOQueue insert failed:" << e.what();
+  } catch (...) {
+    qCWarning(lcDatabase) << "FileDAOQueue insert failed";
+  }
+  co_return false;
+}
+
+QCoro::Task<std::optional<FileModel>> FileDAOQueue::load(QString path) {
+  return enqueue<std::optional<FileModel>>(
+      [stored = AbsolutePath::root().relative(path)](QSqlDatabase& db) -> std::optional<FileModel> {
+        QSqlQuery query = database::exec(
+            db, QStringLiteral("SELECT * FROM \"file\" WHERE \"path\" = ? LIMIT 1"), {stored});
+        if (!query.next()) return std::nullopt;
+        return FileModel::fromRecord(query.record());
+      });
+}
+
+}  // namespace zelvo

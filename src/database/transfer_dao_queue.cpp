@@ -1,0 +1,112 @@
+#include "database/transfer_dao_queue.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "common/absolute_path.h"
+#include "common/logging.h"
+#include "database/database_extension.h"
+
+namespace zelvo {
+
+namespace {
+const QString kTable = QStringLiteral("transfer");
+
+std::optional<TransferModel> readRow(const QSqlQuery& query) {
+  auto model = TransferModel::fromRecord(query.record());
+  if (!model) {
+    qCWarning(lcDatabase) << "transfer row with an unknown mode or state skipped:"
+                          << query.value(QStringLiteral("id")).toString();
+  }
+  return model;
+}
+}  // namespace
+
+QCoro::Task<void> TransferDAOQueue::save(TransferModel model) {
+  return enqueue<void>(
+      [values = model.toMap()](QSqlDatabase& db) { database::replace(db, kTable, values); });
+}
+
+QCoro::Task<void> TransferDAOQueue::update(TransferModel model) {
+  return enqueue<void>([values = model.toMap(), id = model.id](QSqlDatabase& db) {
+    QStringList assignments;
+    QVariantList bound;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+      assignments << database::quoted(it.key()) + QStringLiteral(" = ?");
+      bound << it.value();
+    }
+    bound << id;
+    database::exec(db,
+                   QStringLiteral("UPDATE \"transfer\" SET ") +
+                       assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"id\" = ?"),
+                   bound);
+  });
+}
+
+QCoro::Task<void> TransferDAOQueue::updateField(QString id, std::optional<TransferState> state,
+                                                std::optional<QString> path,
+                                                std::optional<qint64> timestamp) {
+  QStringList assignments;
+  QVariantList bound;
+  if (state) {
+    assignments << QStringLiteral("\"state\" = ?");
+    bound << state->text();
+  }
+  if (timestamp) {
+    assignments << QStringLiteral("\"timestamp\" = ?");
+    bound << *timestamp;
+  }
+  if (path) {
+    assignments << QStringLiteral("\"path\" = ?");
+    bound << AbsolutePath::root().relative(*path);
+  }
+  bound << id;
+  const QString sql = QStringLiteral("UPDATE \"transfer\" SET ") +
+                      assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"id\" = ?");
+  const bool nothingToChange = assignments.isEmpty();
+  // Still queued when empty, so it completes after the writes issued before it.
+  return enqueue<void>([sql, bound, nothingToChange](QSqlDatabase& db) {
+    if (!nothingToChange) database::exec(db, sql, bound);
+  });
+}
+
+QCoro::Task<std::optional<TransferModel>> TransferDAOQueue::load(
+    std::optional<QString> recordid, std::optional<QString> metadataid) {
+  QStringList conditions;
+  QVariantList bound;
+  if (recordid) {
+    conditions << QStringLiteral("\"id\" = ?");
+    bound << *recordid;
+  }
+  if (metadataid) {
+    conditions << QStringLiteral("\"metadataid\" = ?");
+    bound << *metadataid;
+  }
+  QString sql = QStringLiteral("SELECT * FROM \"transfer\"");
+  if (!conditions.isEmpty())
+    sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+  sql += QStringLiteral(" LIMIT 1");
+  return enqueue<std::optional<TransferModel>>(
+      [sql, bound](QSqlDatabase& db) -> std::optional<TransferModel> {
+        QSqlQuery query = database::exec(db, sql, bound);
+        if (!query.next()) return std::nullopt;
+        return readRow(query);
+      });
+}
+
+QCoro::Task<QList<TransferModel>> TransferDAOQueue::list(int limit) {
+  return enqueue<QList<TransferModel>>([limit](QSqlDatabase& db) {
+    QSqlQuery query = database::exec(
+        db,
+        QStringLiteral("SELECT * FROM \"transfer\" ORDER BY \"timestamp\" DESC NULLS LAST, "
+                       "rowid DESC LIMIT ?"),
+        {limit});
+    QList<TransferModel> rows;
+    while (query.next()) {
+      if (auto model = readRow(query)) rows << std::move(*model);
+    }
+    return rows;
+  });
+}
+
+}  // namespace zelvo

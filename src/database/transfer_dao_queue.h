@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "database/dao_queue.h"
+#include "database/transfer_model.h"
+
+namespace zelvo {
+
+// Reads and writes of the "transfer" table (one row per record).
+class TransferDAOQueue : public DAOQueue {
+ public:
+  using DAOQueue::DAOQueue;
+
+  // Inserts the row, replacing the one with the same id.
+  QCoro::Task<void> save(TransferModel model);
+  // Writes every column of the row with model.id.
+  QCoro::Task<void> update(TransferModel model);
+  // Sets only the given columns of the row with `id`; a path is stored in its root-relative form.
+  QCoro::Task<void> updateField(QString id, std::optional<TransferState> state,
+                                std::optional<QString> path, std::optional<qint64> timestamp);
+  // The first row matching the given keys (both: both must match; neither: the table's first).
+  QCoro::Task<std::optional<TransferModel>> load(std::optional<QString> recordid,
+                                                 std::optional<QString> metadataid);
+  // At most `limit` rows (negative: all), the latest state change first; rows never changed
+  // (no timestamp) last, newest insert first.
+  QCoro::Task<QList<TransferModel>> list(int limit);
+};
+
+}  // namespace zelvo

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantList>
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+#include "common/absolute_path.h"
+#include "common/utils.h"
+#include "database/database_controller.h"
+#include "support/await.h"
+
+namespace zelvo::test {
+
+// Runs the task to its end like runAwait, but a task that throws rethrows here instead of
+// leaving the event loop running forever.
+template <class T>
+T await(QCoro::Task<T> task) {
+  std::exception_ptr error;
+  if constexpr (std::is_void_v<T>) {
+    auto capture = [](QCoro::Task<void> inner, std::exception_ptr& failure) -> QCoro::Task<void> {
+      try {
+        co_await inner;
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    };
+    runAwait(capture(std::move(task), error));
+    if (error) std::rethrow_exception(error);
+  } else {
+    std::optional<T> value;
+    auto capture = [](QCoro::Task<T> inner, std::optional<T>& result,
+                      std::exception_ptr& failure) -> QCoro::Task<void> {
+      try {
+        T got = co_await inner;
+        result.emplace(std::move(got));
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    };
+    runAwait(capture(std::move(task), value, error));
+    if (error) std::rethrow_exception(error);
+    return std::move(*value);
+  }
+}
+
+// A second connection to a history file, on the test's thread: builds files as older versions
+// left them and looks at rows the way they are stored, behind the worker's back.
+class Peek {
+ public:
+  explicit Peek(const QString& path) : name_(QStringLiteral("peek.") + utils::uuid()) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db.setDatabaseName(path);
+    EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+  }
+  ~Peek() {
+    QSqlDatabase::database(name_).close();
+    QSqlDatabase::removeDatabase(name_);
+  }
+  Peek(const Peek&) = delete;
+  Peek& operator=(const Peek&) = delete;
+
+  void exec(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(QSqlDatabase::database(name_));
+    EXPECT_TRUE(query.prepare(sql)) << query.lastError().text().toStdString();
+    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values.at(i));
+    EXPECT_TRUE(query.exec()) << sql.toStdString() << ": "
+                              << query.lastError().text().toStdString();
+  }
+
+  // Every row, each as its list of column values.
+  QList<QVariantList> rows(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(QSqlDatabase::database(name_));
+    EXPECT_TRUE(query.prepare(sql)) << query.lastError().text().toStdString();
+    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values.at(i));
+    EXPECT_TRUE(query.exec()) << sql.toStdString() << ": "
+                              << query.lastError().text().toStdString();
+    QList<QVariantList> result;
+    while (query.next()) {
+      QVariantList row;
+      for (int i = 0; i < query.record().count(); ++i) row << query.value(i);
+      result << row;
+    }
+    return result;
+  }
+
+  QVariant value(const QString& sql, const QVariantList& values = {}) {
+    const auto all = rows(sql, values);
+    return all.isEmpty() || all.first().isEmpty() ? QVariant() : all.first().first();
+  }
+
+  QStringList columns(const QString& table) {
+    QStringList names;
+    for (const auto& row : rows(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'))) {
+      names << row.at(1).toString();
+    }
+    return names;
+  }
+
+ private:
+  QString name_;
+};
+
+// A fresh history in its own temporary folder for every test.
+class HistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    path_ = dir_.path() + QStringLiteral("/data/zelvo.db");
+  }
+
+  void TearDown() override {
+    DatabaseController::resetForTesting();
+    AbsolutePath::setupRootPath();
+  }
+
+  void open() {
+    await(DatabaseController::setup(path_));
+    ASSERT_NE(DatabaseController::shared(), nullptr);
+  }
+
+  static DatabaseController& db() { return *DatabaseController::shared(); }
+
+  QTemporaryDir dir_;
+  QString path_;
+};
+
+}  // namespace zelvo::test

@@ -1,0 +1,306 @@
+#include "transfer/webserver/web_file_server.h"
+
+#include "common/logging.h"
+#include "transfer/airdrop/ad_transfer_intercepter.h"
+#include "transfer/api/records/transfer_record.h"
+#include "transfer/message/content_item_error_message.h"
+#include "transfer/socket/android_transfer_session.h"
+#include "transfer/transfer_error.h"
+#include "transfer/webserver/upload_task.h"
+#include "transfer/webserver/x_web_server.h"
+#include "transfer/webserver/x_web_servlet.h"
+
+namespace zelvo {
+
+namespace {
+std::unique_ptr<WebFileServer>& instance() {
+  static std::unique_ptr<WebFileServer> server;  // lives as long as the process
+  return server;
+}
+
+// "/download" is served by a new servlet per request, each handing over to the shared server.
+class WebFileDownloadServlet : public XWebServlet {
+ public:
+  QCoro::Task<void> service(std::shared_ptr<XWebServletRequest> request,
+                            std::shared_ptr<XWebServletResponse> response) override {
+    co_await WebFileServer::shared().doDownloadRequest(std::move(request), std::move(response));
+  }
+};
+}  // namespace
+
+WebFileServer& WebFileServer::shared() {
+  auto& server = instance();
+  if (!server) server = std::make_unique<WebFileServer>();
+  return *server;
+}
+
+void WebFileServer::resetForTesting() {
+  // The instance itself stays: downloads still running hold `this`.
+  WebFileServer& server = shared();
+  server.close();
+  server.recordById.clear();
+  server.sessionOfRecord.clear();
+  server.intercepter.reset();
+  server.readerProvider = nullptr;
+  server.allowedPeers_.clear();
+}
+
+void WebFileServer::start() {
+  qCInfo(lcWeb) << "WebFileServer start: should start";
+  if (httpServer_) return;
+  httpServer_ = XWebServer::defaultServer().addPort();
+  if (!httpServer_) return;
+  qCInfo(lcWeb).noquote() << QStringLiteral("WebFileServer start: bind success port = ") +
+                                 QString::number(port());
+  XWebServer::defaultServer().define(QStringLiteral("/download"),
+                                     [] { return std::make_unique<WebFileDownloadServlet>(); });
+}
+
+int WebFileServer::port() const { return httpServer_ ? httpServer_->serverPort() : 0; }
+
+void WebFileServer::close() {
+  qCInfo(lcWeb) << "WebFileServer close: should close";
+  if (!httpServer_) return;
+  recordById.clear();
+  sessionOfRecord.clear();
+  XWebServer::defaultServer().removePort(httpServer_);
+  qCInfo(lcWeb) << "WebFileServer close: closed";
+  httpServer_ = nullptr;
+}
+
+void WebFileServer::allowPeer(const QString& address) {
+  if (!address.isEmpty()) ++allowedPeers_[address];
+}
+
+void WebFileServer::disallowPeer(const QString& address) {
+  auto it = allowedPeers_.find(address);
+  if (it == allowedPeers_.end()) return;
+  if (--it.value() <= 0) allowedPeers_.erase(it);
+}
+
+bool WebFileServer::isAllowed(const QString& address) const {
+  return allowedPeers_.contains(address);
+}
+
+std::pair<WebFileServer::Record, WebFileServer::Session> WebFileServer::lookup(
+    const QString& id) const {
+  return {recordById.value(id), sessionOfRecord.value(id)};
+}
+
+QCoro::Task<void> WebFileServer::registTransferSession(Session session, QString nickname) {
+  for (const Record& record : session->records) {
+    if (intercepter) co_await intercepter->transferSaveDb(record, session->sid, nickname);
+    sessionOfRecord.insert(record->id, session);
+    recordById.insert(record->id, record);
+  }
+}
+
+qint64 WebFileServer::rangeStart(const std::optional<QString>& acceptRanges,
+                                 const std::optional<QString>& range) {
+  if (!acceptRanges || !range || !range->contains(*acceptRanges)) return 0;
+  const QStringList pieces = range->split(QLatin1Char('='));
+  if (pieces.size() < 2) return 0;
+  const QStringList bounds = pieces.at(1).split(QLatin1Char('-'));
+  if (bounds.isEmpty()) return 0;
+  bool ok = false;
+  const qint64 start = bounds.first().trimmed().toLongLong(&ok);
+  return ok && start > 0 ? start : 0;
+}
+
+QCoro::Task<void> WebFileServer::doDownloadRequest(std::shared_ptr<XWebServletRequest> request,
+                                                   std::shared_ptr<XWebServletResponse> response) {
+  qCInfo(lcWeb).noquote() << QStringLiteral("listen: HTTP ") + request->method() +
+                                 QStringLiteral(" http://127.0.0.1:") + QString::number(port()) +
+                                 request->uri();
+  if (!isAllowed(request->peerAddress())) {
+    qCWarning(lcWeb).noquote() << QStringLiteral("listen: refused peer ") + request->peerAddress();
+    response->setStatus(403);
+    co_return;
+  }
+  const QString id =
+      request->query(u"recordid").value_or(request->query(u"msgid").value_or(QString()));
+  const std::optional<QString> metadataid = request->query(u"metadataid");
+  qCInfo(lcWeb).noquote() << QStringLiteral("listen: recordid = ") + id;
+
+  const Record record = recordById.value(id);
+  if (!record) {
+    qCInfo(lcWeb) << "listen record is null";
+    response->setStatus(404);
+    co_return;
+  }
+  const qint64 start = rangeStart(request->header(u"accept-ranges"), request->header(u"range"));
+
+  std::unique_ptr<TransferDataReader> reader;
+  std::unique_ptr<QFile> stream;
+  const std::optional<QString> split = request->query(u"split_name");
+  if (split && record->type == MediaType::app) {
+    reader = readerProvider
+                 ? readerProvider(record, QLatin1Char('/') + *split + QStringLiteral(".apk"))
+                 : nullptr;
+    if (!reader) TransferErrorStatistics::event(TransferError::uploadWriteCache());
+  } else {
+    reader = readerProvider ? readerProvider(record, metadataid) : nullptr;
+  }
+  if (reader) {
+    // Every part of a split app streams the package file itself. (Built outside the co_await:
+    // g++ 12 mishandles temporaries inside co_await expressions.)
+    std::optional<QString> wanted = metadataid;
+    if (split && record->type == MediaType::app) wanted.reset();
+    try {
+      auto opening = reader->openRead(record, start, std::move(wanted));
+      stream = co_await std::move(opening);
+    } catch (const OpenReadError& e) {
+      qCWarning(lcWeb) << "listen: open failed:" << e.what();
+      record->transferCode = IntToTransferCode::transferCode(7);
+      stream.reset();
+    }
+  }
+  if (!stream) {
+    response->setStatus(404);
+    co_await sendingFailed(id);
+    co_return;
+  }
+  const qint64 length = reader->dataLength() - start;
+  if (length < 0) {
+    // A start past the end: nothing to send, and nothing about the record changes.
+    response->setStatus(416);
+    co_return;
+  }
+  co_await sendStream(record, std::move(stream), length, std::move(response));
+}
+
+QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile> stream,
+                                            qint64 length,
+                                            std::shared_ptr<XWebServletResponse> response) {
+  auto task = std::make_shared<UploadTask>(response, record->name, std::move(stream), length);
+  record->cancelHooks.push_back([weak = std::weak_ptr<UploadTask>(task)] {
+    if (auto t = weak.lock()) t->stop();
+  });
+  const QString id = record->id;
+  // Records outlive this request through the captures; the server is the shared one.
+  const auto finishRecord = [record]() -> QCoro::Task<void> {
+    record->cancelHooks.clear();
+    co_await record->destroyCache();
+  };
+
+  UploadTask::Hooks hooks;
+  hooks.start = [this, record, id]() -> QCoro::Task<void> {
+    if (record->state == TransferState::waiting()) {
+      record->state = TransferState::transfering();
+      if (intercepter) co_await intercepter->transferWillStart(record);
+      co_await sendingStarted(id);
+    }
+  };
+  hooks.progress = [this, record, id](qint64 n) {
+    record->sentBytes += n;
+    sendingProgressChanged(id, record->sentBytes, record->length);
+  };
+  hooks.success = [this, record, id, finishRecord]() -> QCoro::Task<void> {
+    record->completedCount += 1;
+    if (record->completedCount == record->itemCount()) {
+      co_await sendingCompleted(id);
+      co_await finishRecord();
+    } else if (record->completedCount + record->failedCount == record->itemCount()) {
+      co_await sendingFailed(id);
+      co_await finishRecord();
+    }
+  };
+  hooks.failure = [this, record, id, finishRecord](QString, QString message) -> QCoro::Task<void> {
+    TransferErrorStatistics::event(TransferError::uploadStream(message));
+    record->failedCount += 1;
+    if (record->completedCount + record->failedCount == record->itemCount()) {
+      co_await sendingFailed(id);
+      co_await finishRecord();
+    }
+  };
+  co_await task->start(std::move(hooks));
+}
+
+QCoro::Task<bool> WebFileServer::cancel(QString recordId) {
+  auto [record, session] = lookup(recordId);
+  if (!record || !session) co_return false;
+  record->state = TransferState::cancelled();
+  if (intercepter) co_await intercepter->transferWillCancelled(record);
+  record->transferCanceled(session);
+  record->cancel();
+  co_return true;
+}
+
+QCoro::Task<void> WebFileServer::cancelAll() {
+  const QList<Record> records = recordById.values();
+  for (const Record& record : records) {
+    if (record->state == TransferState::transfering() ||
+        record->state == TransferState::waiting()) {
+      co_await cancel(record->id);
+    }
+  }
+}
+
+QStringList WebFileServer::cancelSession(const QString& sid) {
+  Session session;
+  for (const Session& s : std::as_const(sessionOfRecord)) {
+    if (s && s->sid == sid) {
+      session = s;
+      break;
+    }
+  }
+  QStringList ids;
+  if (!session) return ids;
+  for (const Record& record : session->records) {
+    ids << record->id;
+    if (record->state.isEnded()) continue;
+    record->state = TransferState::cancelled();
+    record->transferCanceled(session);
+    record->cancel();
+  }
+  return ids;
+}
+
+QCoro::Task<void> WebFileServer::notifyExisted(QString recordId) {
+  auto [record, session] = lookup(recordId);
+  if (!record || !session) co_return;
+  record->state = TransferState::finished();
+  if (intercepter) co_await intercepter->transferExist(recordId);
+  record->notifyExisted(session);
+}
+
+void WebFileServer::receiveErrorMessage(const ContentItemErrorMessage& message) {
+  const Record record = recordById.value(message.recordId());
+  if (!record || record->state == TransferState::cancelled()) return;
+  const Session session = sessionOfRecord.value(message.recordId());
+  if (!record->transferCode) {
+    record->transferCode = IntToTransferCode::transferCode(message.errorCode());
+  }
+  record->state = TransferState::failure();
+  if (session && session->type == TransferType::send()) record->cancel();
+  record->transferFailed(session);
+}
+
+QCoro::Task<void> WebFileServer::sendingStarted(QString id) {
+  auto [record, session] = lookup(id);
+  if (record && session) record->transferStarted(session);
+  co_return;
+}
+
+void WebFileServer::sendingProgressChanged(const QString& id, qint64 done, qint64 total) {
+  auto [record, session] = lookup(id);
+  if (record && session) record->transferProgressChanged(session, done, total);
+}
+
+QCoro::Task<void> WebFileServer::sendingCompleted(QString id) {
+  auto [record, session] = lookup(id);
+  if (!record || !session) co_return;
+  record->state = TransferState::finished();
+  if (intercepter) co_await intercepter->transferDidFinish(record);
+  record->transferCompleted(session);
+}
+
+QCoro::Task<void> WebFileServer::sendingFailed(QString id) {
+  auto [record, session] = lookup(id);
+  if (!record || !session || record->state == TransferState::cancelled()) co_return;
+  record->state = TransferState::failure();
+  if (intercepter) co_await intercepter->transferDidFailure(record);
+  record->transferFailed(session);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "transfer/webserver/file_transfer_data_reader.h"
+
+namespace zelvo {
+
+class ADSendTransferIntercepter;
+class AndroidTransferSession;
+class ContentItemErrorMessage;
+class TransferRecord;
+class XWebServletRequest;
+class XWebServletResponse;
+
+// The one HTTP server that lets peers pull the records this PC offers ("/download").
+//
+// - Only attached peers may download: a request from any other address gets 403 and changes
+//   nothing (record ids are all a stranger on the network would otherwise need).
+// - Registered records move "waiting" → "transfering" → "finished" / "failure" / "cancelled";
+//   every step goes to the history through `intercepter` and to the record's listener.
+// - Single event thread; records and sessions are shared with the controller and the page.
+class WebFileServer {
+ public:
+  using Session = std::shared_ptr<AndroidTransferSession>;
+  using Record = std::shared_ptr<TransferRecord>;
+  using ReaderProvider =
+      std::function<std::unique_ptr<TransferDataReader>(Record, std::optional<QString>)>;
+
+  static WebFileServer& shared();
+  static void resetForTesting();
+
+  QHash<QString, Session> sessionOfRecord;
+  QHash<QString, Record> recordById;
+  std::shared_ptr<ADSendTransferIntercepter> intercepter;
+  ReaderProvider readerProvider;
+
+  // Binds a port on every IPv4 address (the system picks it) and routes "/download"; once.
+  void start();
+  // The listening port; 0 when not started.
+  int port() const;
+  // Forgets every registered record and closes the port (open downloads end short).
+  void close();
+
+  // Who may download: the addresses of the attached peers. Counted, so two controllers for
+  // the same address each take theirs back.
+  void allowPeer(const QString& address);
+  void disallowPeer(const QString& address);
+  bool isAllowed(const QString& address) const;
+
+  // Writes each record's "waiting" row, then makes it downloadable.
+  QCoro::Task<void> registTransferSession(Session session, QString nickname);
+  QCoro::Task<void> doDownloadRequest(std::shared_ptr<XWebServletRequest> request,
+                                      std::shared_ptr<XWebServletResponse> response);
+
+  // false when the record or its session is not registered.
+  QCoro::Task<bool> cancel(QString recordId);
+  // Cancels every registered record still waiting or transferring.
+  QCoro::Task<void> cancelAll();
+  // Ids of the first registered session with `sid`; its unfinished records are cancelled
+  // without touching the history.
+  QStringList cancelSession(const QString& sid);
+  // The peer has the item already.
+  QCoro::Task<void> notifyExisted(QString recordId);
+  // The peer reports a failed item.
+  void receiveErrorMessage(const ContentItemErrorMessage& message);
+
+  QCoro::Task<void> sendingStarted(QString id);
+  void sendingProgressChanged(const QString& id, qint64 done, qint64 total);
+  QCoro::Task<void> sendingCompleted(QString id);
+  QCoro::Task<void> sendingFailed(QString id);
+
+  // Where a download starts: the "range" start when the request allows ranges, else 0.
+  static qint64 rangeStart(const std::optional<QString>& acceptRanges,
+                           const std::optional<QString>& range);
+
+ private:
+  QCoro::Task<void> sendStream(Record record, std::unique_ptr<QFile> stream, qint64 length,
+                               std::shared_ptr<XWebServletResponse> response);
+  // The registered record and its session, or nulls.
+  std::pair<Record, Session> lookup(const QString& id) const;
+
+  QPointer<QTcpServer> httpServer_;
+  QHash<QString, int> allowedPeers_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,353 @@
+#include "transfer/webserver/web_file_server.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "support/await.h"
+#include "support/netns.h"
+#include "transfer/airdrop/ad_transfer_intercepter.h"
+#include "transfer/api/records/collection_transfer_record.h"
+#include "transfer/api/records/file_transfer_record.h"
+#include "transfer/message/content_item_error_message.h"
+#include "transfer/socket/android_transfer_session.h"
+#include "transfer/webserver/x_web_server.h"
+
+ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
+
+namespace zelvo {
+namespace {
+
+using test::runAwait;
+using test::waitUntil;
+
+// The history calls the server makes, in order.
+struct RecordingIntercepter : ADSendTransferIntercepter {
+  QStringList calls;
+  QCoro::Task<void> transferSaveDb(std::shared_ptr<TransferRecord> r, QString, QString) override {
+    calls << "save:" + r->id;
+    co_return;
+  }
+  QCoro::Task<bool> transferWillStart(std::shared_ptr<TransferRecord> r) override {
+    calls << "start:" + r->id;
+    co_return true;
+  }
+  QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> r) override {
+    calls << "finish:" + r->id;
+    co_return;
+  }
+  QCoro::Task<void> transferDidFailure(std::shared_ptr<TransferRecord> r) override {
+    calls << "failure:" + r->id;
+    co_return;
+  }
+  QCoro::Task<void> transferExist(QString id) override {
+    calls << "exist:" + id;
+    co_return;
+  }
+  QCoro::Task<void> transferWillCancelled(std::shared_ptr<TransferRecord> r) override {
+    calls << "cancel:" + r->id;
+    co_return;
+  }
+};
+
+struct RecordingListener : TransferRecordListener {
+  QStringList events;
+  std::function<void()> onProgress;
+  void transferStarted(const Session&, const Record&) override { events << "started"; }
+  void transferProgressChanged(const Session&, const Record&, qint64, qint64) override {
+    if (events.isEmpty() || events.last() != "progress") events << "progress";
+    if (onProgress) onProgress();
+  }
+  void transferCompleted(const Session&, const Record&) override { events << "completed"; }
+  void transferFailed(const Session&, const Record&) override { events << "failed"; }
+  void transferCanceled(const Session&, const Record&) override { events << "canceled"; }
+  void notifyExisted(const Session&, const Record&) override { events << "existed"; }
+};
+
+struct Reply {
+  int status = 0;
+  QByteArray body;
+  QNetworkReply::NetworkError error = QNetworkReply::NoError;
+  QMap<QByteArray, QByteArray> headers;
+};
+
+class WebFileServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::enterPrivateNetwork().ok) GTEST_SKIP() << test::enterPrivateNetwork().problem;
+    server().intercepter = intercepter_;
+    server().readerProvider = [](auto, auto) { return std::make_unique<FileTransferDataReader>(); };
+    server().allowPeer(QStringLiteral("127.0.0.1"));
+    server().start();
+    ASSERT_GT(server().port(), 0);
+  }
+  void TearDown() override {
+    WebFileServer::resetForTesting();
+    XWebServer::resetForTesting();
+  }
+
+  static WebFileServer& server() { return WebFileServer::shared(); }
+
+  QString writeFile(const QString& name, qint64 size) {
+    const QString path = dir_.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray chunk(64 * 1024, '\0');
+    for (qint64 written = 0; written < size;) {
+      for (int i = 0; i < chunk.size(); ++i) chunk[i] = char('a' + (written + i) % 26);
+      const qint64 n = std::min<qint64>(chunk.size(), size - written);
+      f.write(chunk.constData(), n);
+      written += n;
+    }
+    return path;
+  }
+
+  std::shared_ptr<FileTransferRecord> offer(const QString& path) {
+    auto record = FileTransferRecord::fromPath(path, QStringLiteral("PC"), listener_);
+    auto session = std::make_shared<AndroidTransferSession>(
+        QStringLiteral("S-") + record->id, TransferType::send(), 1,
+        std::vector<std::shared_ptr<TransferRecord>>{record});
+    runAwait(server().registTransferSession(session, QStringLiteral("Bob")));
+    return record;
+  }
+
+  QNetworkReply* request(const QString& pathAndQuery,
+                         QList<QPair<QByteArray, QByteArray>> headers = {}) {
+    QNetworkRequest req(
+        QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server().port()) + pathAndQuery));
+    for (const auto& [k, v] : headers) req.setRawHeader(k, v);
+    return nam_.get(req);
+  }
+
+  Reply fetch(const QString& pathAndQuery, QList<QPair<QByteArray, QByteArray>> headers = {}) {
+    QNetworkReply* reply = request(pathAndQuery, std::move(headers));
+    EXPECT_TRUE(waitUntil([&] { return reply->isFinished(); }, std::chrono::seconds(20)));
+    Reply r;
+    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.body = reply->readAll();
+    r.error = reply->error();
+    for (const auto& [k, v] : reply->rawHeaderPairs()) r.headers[k] = v;
+    reply->deleteLater();
+    return r;
+  }
+
+  QTemporaryDir dir_;
+  QNetworkAccessManager nam_;
+  std::shared_ptr<RecordingIntercepter> intercepter_ = std::make_shared<RecordingIntercepter>();
+  std::shared_ptr<RecordingListener> listener_ = std::make_shared<RecordingListener>();
+};
+
+TEST_F(WebFileServerTest, StreamsARegisteredRecordAndFinishesIt) {
+  const QString path = writeFile(QStringLiteral("a b#ü.txt"), 300 * 1024);
+  auto record = offer(path);
+  const Reply r = fetch(QStringLiteral("/download?recordid=") + record->id);
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body.size(), 300 * 1024);
+  EXPECT_EQ(r.body.left(3), QByteArray("abc"));
+  EXPECT_EQ(r.headers.value("Content-Length"), QByteArray::number(300 * 1024));
+  EXPECT_EQ(r.headers.value("Content-Disposition"),
+            QByteArray("attachment; filename*=UTF-8''a%20b#%C3%BC.txt"));
+  ASSERT_TRUE(waitUntil([&] { return record->state == TransferState::finished(); }));
+  EXPECT_EQ(record->sentBytes, 300 * 1024);
+  EXPECT_EQ(intercepter_->calls,
+            (QStringList{"save:" + record->id, "start:" + record->id, "finish:" + record->id}));
+  EXPECT_EQ(listener_->events, (QStringList{"started", "progress", "completed"}));
+  EXPECT_TRUE(record->cancelHooks.empty());
+
+  // "msgid" stands in for a missing "recordid".
+  EXPECT_EQ(fetch(QStringLiteral("/download?msgid=") + record->id).status, 200);
+}
+
+TEST_F(WebFileServerTest, AnswersWithoutTouchingRecords) {
+  auto record = offer(writeFile(QStringLiteral("x.bin"), 2000));
+  struct Case {
+    QString target;
+    int status;
+  } cases[] = {
+      {QStringLiteral("/download"), 404},
+      {QStringLiteral("/download?recordid=unknown"), 404},
+      {QStringLiteral("/other?recordid=") + record->id, 200},
+      {QStringLiteral("/"), 200},
+  };
+  for (const auto& c : cases) {
+    const Reply r = fetch(c.target);
+    EXPECT_EQ(r.status, c.status) << c.target.toStdString();
+    EXPECT_TRUE(r.body.isEmpty());
+  }
+  EXPECT_EQ(record->state, TransferState::waiting());
+  EXPECT_EQ(intercepter_->calls, QStringList{"save:" + record->id});
+  EXPECT_FALSE(runAwait(server().cancel(QStringLiteral("unknown"))));
+}
+
+TEST_F(WebFileServerTest, RangeStartsTheBodyLater) {
+  const QString path = writeFile(QStringLiteral("r.bin"), 2000);
+  struct Case {
+    QList<QPair<QByteArray, QByteArray>> headers;
+    int status;
+    qint64 length;
+  } cases[] = {
+      {{{"accept-ranges", "bytes"}, {"range", "bytes=500-"}}, 200, 1500},
+      {{{"range", "bytes=500-"}}, 200, 2000},
+      {{{"accept-ranges", "bytes"}, {"range", "bytes=junk-"}}, 200, 2000},
+      {{{"accept-ranges", "bytes"}, {"range", "bytes=2000-"}}, 200, 0},
+      {{{"accept-ranges", "bytes"}, {"range", "bytes=2001-"}}, 416, 0},
+  };
+  for (const auto& c : cases) {
+    auto record = offer(path);
+    const Reply r = fetch(QStringLiteral("/download?recordid=") + record->id, c.headers);
+    EXPECT_EQ(r.status, c.status) << c.headers.last().second.toStdString();
+    EXPECT_EQ(r.body.size(), c.length);
+    if (c.length > 0) EXPECT_EQ(r.body.at(0), char('a' + (2000 - c.length) % 26));
+    if (c.status == 416) EXPECT_EQ(record->state, TransferState::waiting());
+  }
+}
+
+TEST_F(WebFileServerTest, FolderFilesMustLieInsideTheFolder) {
+  const QString folder = dir_.filePath(QStringLiteral("shared"));
+  const QString inside = writeFile(QStringLiteral("shared/sub/in.txt"), 10);
+  const QString outside = writeFile(QStringLiteral("secret.txt"), 10);
+  ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("/link.txt")));
+
+  ContentCollectionChild child;
+  child.itemCount = 4;
+  auto collection =
+      CollectionTransferRecord::create(0, child, {}, QStringLiteral("C1"), folder, 40, listener_,
+                                       QStringLiteral("shared"), MediaType::file);
+  auto session = std::make_shared<AndroidTransferSession>(
+      QStringLiteral("S"), TransferType::send(), 1,
+      std::vector<std::shared_ptr<TransferRecord>>{collection});
+  runAwait(server().registTransferSession(session, {}));
+
+  const auto get = [&](const QString& file) {
+    return fetch(QStringLiteral("/download?recordid=C1&metadataid=") +
+                 QString::fromLatin1(QUrl::toPercentEncoding(file)));
+  };
+  EXPECT_EQ(get(inside).status, 200);
+  EXPECT_EQ(collection->state, TransferState::transfering());
+  for (const QString& bad : QStringList{outside, folder + QStringLiteral("/../secret.txt"),
+                                        folder + QStringLiteral("/link.txt"), folder}) {
+    EXPECT_EQ(get(bad).status, 404) << bad.toStdString();
+  }
+  // One file sent, three refused: every item has ended and not all succeeded.
+  EXPECT_EQ(collection->state, TransferState::failure());
+  EXPECT_EQ(collection->completedCount, 1);
+}
+
+TEST_F(WebFileServerTest, CancelDuringAStreamEndsItAndStaysCancelled) {
+  auto record = offer(writeFile(QStringLiteral("big.bin"), 64 * 1024 * 1024));
+  bool cancelled = false;
+  listener_->onProgress = [&] {
+    if (cancelled) return;
+    cancelled = true;
+    [](QString id) -> QCoro::Task<void> {
+      co_await WebFileServer::shared().cancel(id);
+    }(record->id);
+  };
+  const Reply r = fetch(QStringLiteral("/download?recordid=") + record->id);
+  EXPECT_TRUE(cancelled);
+  EXPECT_NE(r.error, QNetworkReply::NoError);
+  EXPECT_LT(r.body.size(), 64 * 1024 * 1024);
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_EQ(record->state, TransferState::cancelled());
+  EXPECT_TRUE(intercepter_->calls.contains("cancel:" + record->id));
+  EXPECT_FALSE(intercepter_->calls.contains("failure:" + record->id));
+
+  // The peer's error report for a cancelled record changes nothing.
+  server().receiveErrorMessage(
+      ContentItemErrorMessage(QStringLiteral("PH"), QStringLiteral("PC"), record->id, 0, 3));
+  EXPECT_EQ(record->state, TransferState::cancelled());
+  EXPECT_FALSE(record->transferCode);
+}
+
+TEST_F(WebFileServerTest, PeerReportsAndExistingItems) {
+  auto failed = offer(writeFile(QStringLiteral("f.bin"), 10));
+  server().receiveErrorMessage(
+      ContentItemErrorMessage(QStringLiteral("PH"), QStringLiteral("PC"), failed->id, 0, 3));
+  EXPECT_EQ(failed->state, TransferState::failure());
+  EXPECT_EQ(failed->transferCode, IntToTransferCode::transferCode(3));
+
+  auto present = offer(writeFile(QStringLiteral("p.bin"), 10));
+  runAwait(server().notifyExisted(present->id));
+  EXPECT_EQ(present->state, TransferState::finished());
+  EXPECT_TRUE(intercepter_->calls.contains("exist:" + present->id));
+  EXPECT_TRUE(listener_->events.contains("existed"));
+
+  auto waiting = offer(writeFile(QStringLiteral("w.bin"), 10));
+  EXPECT_EQ(server().cancelSession(QStringLiteral("S-") + waiting->id), QStringList{waiting->id});
+  EXPECT_EQ(waiting->state, TransferState::cancelled());
+  EXPECT_EQ(server().cancelSession(QStringLiteral("S-") + failed->id), QStringList{failed->id});
+  EXPECT_EQ(failed->state, TransferState::failure());  // ended records stay as they are
+}
+
+TEST_F(WebFileServerTest, MissingFileFailsTheRecord) {
+  const QString path = writeFile(QStringLiteral("gone.bin"), 10);
+  auto record = offer(path);
+  QFile::remove(path);
+  EXPECT_EQ(fetch(QStringLiteral("/download?recordid=") + record->id).status, 404);
+  EXPECT_EQ(record->state, TransferState::failure());
+  EXPECT_TRUE(intercepter_->calls.contains("failure:" + record->id));
+}
+
+TEST_F(WebFileServerTest, CloseForgetsRecords) {
+  auto record = offer(writeFile(QStringLiteral("c.bin"), 10));
+  server().close();
+  EXPECT_EQ(server().port(), 0);
+  server().start();
+  EXPECT_EQ(fetch(QStringLiteral("/download?recordid=") + record->id).status, 404);
+}
+
+TEST_F(WebFileServerTest, OnlyAttachedPeersMayDownload) {
+  test::PeerNamespace peer;
+  ASSERT_TRUE(peer.ok()) << peer.problem();
+  auto record = offer(writeFile(QStringLiteral("s.bin"), 10));
+  const QString out = dir_.filePath(QStringLiteral("status"));
+  const auto curlFromPeer = [&] {
+    return peer.runInPeer(QStringLiteral("curl -s -o /dev/null -w '%{http_code}' "
+                                         "'http://%1:%2/download?recordid=%3' > %4")
+                              .arg(peer.localAddress().toString())
+                              .arg(server().port())
+                              .arg(record->id, out)
+                              .toStdString());
+  };
+  // curl blocks; the server answers from this thread's loop, so run curl beside it.
+  auto statusOf = [&] {
+    QFile::remove(out);
+    std::thread client([&] { curlFromPeer(); });
+    waitUntil([&] { return QFileInfo(out).size() >= 3; }, std::chrono::seconds(20));
+    client.join();
+    QFile f(out);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  };
+  EXPECT_EQ(statusOf(), QByteArray("403"));
+  EXPECT_EQ(record->state, TransferState::waiting());
+
+  server().allowPeer(peer.peerAddress().toString());
+  EXPECT_EQ(statusOf(), QByteArray("200"));
+  server().disallowPeer(peer.peerAddress().toString());
+  EXPECT_EQ(statusOf(), QByteArray("403"));
+}
+
+TEST(RangeStart, ParsesOnlyWhatTheRequestAllows) {
+  const auto s = [](const char* accept, const char* range) {
+    return WebFileServer::rangeStart(
+        accept ? std::optional<QString>(QString::fromLatin1(accept)) : std::nullopt,
+        range ? std::optional<QString>(QString::fromLatin1(range)) : std::nullopt);
+  };
+  EXPECT_EQ(s("bytes", "bytes=1000-"), 1000);
+  EXPECT_EQ(s("bytes", "bytes= 7 -9"), 7);
+  EXPECT_EQ(s(nullptr, "bytes=1000-"), 0);
+  EXPECT_EQ(s("bytes", nullptr), 0);
+  EXPECT_EQ(s("none", "bytes=1000-"), 0);
+  EXPECT_EQ(s("bytes", "bytes"), 0);
+  EXPECT_EQ(s("bytes", "bytes=x-"), 0);
+}
+
+}  // namespace
+}  // namespace zelvo

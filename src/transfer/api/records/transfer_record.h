@@ -39,6 +39,14 @@ class TransferRecordListener {
   virtual void notifyExisted(const Session& session, const Record& record) = 0;
 };
 
+// The transfer page's data source: told of every session and record of a connection, and the
+// listener of those records.
+class TransferSessionListener : public TransferRecordListener {
+ public:
+  virtual void transferSession(const Session& session) = 0;
+  virtual void transferRecord(const Session& session, const Record& record) = 0;
+};
+
 // The identity text of an offered file: equal texts mean the same content from the same source.
 // Deterministic; the history builds the same text from a stored row.
 QString transferIdentifier(MediaType type, const QString& host, const QString& metadataid,

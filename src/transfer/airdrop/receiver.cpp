@@ -1,0 +1,456 @@
+#include "transfer/airdrop/receiver.h"
+
+#include <QDir>
+#include <QTimer>
+
+#include "common/logging.h"
+#include "database/database_controller.h"
+#include "transfer/airdrop/ad_transfer_intercepter.h"
+#include "transfer/airdrop/asset_import.h"
+#include "transfer/api/records/asset_transfer_record.h"
+#include "transfer/api/records/collection_transfer_record.h"
+#include "transfer/message/content_item_error_message.h"
+#include "transfer/message/content_items_message.h"
+#include "transfer/message/content_notify_message.h"
+#include "transfer/socket/android_transfer_session.h"
+#include "transfer/transfer_error.h"
+
+namespace zelvo {
+
+namespace {
+
+// Every record that waits for this download, with its session.
+template <class F>
+void forEachRecord(const StoredFile& entry, F&& f) {
+  const auto notifiers = entry.notifiers();  // f may change the entry
+  for (const auto& n : notifiers) {
+    if (auto record = std::dynamic_pointer_cast<TransferRecord>(n.record)) f(record, n.session);
+  }
+}
+
+void setStates(const StoredFile& entry, const TransferState& state) {
+  forEachRecord(entry, [&](const auto& record, const auto&) { record->state = state; });
+}
+
+QString text(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
+
+// Fire-and-forget work keeps its failures in the log instead of losing them.
+QCoro::Task<void> logged(QCoro::Task<void> work, const char* what) {
+  try {
+    co_await std::move(work);
+  } catch (const std::exception& e) {
+    qCWarning(lcTransfer) << what << e.what();
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Receiver> Receiver::create(Options options) {
+  return std::shared_ptr<Receiver>(new Receiver(std::move(options)));
+}
+
+Receiver::Receiver(Options options)
+    : options_(std::move(options)), downloader_(std::make_unique<Downloader>(options_.lanes)) {}
+
+Receiver::Session Receiver::session(const QString& sid) const {
+  for (const Session& s : sessions_) {
+    if (s->sid == sid) return s;
+  }
+  return nullptr;
+}
+
+std::pair<Receiver::Record, Receiver::Session> Receiver::find(const QString& recordId) const {
+  for (const Session& s : sessions_) {
+    for (const Record& r : s->records) {
+      if (r->id == recordId) return {r, s};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+void Receiver::receiveSession(Session session) {
+  std::erase_if(sessions_, [&](const Session& s) { return s->sid == session->sid; });
+  sessions_.push_back(session);
+  if (auto dataSource = options_.dataSource.lock()) dataSource->transferSession(session);
+}
+
+void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
+                                   const ContentItemsMessage& message) {
+  for (ContentItem item : message.message()) {
+    if (item.rawfileExt == QLatin1String("apk")) continue;
+    Session target = session(item.sid);
+    if (!target) {
+      // Items of a session never announced: take them into a session of their own.
+      target = std::make_shared<AndroidTransferSession>(item.sid, TransferType::receive(), 0);
+      sessions_.push_back(target);
+    }
+    auto receive = [](std::shared_ptr<Receiver> self, std::weak_ptr<ReceiverReplies> controller,
+                      Session session, ContentItem item) -> QCoro::Task<void> {
+      const QString extension = item.parsedExtension();
+      QString folder;
+      if (self->options_.config.documentFactory) {
+        folder = co_await self->options_.config.documentFactory->validFileDirPath(extension);
+      }
+      auto listener = std::weak_ptr<TransferRecordListener>(self->options_.dataSource.lock());
+      Record record = AssetTransferRecord::genetateRecord(
+          item, folder.isEmpty() ? std::nullopt : std::optional<QString>(folder), listener);
+      if (!record) co_return;
+      co_await self->receiveRecord(std::move(controller), std::move(session), std::move(record));
+    };
+    logged(receive(shared_from_this(), controller, target, std::move(item)),
+           "Receiver receiveContentItems:");
+  }
+}
+
+void Receiver::receiveContentNotify(std::weak_ptr<ReceiverReplies> controller,
+                                    const ContentNotifyMessage& message) {
+  auto& notify = const_cast<ContentNotifyMessage&>(message);
+  const QString host = notify.basic().from.value_or(QString());
+  for (const ContentCollectionRecord& entry : notify.collection().records) {
+    Session target = session(entry.sid);
+    if (!target || !entry.collection) continue;
+    const ContentCollectionChild& child = *entry.collection;
+    auto listener = std::weak_ptr<TransferRecordListener>(options_.dataSource.lock());
+    Record record =
+        CollectionTransferRecord::create(entry.timestamp, child, host, entry.recordId, child.id,
+                                         child.size, listener, child.name, child.type);
+    logged(receiveRecord(controller, target, record), "Receiver receiveContentNotify:");
+  }
+}
+
+void Receiver::receiveErrorMessage(const ContentItemErrorMessage& message) {
+  auto [record, session] = find(message.recordId());
+  if (!record) return;
+  record->transferCode = IntToTransferCode::transferCode(message.errorCode());
+  record->transferFailed(session);
+}
+
+void Receiver::removeEntry(const std::shared_ptr<StoredFile>& entry) {
+  std::erase(storedFiles_, entry);
+}
+
+void Receiver::removeEntryOf(const TransferRecord& record) {
+  auto callback = dynamic_cast<const TransferRecordCallback*>(&record);
+  if (!callback) return;
+  auto it = std::find_if(storedFiles_.begin(), storedFiles_.end(),
+                         [&](const auto& entry) { return callback->sameContent(*entry); });
+  if (it != storedFiles_.end()) storedFiles_.erase(it);
+}
+
+bool Receiver::cancel(const QString& recordId) {
+  auto [record, session] = find(recordId);
+  if (!record) return false;
+  record->state = TransferState::cancelled();
+  record->cancel();
+  removeEntryOf(*record);
+  if (options_.intercepter) {
+    logged(options_.intercepter->transferWillCancelled(record), "Receiver cancel:");
+  }
+  record->transferCanceled(session);
+  return true;
+}
+
+QStringList Receiver::cancelSession(const QString& sid) {
+  const Session target = session(sid);
+  QStringList ids;
+  if (!target) return ids;
+  for (const Record& record : target->records) {
+    ids << record->id;
+    if (!record->state.isEnded()) {
+      record->state = TransferState::cancelled();
+      record->cancel();
+      record->transferCanceled(target);
+    }
+    removeEntryOf(*record);
+  }
+  std::erase(sessions_, target);
+  return ids;
+}
+
+void Receiver::removeAll() {
+  if (sessions_.empty()) return;
+  downloader_->setDisabled();
+  const auto sessions = sessions_;
+  for (const Session& s : sessions) {
+    for (const Record& record : s->records) {
+      record->cancel();
+      if (record->state == TransferState::transfering() ||
+          record->state == TransferState::waiting()) {
+        record->state = TransferState::failure();
+        record->transferFailed(s);
+      }
+    }
+  }
+  sessions_.clear();
+  storedFiles_.clear();
+}
+
+QCoro::Task<bool> Receiver::queryExists(Record record) {
+  if (options_.ignoreExisting || !options_.intercepter) co_return false;
+  co_return co_await options_.intercepter->queryExisted(record, sessions_);
+}
+
+QCoro::Task<void> Receiver::receiveRecord(std::weak_ptr<ReceiverReplies> controller,
+                                          Session session, Record record) {
+  auto self = shared_from_this();
+  if (DatabaseController* db = DatabaseController::shared()) {
+    if (!co_await db->reserve()) {
+      // No room left even for the history: refuse the item.
+      if (auto c = controller.lock()) co_await c->sendErrorMessage(record->id);
+      co_return;
+    }
+  }
+  if (options_.intercepter) {
+    try {
+      co_await options_.intercepter->transferSaveDb(record, session->sid, options_.nickname);
+    } catch (const std::exception& e) {
+      // The file matters more than its history row: receive it anyway.
+      qCWarning(lcDatabase) << "Receiver transferSaveDb:" << e.what();
+    }
+  }
+  qCInfo(lcTransfer).noquote() << QStringLiteral("RECORD: ") + record->metadataid;
+
+  auto same = std::find_if(session->records.begin(), session->records.end(),
+                           [&](const Record& r) { return r->id == record->id; });
+  if (same != session->records.end()) {
+    *same = record;
+  } else {
+    session->records.push_back(record);
+    if (auto dataSource = options_.dataSource.lock()) dataSource->transferRecord(session, record);
+  }
+
+  if (co_await queryExists(record)) {
+    if (auto c = controller.lock()) co_await c->sendExistMessage(record);
+    record->notifyExisted(session);
+    co_return;
+  }
+
+  auto callback = std::dynamic_pointer_cast<TransferRecordCallback>(record);
+  if (!callback) co_return;
+  if (!options_.ignoreExisting) {
+    for (const auto& entry : storedFiles_) {
+      if (!callback->sameContent(*entry)) continue;
+      // The same file is on its way already: follow that download.
+      if (auto c = controller.lock()) co_await c->sendExistMessage(record);
+      record->transferStarted(session);
+      entry->add(session, callback);
+      co_return;
+    }
+  }
+
+  auto entry = callback->asStoredFile(session);
+  storedFiles_.push_back(entry);
+  if (record->isCollection()) {
+    logged(downloadCollection(record, entry), "Receiver downloadCollection:");
+  } else {
+    logged(download(record, entry), "Receiver download:");
+  }
+}
+
+QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> entry) {
+  auto self = shared_from_this();
+  const auto tasks = record->tasklist();
+  if (tasks.empty()) co_return;
+  const QUrl uri = tasks.front()->uri(options_.authority, 0);
+  qCInfo(lcTransfer).noquote() << QStringLiteral("ADD DOWNLOAD: ") + text(uri);
+  auto received = std::make_shared<qint64>(0);
+
+  // Marks the record and every record that follows it as failed.
+  auto fail = [self, record, entry]() -> QCoro::Task<void> {
+    record->state = TransferState::failure();
+    if (self->options_.intercepter) co_await self->options_.intercepter->transferDidFailure(record);
+    setStates(*entry, TransferState::failure());
+    entry->transferFailed();
+    self->removeEntry(entry);
+  };
+
+  std::shared_ptr<FileTransferDataWriter> writer;
+  std::optional<QString> writerProblem;
+  try {
+    writer = co_await options_.writerProvider(record, nullptr);
+  } catch (const std::exception& e) {
+    writerProblem = QString::fromUtf8(e.what());
+  }
+  if (!writer) {
+    TransferErrorStatistics::event(
+        TransferError(QString::fromLatin1(transfer_error_name::kDownloadOpenWrite), std::nullopt,
+                      writerProblem.value_or(QStringLiteral("no temporary file"))));
+    co_await fail();
+    co_return;
+  }
+
+  DownloadHooks hooks;
+  hooks.uri = [self, record, uri]() -> QCoro::Task<QUrl> {
+    record->state = TransferState::transfering();
+    if (self->options_.intercepter) co_await self->options_.intercepter->transferWillStart(record);
+    co_return uri;
+  };
+  hooks.startCheck = [entry, uri]() -> QCoro::Task<bool> {
+    qCInfo(lcTransfer).noquote() << QStringLiteral("DOWNLOAD: ") + text(uri);
+    setStates(*entry, TransferState::transfering());
+    entry->transferStarted();
+    co_return true;
+  };
+  hooks.output = [writer]() -> QCoro::Task<DownloadSink> { co_return writer->openWrite(); };
+  hooks.progress = [entry, received](qint64 n, qint64) {
+    *received += n;
+    entry->transferProgressChanged(*received, entry->size());
+  };
+  hooks.failure = [self, record, fail](QString code, std::optional<QString> errorCode,
+                                       QString message) -> QCoro::Task<void> {
+    if (record->state == TransferState::cancelled()) co_return;
+    TransferErrorStatistics::event(TransferError(code, errorCode, message));
+    record->errCode = code;
+    record->errMsg = message;
+    co_await fail();
+  };
+  hooks.success = [self, record, entry, writer, fail]() -> QCoro::Task<void> {
+    std::optional<QString> path;
+    if (self->options_.config.documentFactory) {
+      // Arguments are built before the co_await: g++ 12 destroys temporaries inside a co_await
+      // expression twice.
+      StorageItem item{record->fullName(), record->type, record->documentPath};
+      auto placing = self->options_.config.documentFactory->getFileStoragePath(std::move(item));
+      const QString destination = co_await std::move(placing);
+      path = writer->move(destination);
+    }
+    if (!path) {
+      writer->removeTemp();
+      co_await fail();
+      co_return;
+    }
+    record->localPath = path;
+    record->state = TransferState::finished();
+    const std::optional<QString> assetId = AssetImport::importToSystermAsset(record, *path);
+    if (self->options_.intercepter) {
+      co_await self->options_.intercepter->transferDidFinish(record, path, assetId);
+    }
+    forEachRecord(*entry, [&](const auto& r, const auto&) {
+      r->state = TransferState::finished();
+      r->localPath = path;
+    });
+    entry->transferCompleted();
+    self->removeEntry(entry);
+  };
+
+  auto task = downloader_->add(std::move(hooks));
+  record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(task)] {
+    if (auto t = weak.lock()) t->cancel();
+  });
+}
+
+QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<StoredFile> entry) {
+  auto self = shared_from_this();
+  // Shared by the hooks of the folder's downloads; the private downloader is let go once the
+  // last file has ended (it holds the hooks, which hold this).
+  struct Folder {
+    QString root;
+    std::vector<QString> pending;  // keys of tasks not yet ended
+    qint64 received = 0;
+    bool allOk = true;
+    bool first = true;
+    std::unique_ptr<Downloader> downloader = std::make_unique<Downloader>(1);
+  };
+  auto folder = std::make_shared<Folder>();
+
+  QString root;
+  if (options_.config.documentFactory) {
+    StorageItem item{record->fullName(), record->type, record->documentPath};
+    auto placing = options_.config.documentFactory->getFileStoragePath(std::move(item));
+    root = co_await std::move(placing);
+    // Take the name now: another folder of the same name may be finishing beside this one.
+    for (int attempt = 0; attempt < 1000 && !QDir().mkdir(root); ++attempt) {
+      root = DocumentFactory::uniquePath(root);
+    }
+  }
+  folder->root = root;
+  record->localPath = root;
+
+  auto finishTask = [self, record, entry, folder](QString key, bool ok) -> QCoro::Task<void> {
+    folder->allOk = folder->allOk && ok;
+    std::erase(folder->pending, key);
+    if (!folder->pending.empty()) co_return;
+    // The downloader may still be inside this very hook: let it go from the event loop.
+    if (folder->downloader) {
+      QTimer::singleShot(0, [done = std::shared_ptr<Downloader>(std::move(folder->downloader))] {});
+    }
+    if (record->state == TransferState::cancelled()) co_return;
+    if (folder->allOk) {
+      record->state = TransferState::finished();
+      const std::optional<QString> assetId =
+          AssetImport::importToSystermAsset(record, folder->root);
+      if (self->options_.intercepter) {
+        co_await self->options_.intercepter->transferDidFinish(record, folder->root, assetId);
+      }
+      setStates(*entry, TransferState::finished());
+      entry->transferCompleted();
+    } else {
+      TransferErrorStatistics::event(
+          TransferError(QString::fromLatin1(transfer_error_name::kReceiveCollection), std::nullopt,
+                        record->name + QStringLiteral(" transfer failure")));
+      record->state = TransferState::failure();
+      if (self->options_.intercepter)
+        co_await self->options_.intercepter->transferDidFailure(record);
+      setStates(*entry, TransferState::failure());
+      entry->transferFailed();
+    }
+  };
+
+  const auto tasks = record->tasklist();
+  // All keys first: an early file must not find the list empty while later ones are queued.
+  for (const auto& task : tasks) folder->pending.push_back(task->key);
+  if (tasks.empty()) {
+    co_await finishTask(QString(), true);
+    co_return;
+  }
+
+  for (const auto& task : tasks) {
+    std::shared_ptr<FileTransferDataWriter> writer;
+    try {
+      writer = co_await options_.writerProvider(record, task);
+    } catch (const std::exception& e) {
+      qCWarning(lcTransfer) << "Receiver downloadCollection writer:" << e.what();
+    }
+    if (!writer) {
+      co_await finishTask(task->key, false);
+      continue;
+    }
+    DownloadHooks hooks;
+    hooks.uri = [self, record, task, folder]() -> QCoro::Task<QUrl> {
+      record->state = TransferState::transfering();
+      if (self->options_.intercepter)
+        co_await self->options_.intercepter->transferWillStart(record);
+      co_return task->uri(self->options_.authority, folder->received);
+    };
+    hooks.startCheck = [entry, folder]() -> QCoro::Task<bool> {
+      if (folder->first) {
+        folder->first = false;
+        setStates(*entry, TransferState::transfering());
+        entry->transferStarted();
+      }
+      co_return true;
+    };
+    hooks.output = [writer]() -> QCoro::Task<DownloadSink> { co_return writer->openWrite(); };
+    hooks.progress = [entry, folder](qint64 n, qint64) {
+      folder->received += n;
+      entry->transferProgressChanged(folder->received, entry->size());
+    };
+    hooks.success = [task, writer, folder, finishTask]() -> QCoro::Task<void> {
+      // A file that cannot be put in place is a failed file, not a finished one.
+      const bool moved = writer->move(folder->root + task->relativePath).has_value();
+      if (!moved) writer->removeTemp();
+      co_await finishTask(task->key, moved);
+    };
+    hooks.failure = [task, finishTask](QString, std::optional<QString>,
+                                       QString) -> QCoro::Task<void> {
+      co_await finishTask(task->key, false);
+    };
+    if (!folder->downloader) break;  // everything has ended already
+    auto download = folder->downloader->add(std::move(hooks));
+    record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(download)] {
+      if (auto t = weak.lock()) t->cancel();
+    });
+  }
+}
+
+}  // namespace zelvo

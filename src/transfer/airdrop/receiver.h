@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "file_system/stored_file.h"
+#include "transfer/airdrop/downloader.h"
+#include "transfer/airdrop/file_transfer_data_writer.h"
+#include "transfer/api/records/transfer_record.h"
+#include "transfer/socket/transfer_config.h"
+
+namespace zelvo {
+
+class ADReceiveTransferIntercepter;
+class AndroidTransferSession;
+class ContentItemErrorMessage;
+class ContentItemsMessage;
+class ContentNotifyMessage;
+
+// What the receiver needs to say to the peer; the transfer controller answers it.
+class ReceiverReplies {
+ public:
+  virtual ~ReceiverReplies() = default;
+  // The offered item is here already (or is being received): "content_item_exist".
+  virtual QCoro::Task<void> sendExistMessage(std::shared_ptr<TransferRecord> record) = 0;
+  // The offered record cannot be received: "content_item_error".
+  virtual QCoro::Task<void> sendErrorMessage(QString recordId) = 0;
+};
+
+// Receives what one peer offers: sessions, items and folders become records, each downloaded
+// from the peer's HTTP server into a temporary file and then moved into place, unless the same
+// item is already here. Identical files offered twice are downloaded once.
+//
+// - Lives from listening until the connection ends (removeAll); made and held by its
+//   controller through std::shared_ptr (running work keeps it alive).
+// - Single event thread.
+class Receiver : public std::enable_shared_from_this<Receiver> {
+ public:
+  using Session = std::shared_ptr<AndroidTransferSession>;
+  using Record = std::shared_ptr<TransferRecord>;
+  // A new temporary file for the record, or for one of its tasks.
+  using WriterProvider = std::function<QCoro::Task<std::shared_ptr<FileTransferDataWriter>>(
+      Record, std::shared_ptr<TransferRecordTask>)>;
+
+  struct Options {
+    QString authority;  // peer address + ":" + its HTTP port
+    TransferConfig config;
+    WriterProvider writerProvider;
+    std::shared_ptr<ADReceiveTransferIntercepter> intercepter;
+    std::weak_ptr<TransferSessionListener> dataSource;
+    QString nickname;
+    bool ignoreExisting = false;
+    int lanes = 5;
+  };
+
+  static std::shared_ptr<Receiver> create(Options options);
+
+  void receiveSession(Session session);
+  void receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
+                           const ContentItemsMessage& message);
+  void receiveContentNotify(std::weak_ptr<ReceiverReplies> controller,
+                            const ContentNotifyMessage& message);
+  void receiveErrorMessage(const ContentItemErrorMessage& message);
+  // false when no record has the id.
+  bool cancel(const QString& recordId);
+  QStringList cancelSession(const QString& sid);
+  // The connection ended: nothing more is downloaded; unfinished records fail.
+  void removeAll();
+
+  QCoro::Task<void> receiveRecord(std::weak_ptr<ReceiverReplies> controller, Session session,
+                                  Record record);
+  QCoro::Task<bool> queryExists(Record record);
+
+  const std::vector<Session>& sessions() const { return sessions_; }
+  Session session(const QString& sid) const;
+  const std::vector<std::shared_ptr<StoredFile>>& storedFiles() const { return storedFiles_; }
+  Downloader& downloader() { return *downloader_; }
+  const Options& options() const { return options_; }
+
+ private:
+  explicit Receiver(Options options);
+  QCoro::Task<void> download(Record record, std::shared_ptr<StoredFile> entry);
+  QCoro::Task<void> downloadCollection(Record record, std::shared_ptr<StoredFile> entry);
+  void removeEntry(const std::shared_ptr<StoredFile>& entry);
+  void removeEntryOf(const TransferRecord& record);
+  // The first record with the id, in session order, and its session.
+  std::pair<Record, Session> find(const QString& recordId) const;
+
+  Options options_;
+  std::vector<Session> sessions_;  // in the order announced
+  std::vector<std::shared_ptr<StoredFile>> storedFiles_;
+  std::unique_ptr<Downloader> downloader_;
+};
+
+}  // namespace zelvo

@@ -151,6 +151,11 @@ void TestHttpServer::processInput(Connection& connection) {
 }
 
 void TestHttpServer::startAnswer(Connection& connection, const Response& response) {
+  if (response.raw) {
+    connection.socket->write(*response.raw);
+    connection.socket->disconnectFromHost();  // drop() follows once it is written
+    return;
+  }
   connection.response = response;
   connection.sent = 0;
   connection.bodyQueued = false;

@@ -46,6 +46,9 @@ class TestHttpServer : public QObject {
     std::chrono::milliseconds chunkInterval{0};
     // false: reads the request and never answers.
     bool answer = true;
+    // When set, these bytes are the whole answer, sent as they are, and the connection is then
+    // closed (all other fields are ignored).
+    std::optional<QByteArray> raw{};
   };
 
   struct Request {

@@ -2,13 +2,14 @@
 
 #include <QFileInfo>
 #include <QMetaEnum>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QTimer>
 #include <cerrno>
+#include <climits>
 #include <exception>
+
+#include <http_parser.h>
 
 #include "base/one_shot.h"
 #include "common/logging.h"
@@ -21,7 +22,7 @@ namespace {
 
 namespace name = transfer_error_name;
 
-// Bytes taken from the reply per read; the reply itself buffers up to kReadBufferSize.
+// Bytes taken from the socket per read.
 constexpr qint64 kChunkSize = 256 * 1024;
 
 struct Failure {
@@ -43,38 +44,60 @@ std::optional<QString> osErrorCode(int osError) {
   return QString::number(osError);
 }
 
-QString errorName(QNetworkReply::NetworkError error) {
-  const char* key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-  return key ? QString::fromLatin1(key) : QStringLiteral("NetworkError");
+QString socketErrorName(QAbstractSocket::SocketError error) {
+  const char* key = QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error);
+  return key ? QString::fromLatin1(key) : QStringLiteral("SocketError");
 }
 
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
+// "GET <target> HTTP/1.1" with the headers a one-shot download needs.
+QByteArray requestHead(const QUrl& url) {
+  QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+  if (target.isEmpty()) target = "/";
+  if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+  QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+  if (host.contains(':')) host = '[' + host + ']';
+  if (url.port() != -1) host += ':' + QByteArray::number(url.port());
+  // identity: the body is stored as sent. One request per connection, as a new client per
+  // download would do.
+  return "GET " + target + " HTTP/1.1\r\nHost: " + host +
+         "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+}
+
 }  // namespace
 
+// The download's own HTTP/1.1 client: one connection, one GET, the response parsed by
+// libhttp-parser. The socket's read buffer is capped and the body is written out from its
+// readyRead, so the peer is held back by TCP while the disk is slower than the network.
 struct DownloadTask::State {
-  std::shared_ptr<QNetworkAccessManager> manager;
   std::chrono::milliseconds stallTimeout{kDefaultStallTimeout};
   bool stopped = false;
 
   DownloadSink sink;
-  QString sinkPath;                // the file the opener opened, removed after a failure
-  QNetworkReply* reply = nullptr;  // ours until released with deleteLater
+  QString sinkPath;              // the file the opener opened, removed after a failure
+  QTcpSocket* socket = nullptr;  // ours until released with deleteLater
   std::unique_ptr<QTimer> stallTimer;
   std::function<void(qint64, qint64)> progress;
   OneShot<Outcome> outcome;
   QString uri;
+
+  http_parser parser{};
+  http_parser_settings settings{};
+  bool headersComplete = false;
+  bool messageComplete = false;
+  int status = 0;
+  QByteArray reason;
   qint64 contentLength = -1;
-  bool contentLengthKnown = false;
   qint64 received = 0;
   QByteArray buffer;
 
-  // Decides the outcome once; `abortReply` drops the connection (abort() emits finished inside
-  // the call, which then finds the outcome decided).
-  void finish(Outcome result, bool abortReply) {
+  // Decides the outcome once; `dropConnection` aborts the socket (which may emit its signals
+  // inside the call; they then find the outcome decided).
+  void finish(Outcome result, bool dropConnection) {
     if (!outcome.complete(std::move(result))) return;
     if (stallTimer) stallTimer->stop();
-    if (abortReply && reply) reply->abort();
+    if (dropConnection && socket) socket->abort();
   }
 
   void closeSink() {
@@ -89,102 +112,153 @@ struct DownloadTask::State {
     sinkPath.clear();
   }
 
-  void releaseReply() {
+  void releaseSocket() {
     if (stallTimer) stallTimer->stop();
     // The hook may hold what holds this task: let go of it once the body is done.
     progress = nullptr;
-    if (!reply) return;
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
-    reply->deleteLater();
-    reply = nullptr;
+    if (!socket) return;
+    QObject::disconnect(socket, nullptr, nullptr, nullptr);
+    socket->abort();
+    socket->deleteLater();
+    socket = nullptr;
   }
 
   void restartStallTimer() {
     if (stallTimer && !outcome.isCompleted()) stallTimer->start(stallTimeout);
   }
 
-  // True when the answer is a 200; decides the failure otherwise.
-  bool statusAccepted() {
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() == 200) return true;
+  void failStatus() {
     std::optional<QString> code;
-    QString reason;
-    if (status.isValid()) {
-      code = QString::number(status.toInt());
-      reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    }
+    if (headersComplete) code = QString::number(status);
     qCWarning(lcWeb).noquote() << QStringLiteral("Download Failed: ") + uri + QLatin1Char(' ') +
                                       code.value_or(QStringLiteral("(no response)"));
     finish(Failure{QString::fromLatin1(name::kDownloadResStatusCode), code,
-                   QStringLiteral("error uri: ") + uri + reason},
+                   QStringLiteral("error uri: ") + uri + QString::fromLatin1(reason)},
            true);
-    return false;
   }
 
-  // Writes what the reply holds into the sink, chunk by chunk.
-  void drain() {
-    if (!contentLengthKnown) {
-      contentLengthKnown = true;
-      const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-      if (length.isValid()) contentLength = length.toLongLong();
+  // The body broke off after a 200.
+  void failBody(const QString& type, const QString& text) {
+    finish(
+        Failure{QString::fromLatin1(name::kDownloadFile), type, type + QStringLiteral(": ") + text},
+        true);
+  }
+
+  // --- parser callbacks; pausing the parser makes http_parser_execute() return at once.
+
+  static State& of(http_parser* parser) { return *static_cast<State*>(parser->data); }
+
+  static int onStatus(http_parser* parser, const char* at, size_t length) {
+    State& self = of(parser);
+    if (self.reason.size() < 1024) self.reason.append(at, static_cast<qsizetype>(length));
+    return 0;
+  }
+
+  static int onHeadersComplete(http_parser* parser) {
+    State& self = of(parser);
+    self.headersComplete = true;
+    self.status = static_cast<int>(parser->status_code);
+    const bool lengthKnown = !(parser->flags & F_CHUNKED) && parser->content_length != ULLONG_MAX &&
+                             parser->content_length <= static_cast<uint64_t>(LLONG_MAX);
+    self.contentLength = lengthKnown ? static_cast<qint64>(parser->content_length) : -1;
+    if (self.status != 200) {
+      self.failStatus();
+      http_parser_pause(parser, 1);
     }
-    if (buffer.isEmpty()) buffer.resize(kChunkSize);
-    while (!outcome.isCompleted() && reply && reply->bytesAvailable() > 0) {
-      const qint64 n = reply->read(buffer.data(), buffer.size());
-      if (n <= 0) break;
-      if (stopped) return;  // cancel() decided already
-      errno = 0;
-      const qint64 written = sink && sink->isOpen() ? sink->write(buffer.constData(), n) : -1;
-      if (written != n) {
-        const int osError = errno;
-        finish(Failure{QString::fromLatin1(name::kDownloadFile), osErrorCode(osError),
-                       sink ? sink->errorString() : QStringLiteral("sink is closed")},
-               true);
-        return;
+    return 0;
+  }
+
+  static int onBody(http_parser* parser, const char* at, size_t length) {
+    State& self = of(parser);
+    if (self.outcome.isCompleted()) {
+      http_parser_pause(parser, 1);
+      return 0;
+    }
+    const qint64 n = static_cast<qint64>(length);
+    errno = 0;
+    const qint64 written = self.sink && self.sink->isOpen() ? self.sink->write(at, n) : -1;
+    if (written != n) {
+      const int osError = errno;
+      self.finish(Failure{QString::fromLatin1(name::kDownloadFile), osErrorCode(osError),
+                          self.sink ? self.sink->errorString() : QStringLiteral("sink is closed")},
+                  true);
+      http_parser_pause(parser, 1);
+      return 0;
+    }
+    self.received += n;
+    // The hook may cancel (and so decide) from inside.
+    if (self.progress) self.progress(n, self.contentLength);
+    if (self.outcome.isCompleted()) http_parser_pause(parser, 1);
+    return 0;
+  }
+
+  static int onMessageComplete(http_parser* parser) {
+    of(parser).messageComplete = true;
+    http_parser_pause(parser, 1);
+    return 0;
+  }
+
+  // Feeds bytes to the parser and settles what follows.
+  void parse(const char* data, qint64 length) {
+    http_parser_execute(&parser, &settings, data, static_cast<size_t>(length));
+    if (outcome.isCompleted()) return;
+    const http_errno error = HTTP_PARSER_ERRNO(&parser);
+    if (messageComplete) return finish(std::nullopt, false);
+    if (error == HPE_PAUSED) return;  // not reached without a decision; kept for safety
+    if (error != HPE_OK) {
+      const QString text = QString::fromLatin1(http_errno_description(error));
+      if (!headersComplete) {
+        // Not an HTTP answer at all: as if there were none.
+        qCWarning(lcWeb).noquote() << QStringLiteral("DownloadTask: ") + text;
+        return failStatus();
       }
-      received += n;
-      restartStallTimer();
-      // The hook may cancel (and so decide) from inside.
-      if (progress) progress(n, contentLength);
+      return failBody(QString::fromLatin1(http_errno_name(error)), text);
     }
   }
 
   void onReadyRead() {
-    if (outcome.isCompleted() || !reply) return;
-    restartStallTimer();
-    if (!statusAccepted()) return;
-    drain();
+    if (!socket) return;
+    if (buffer.isEmpty()) buffer.resize(kChunkSize);
+    while (!outcome.isCompleted() && socket && socket->bytesAvailable() > 0) {
+      const qint64 n = socket->read(buffer.data(), buffer.size());
+      if (n <= 0) break;
+      restartStallTimer();
+      parse(buffer.constData(), n);
+    }
   }
 
-  void onFinished() {
-    if (outcome.isCompleted() || !reply) return;
-    if (stopped) return finish(cancelled(), false);
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = reply->error();
-    if (error != QNetworkReply::NoError && !status.isValid()) {
-      return finish(
-          Failure{QString::fromLatin1(name::kDownloadRequest), std::nullopt, reply->errorString()},
-          false);
-    }
-    if (!statusAccepted()) return;
-    if (error != QNetworkReply::NoError) {
-      const QString type = errorName(error);
-      return finish(Failure{QString::fromLatin1(name::kDownloadFile), type,
-                            type + QStringLiteral(": ") + reply->errorString()},
-                    false);
-    }
-    drain();
+  // The peer closed: the end of a body without length, or a body or answer cut short.
+  void onDisconnected() {
+    onReadyRead();
     if (outcome.isCompleted()) return;
-    // Qt reports a connection closed in the middle of a body as a normal end.
-    if (contentLength >= 0 && received != contentLength) {
-      const QString type = errorName(QNetworkReply::RemoteHostClosedError);
-      return finish(Failure{QString::fromLatin1(name::kDownloadFile), type,
-                            type + QStringLiteral(": the body ended after ") +
-                                QString::number(received) + QStringLiteral(" of ") +
-                                QString::number(contentLength) + QStringLiteral(" bytes")},
-                    false);
+    if (stopped) return finish(cancelled(), false);
+    // The end of the stream completes a body that runs until the connection closes.
+    http_parser_execute(&parser, &settings, nullptr, 0);
+    if (outcome.isCompleted()) return;
+    if (messageComplete) return finish(std::nullopt, false);
+    if (!headersComplete) {
+      return finish(Failure{QString::fromLatin1(name::kDownloadRequest), std::nullopt,
+                            QStringLiteral("Connection closed before full header was received")},
+                    true);
     }
-    finish(std::nullopt, false);
+    const QString expected =
+        contentLength >= 0 ? QString::number(contentLength) : QStringLiteral("more");
+    failBody(socketErrorName(QAbstractSocket::RemoteHostClosedError),
+             QStringLiteral("the connection closed after ") + QString::number(received) +
+                 QStringLiteral(" of ") + expected + QStringLiteral(" bytes"));
+  }
+
+  void onError(QAbstractSocket::SocketError error) {
+    if (outcome.isCompleted() || !socket) return;
+    // A close is settled by the disconnection, which also sees the last bytes.
+    if (error == QAbstractSocket::RemoteHostClosedError) return onDisconnected();
+    if (stopped) return finish(cancelled(), true);
+    if (!headersComplete) {
+      return finish(
+          Failure{QString::fromLatin1(name::kDownloadRequest), std::nullopt, socket->errorString()},
+          true);
+    }
+    failBody(socketErrorName(error), socket->errorString());
   }
 
   void onStalled() {
@@ -195,10 +269,8 @@ struct DownloadTask::State {
   }
 };
 
-DownloadTask::DownloadTask(std::shared_ptr<QNetworkAccessManager> manager,
-                           std::chrono::milliseconds stallTimeout)
+DownloadTask::DownloadTask(std::chrono::milliseconds stallTimeout)
     : state_(std::make_shared<State>()) {
-  state_->manager = std::move(manager);
   state_->stallTimeout = stallTimeout.count() > 0 ? stallTimeout : kDefaultStallTimeout;
 }
 
@@ -209,25 +281,16 @@ QCoro::Task<void> DownloadTask::start(DownloadHooks hooks) { return run(state_, 
 void DownloadTask::cancel() {
   State& state = *state_;
   state.stopped = true;
-  if (state.reply) state.finish(cancelled(), true);
+  if (state.socket) state.finish(cancelled(), true);
   state.closeSink();
 }
 
 bool DownloadTask::stopped() const { return state_->stopped; }
 
-std::shared_ptr<QNetworkAccessManager> DownloadTask::sharedNetworkManager() {
-  thread_local std::weak_ptr<QNetworkAccessManager> shared;
-  if (auto manager = shared.lock()) return manager;
-  auto manager = std::make_shared<QNetworkAccessManager>();
-  manager->setProxy(QNetworkProxy::NoProxy);
-  shared = manager;
-  return manager;
-}
-
 QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks hooks) {
   // Every failure closes the output and removes its file before the hook hears of it.
   const auto fail = [state, failure = hooks.failure](Failure f) -> QCoro::Task<void> {
-    state->releaseReply();
+    state->releaseSocket();
     state->closeSink();
     state->removeSinkFile();
     if (failure) co_await failure(f.code, f.errorCode, f.message);
@@ -246,26 +309,25 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
   }
   if (state->stopped) co_return co_await fail(cancelled());
   if (!allowed) {
-    co_return co_await fail(Failure{QString::fromLatin1(transfer_error_name::kGeneralError),
-                                    std::nullopt, QStringLiteral("manual disable")});
+    co_return co_await fail(Failure{QString::fromLatin1(name::kGeneralError), std::nullopt,
+                                    QStringLiteral("manual disable")});
   }
 
   std::optional<Failure> openFailure;
   try {
     if (hooks.output) state->sink = co_await hooks.output();
   } catch (const FileSystemError& e) {
-    openFailure = Failure{QString::fromLatin1(transfer_error_name::kDownloadOpenWrite),
-                          osErrorCode(e.osError()), e.message()};
+    openFailure = Failure{QString::fromLatin1(name::kDownloadOpenWrite), osErrorCode(e.osError()),
+                          e.message()};
   } catch (const std::exception& e) {
-    openFailure = Failure{QString::fromLatin1(transfer_error_name::kDownloadOpenWrite),
-                          std::nullopt, describe(e)};
+    openFailure = Failure{QString::fromLatin1(name::kDownloadOpenWrite), std::nullopt, describe(e)};
   }
   if (state->sink) state->sinkPath = state->sink->fileName();
   if (state->stopped) co_return co_await fail(cancelled());
   if (openFailure) co_return co_await fail(*openFailure);
   if (!state->sink) {
-    co_return co_await fail(Failure{QString::fromLatin1(transfer_error_name::kDownloadOpenWrite),
-                                    std::nullopt, QStringLiteral("sink is null")});
+    co_return co_await fail(Failure{QString::fromLatin1(name::kDownloadOpenWrite), std::nullopt,
+                                    QStringLiteral("sink is null")});
   }
 
   QUrl url;
@@ -283,51 +345,66 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
   if (!haveUrl) {
     qCWarning(lcWeb).noquote() << QStringLiteral("Download Failed: ") + state->uri +
                                       QStringLiteral(" (no response)");
-    co_return co_await fail(
-        Failure{QString::fromLatin1(transfer_error_name::kDownloadResStatusCode), std::nullopt,
-                QStringLiteral("error uri: ") + state->uri});
+    co_return co_await fail(Failure{QString::fromLatin1(name::kDownloadResStatusCode), std::nullopt,
+                                    QStringLiteral("error uri: ") + state->uri});
+  }
+  if (!url.isValid() || url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 ||
+      url.host().isEmpty()) {
+    co_return co_await fail(Failure{QString::fromLatin1(name::kDownloadRequest), state->uri,
+                                    QStringLiteral("not an http URL: ") + state->uri});
   }
 
-  if (!state->manager) state->manager = sharedNetworkManager();
-  QNetworkRequest request(url);
-  // Qt asks for gzip otherwise; the body is stored as sent.
-  request.setRawHeader("Accept-Encoding", "identity");
-  // Anything but a 200 is the peer's failure; a redirect could lead anywhere.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::ManualRedirectPolicy);
+  http_parser_init(&state->parser, HTTP_RESPONSE);
+  state->parser.data = state.get();
+  http_parser_settings_init(&state->settings);
+  state->settings.on_status = &State::onStatus;
+  state->settings.on_headers_complete = &State::onHeadersComplete;
+  state->settings.on_body = &State::onBody;
+  state->settings.on_message_complete = &State::onMessageComplete;
   state->progress = hooks.progress;
+
+  const std::weak_ptr<State> weak = state;
   state->stallTimer = std::make_unique<QTimer>();
   state->stallTimer->setSingleShot(true);
-  const std::weak_ptr<State> weak = state;
   QObject::connect(state->stallTimer.get(), &QTimer::timeout, [weak] {
     if (auto alive = weak.lock()) alive->onStalled();
   });
 
-  QNetworkReply* reply = state->manager->get(request);
-  state->reply = reply;
-  reply->setReadBufferSize(kReadBufferSize);
-  QObject::connect(reply, &QNetworkReply::metaDataChanged, [weak] {
-    if (auto alive = weak.lock()) alive->restartStallTimer();
+  auto* socket = new QTcpSocket();
+  state->socket = socket;
+  // The peer is on the local network: never through a proxy.
+  socket->setProxy(QNetworkProxy::NoProxy);
+  socket->setReadBufferSize(kReadBufferSize);
+  const QByteArray head = requestHead(url);
+  QObject::connect(socket, &QTcpSocket::connected, [weak, head] {
+    if (auto alive = weak.lock(); alive && alive->socket) {
+      alive->restartStallTimer();
+      alive->socket->write(head);
+    }
   });
-  QObject::connect(reply, &QIODevice::readyRead, [weak] {
+  QObject::connect(socket, &QIODevice::readyRead, [weak] {
     if (auto alive = weak.lock()) alive->onReadyRead();
   });
-  QObject::connect(reply, &QNetworkReply::finished, [weak] {
-    if (auto alive = weak.lock()) alive->onFinished();
+  QObject::connect(socket, &QAbstractSocket::disconnected, [weak] {
+    if (auto alive = weak.lock()) alive->onDisconnected();
   });
+  QObject::connect(socket, &QAbstractSocket::errorOccurred,
+                   [weak](QAbstractSocket::SocketError error) {
+                     if (auto alive = weak.lock()) alive->onError(error);
+                   });
   state->restartStallTimer();
-  if (reply->isFinished()) state->onFinished();
+  socket->connectToHost(url.host(), static_cast<quint16>(url.port(80)));
 
-  // Our own completion: it outlives the reply, and resumes us from the event loop.
+  // Our own completion: it outlives the socket, and resumes us from the event loop.
   const Outcome outcome = co_await state->outcome;
-  state->releaseReply();
+  state->releaseSocket();
   if (state->stopped) co_return co_await fail(cancelled());
   if (outcome) co_return co_await fail(*outcome);
 
   state->closeSink();
   if (state->sink->error() != QFileDevice::NoError) {
-    co_return co_await fail(Failure{QString::fromLatin1(transfer_error_name::kDownloadFile),
-                                    std::nullopt, state->sink->errorString()});
+    co_return co_await fail(Failure{QString::fromLatin1(name::kDownloadFile), std::nullopt,
+                                    state->sink->errorString()});
   }
   if (hooks.success) co_await hooks.success();
 }

@@ -10,8 +10,6 @@
 
 #include <qcoro/qcorotask.h>
 
-class QNetworkAccessManager;
-
 namespace zelvo {
 
 // The opened output of a download; nullptr when there is none.
@@ -33,24 +31,26 @@ struct DownloadHooks {
 
 // One HTTP GET of a file body into an output sink.
 //
-// start() runs once: start check, output opener, URI provider, then the request; the body is
-// written chunk by chunk as it arrives (never held whole: the reply's read buffer is capped at
-// kReadBufferSize) and each chunk is reported as progress. It ends with exactly one call of the
-// success or the failure hook, the output closed before either. Failures, as (code, error code,
-// message):
+// start() runs once: start check, output opener, URI provider, then the request on a connection
+// of its own ("Connection: close", "Accept-Encoding: identity", never through a proxy). The body
+// is written chunk by chunk as it arrives and each chunk is reported as progress; it is never
+// held whole: the socket's read buffer is capped at kReadBufferSize, so a slow disk holds the
+// peer back through TCP. It ends with exactly one call of the success or the failure hook, the
+// output closed before either. Failures, as (code, error code, message):
 // - cancelled before or during the run: ("error-downloadFile", "DownloadCancelledException",
 //   "DownloadCancelledException"); a cancelled download never succeeds, and one cancelled
 //   before start() sends no request;
 // - start check not true: ("error-generalError", none, "manual disable");
 // - no sink: ("error-downloadOpenWrite", none, "sink is null"); the opener threw:
 //   ("error-downloadOpenWrite", errno or none, its message);
-// - the request failed before any response: ("error-downloadRequest", none, the error's text);
+// - not an http URL: ("error-downloadRequest", the URL, message); the request failed before any
+//   response (refused, unreachable, closed early): ("error-downloadRequest", none, the text);
 // - a status other than 200, or no response: ("error-downloadResStatusCode", status or none,
 //   "error uri: " + URI + reason phrase); redirects are not followed;
-// - a write failed: ("error-downloadFile", errno, message); the body broke off:
-//   ("error-downloadFile", Qt's error name, name + ": " + text); no byte arrived for the stall
-//   timeout (connecting and waiting for the answer included): ("error-downloadFile",
-//   "timeout", ...).
+// - a write failed: ("error-downloadFile", errno, message); the body broke off or was shorter
+//   than announced: ("error-downloadFile", "RemoteHostClosedError" or the socket's or parser's
+//   error name, name + ": " + text); no byte arrived for the stall timeout (connecting and
+//   waiting for the answer included): ("error-downloadFile", "timeout", ...).
 // After a failure the file the opener opened is removed (only that file, and only when it is a
 // regular file): nothing partial is left behind.
 //
@@ -63,9 +63,7 @@ class DownloadTask {
   static constexpr qint64 kReadBufferSize = 1024 * 1024;
   static inline const QString kCancelled = QStringLiteral("DownloadCancelledException");
 
-  // Without a manager the task uses the one shared by this thread's downloads.
-  explicit DownloadTask(std::shared_ptr<QNetworkAccessManager> manager = {},
-                        std::chrono::milliseconds stallTimeout = kDefaultStallTimeout);
+  explicit DownloadTask(std::chrono::milliseconds stallTimeout = kDefaultStallTimeout);
   ~DownloadTask();
   DownloadTask(const DownloadTask&) = delete;
   DownloadTask& operator=(const DownloadTask&) = delete;
@@ -73,10 +71,6 @@ class DownloadTask {
   QCoro::Task<void> start(DownloadHooks hooks);
   void cancel();
   bool stopped() const;
-
-  // One HTTP client per thread, kept while somebody holds it (keeps connections for reuse). It
-  // never uses a proxy: the peer is on the local network.
-  static std::shared_ptr<QNetworkAccessManager> sharedNetworkManager();
 
  private:
   struct State;

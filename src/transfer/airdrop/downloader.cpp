@@ -1,7 +1,5 @@
 #include "transfer/airdrop/downloader.h"
 
-#include <QNetworkAccessManager>
-
 namespace zelvo {
 
 Downloader::Downloader(int lanes) : runner_(lanes) {}
@@ -9,8 +7,7 @@ Downloader::Downloader(int lanes) : runner_(lanes) {}
 Downloader::~Downloader() = default;
 
 std::shared_ptr<DownloadTask> Downloader::add(DownloadHooks hooks) {
-  if (!manager_) manager_ = DownloadTask::sharedNetworkManager();
-  auto task = std::make_shared<DownloadTask>(manager_, stallTimeout_);
+  auto task = std::make_shared<DownloadTask>(stallTimeout_);
   if (disabled_) return task;
   runner_.add(
       [task, hooks = std::move(hooks)]() -> QCoro::Task<void> { return task->start(hooks); });

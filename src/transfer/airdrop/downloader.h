@@ -6,8 +6,6 @@
 #include "base/task_runner.h"
 #include "transfer/airdrop/download_task.h"
 
-class QNetworkAccessManager;
-
 namespace zelvo {
 
 // A queue of downloads, at most `lanes` running at once, the rest started in the order added.
@@ -39,7 +37,6 @@ class Downloader {
   TaskRunner runner_;
   bool disabled_ = false;
   std::chrono::milliseconds stallTimeout_ = DownloadTask::kDefaultStallTimeout;
-  std::shared_ptr<QNetworkAccessManager> manager_;
 };
 
 }  // namespace zelvo

@@ -21,6 +21,9 @@
 #include "transfer/airdrop/downloader.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
 
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
 namespace zelvo {
 namespace {
 
@@ -213,6 +216,64 @@ TEST_F(DownloadTaskTest, FailedRequestsLeaveNoFile) {
   EXPECT_FALSE(tempExists());
 }
 
+// Answers in the forms HTTP allows, and ones it does not, from a server that then closes.
+TEST_F(DownloadTaskTest, ReadsEveryBodyFormAndRefusesBrokenAnswers) {
+  ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
+  startServer();
+  struct Case {
+    const char* name;
+    QByteArray raw;
+    std::optional<QByteArray> body;  // success with these bytes; otherwise a failure
+    QString code;
+    std::optional<QString> errorCode;
+  };
+  const std::vector<Case> cases{
+      {"chunked",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"
+       "6\r\n world\r\n0\r\n\r\n",
+       QByteArray("hello world"),
+       {},
+       {}},
+      {"until the connection closes",
+       "HTTP/1.1 200 OK\r\n\r\nno length given",
+       QByteArray("no length given"),
+       {},
+       {}},
+      {"empty", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", QByteArray(), {}, {}},
+      {"shorter than announced", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", std::nullopt,
+       "error-downloadFile", QStringLiteral("RemoteHostClosedError")},
+      {"chunked, cut", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel",
+       std::nullopt, "error-downloadFile", QStringLiteral("RemoteHostClosedError")},
+      {"broken chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", std::nullopt,
+       "error-downloadFile", QStringLiteral("HPE_INVALID_CHUNK_SIZE")},
+      {"not HTTP", "hello there\r\n\r\n", std::nullopt, "error-downloadResStatusCode",
+       std::nullopt},
+      {"closed before the head ended", "HTTP/1.1 200 OK\r\nContent-Le", std::nullopt,
+       "error-downloadRequest", std::nullopt},
+      {"closed without a word", "", std::nullopt, "error-downloadRequest", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.setResponse(QStringLiteral("/raw"), {.raw = c.raw});
+    Outcome out;
+    DownloadTask task;
+    test::runAwait(task.start(hooksFor(&out, script(QStringLiteral("/raw")))));
+    if (c.body) {
+      EXPECT_EQ(out.successes, 1);
+      EXPECT_TRUE(out.failures.empty());
+      EXPECT_EQ(tempBytes(), *c.body);
+      EXPECT_EQ(out.progressSum, c.body->size());
+      QFile::remove(tempPath_);
+    } else {
+      EXPECT_EQ(out.successes, 0);
+      ASSERT_EQ(out.failures.size(), 1u);
+      EXPECT_EQ(out.failures[0].code, c.code);
+      EXPECT_EQ(out.failures[0].errorCode, c.errorCode);
+      EXPECT_FALSE(tempExists());
+    }
+  }
+}
+
 // Refusals before the request: no request is ever sent.
 TEST_F(DownloadTaskTest, RefusalsBeforeTheRequest) {
   ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
@@ -325,7 +386,6 @@ TEST_F(DownloadTaskTest, BrokenOrStalledBodiesFail) {
     bool byTimer;
   };
   const std::vector<Case> cases{
-      // Qt ends such a body as if complete; the announced length tells.
       {"/cut", "RemoteHostClosedError", false},
       {"/stall", "timeout", true},
       {"/silent", "timeout", true},
@@ -333,7 +393,7 @@ TEST_F(DownloadTaskTest, BrokenOrStalledBodiesFail) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     Outcome out;
-    DownloadTask task(nullptr, 300ms);
+    DownloadTask task(300ms);
     QElapsedTimer clock;
     clock.start();
     test::runAwait(task.start(hooksFor(&out, script(QString::fromLatin1(c.path)))));

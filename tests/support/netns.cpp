@@ -279,7 +279,16 @@ PeerNamespace::PeerNamespace(Options options) : options_(std::move(options)) {
   }
   char arg0[] = "unshare", arg1[] = "--net", arg2[] = "sleep", arg3[] = "infinity";
   char* argv[] = {arg0, arg1, arg2, arg3, nullptr};
-  if (const int rc = ::posix_spawnp(&pid_, "unshare", nullptr, nullptr, argv, environ); rc != 0) {
+  // The child keeps none of our output: if this process dies without killing it, it must not
+  // hold the test runner's pipes open.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  for (int fd : {0, 1, 2}) {
+    posix_spawn_file_actions_addopen(&quiet, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+  }
+  const int spawned = ::posix_spawnp(&pid_, "unshare", &quiet, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (const int rc = spawned; rc != 0) {
     pid_ = -1;
     fail(std::string("spawning unshare: ") + std::strerror(rc));
     return;

@@ -260,16 +260,19 @@ QCoro::Task<void> AssetTransferRecord::destroyCache() {
 QCoro::Task<std::optional<QString>> AssetPhotoTransferRecord::writeToCache() {
   auto self = shared_from_this();
   const QString asset = localId();
-  const auto answer = livePhoto ? co_await FileSystem::writeLivePhotoPhotoPartToCache(asset)
-                                : co_await FileSystem::writePhotoToCache(asset);
+  // Two statements, not a conditional around co_await (g++ 12 mishandles its temporaries).
+  auto writing = livePhoto ? FileSystem::writeLivePhotoPhotoPartToCache(asset)
+                           : FileSystem::writePhotoToCache(asset);
+  const auto answer = co_await std::move(writing);
   co_return keepCache(pathOf(answer));
 }
 
 QCoro::Task<std::optional<QString>> AssetVideoTransferRecord::writeToCache() {
   auto self = shared_from_this();
   const QString asset = localId();
-  const auto answer = livePart ? co_await FileSystem::writeLivePhotoVideoPartToCache(asset)
-                               : co_await FileSystem::writeVideoToCache(asset);
+  auto writing = livePart ? FileSystem::writeLivePhotoVideoPartToCache(asset)
+                          : FileSystem::writeVideoToCache(asset);
+  const auto answer = co_await std::move(writing);
   co_return keepCache(pathOf(answer));
 }
 

@@ -1,0 +1,498 @@
+#include "transfer/socket/transfer_controller.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+#include "common/logging.h"
+#include "common/utils.h"
+#include "transfer/airdrop/ad_transfer_intercepter.h"
+#include "transfer/api/records/transfer_record.h"
+#include "transfer/backup/backup_controller.h"
+#include "transfer/message/cancel_shared_item_message.h"
+#include "transfer/message/cancel_shared_items_message.h"
+#include "transfer/message/content_item_error_message.h"
+#include "transfer/message/content_item_exist_message.h"
+#include "transfer/message/content_items_message.h"
+#include "transfer/message/content_notify_message.h"
+#include "transfer/message/contents_session_message.h"
+#include "transfer/message/user_ack_message.h"
+#include "transfer/message/user_kicked_message.h"
+#include "transfer/socket/android_transfer_session.h"
+#include "transfer/socket/socket_connecting_task.h"
+#include "transfer/transfer_error.h"
+#include "transfer/webserver/file_transfer_data_reader.h"
+#include "transfer/webserver/web_file_server.h"
+
+namespace zelvo {
+
+namespace {
+
+constexpr std::size_t kItemsPerMessage = 8;
+
+QString text(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+bool hasType(const Json& map, std::string_view type) {
+  const auto it = map.find("msg_type");
+  return it != map.end() && it->is_string() && it->get_ref<const std::string&>() == type;
+}
+
+QCoro::Task<void> sleep(std::chrono::milliseconds duration) {
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.start(duration);
+  co_await qCoro(timer).waitForTimeout();
+}
+
+// Fire-and-forget work keeps its failures in the log.
+QCoro::Task<void> logged(QCoro::Task<void> work, const char* what) {
+  try {
+    co_await std::move(work);
+  } catch (const std::exception& e) {
+    qCWarning(lcTransfer) << what << e.what();
+  }
+}
+
+QCoro::Task<void> drop(QCoro::Task<bool> work) {
+  try {
+    co_await std::move(work);
+  } catch (const std::exception& e) {
+    qCWarning(lcTransfer) << "cancel:" << e.what();
+  }
+}
+
+}  // namespace
+
+QString toString(ADConnectionState state) {
+  switch (state) {
+    case ADConnectionState::connecting:
+      return QStringLiteral("ADConnectionState.connecting");
+    case ADConnectionState::connected:
+      return QStringLiteral("ADConnectionState.connected");
+    case ADConnectionState::notConnected:
+      return QStringLiteral("ADConnectionState.notConnected");
+  }
+  return {};
+}
+
+SocketTransferController::SocketTransferController(TransferConfig config, ADUser localUser,
+                                                   ControllerTimings timings)
+    : TransferController(std::move(config), std::move(localUser)),
+      fileServer(WebFileServer::shared()),
+      timings_(timings) {}
+
+SocketTransferController::~SocketTransferController() { withdrawPeerDownloads(); }
+
+QString SocketTransferController::remoteAddress() const {
+  if (!connection || !connection->socket()) return {};
+  QHostAddress address = connection->socket()->peerAddress();
+  bool ok = false;
+  const QHostAddress v4(address.toIPv4Address(&ok));
+  return ok ? v4.toString() : address.toString();
+}
+
+void SocketTransferController::notifyState(ADConnectionState state, const QString& peerId) {
+  const auto listeners = connectionStateListeners;  // a listener may add another
+  for (const auto& listener : listeners) {
+    if (listener) listener(state, peerId);
+  }
+}
+
+UserPresenceMessage SocketTransferController::ownPresence(UserStatus status, bool response,
+                                                          QString to) const {
+  ADUser::PresenceOptions options;
+  options.features = controlConnectionFeatures();
+  options.httpPort = QString::number(fileServer.port());
+  options.response = response;
+  options.status = status;
+  options.to = std::move(to);
+  return localUser.presenceMessage(options);
+}
+
+void SocketTransferController::allowPeerDownloads() {
+  withdrawPeerDownloads();
+  // The socket's address and the one the peer announces (they differ behind some hotspots).
+  for (const QString& address : {remoteAddress(), target.address}) {
+    for (const QString& one : address.split(QLatin1Char('#'), Qt::SkipEmptyParts)) {
+      if (allowedAddresses_.contains(one)) continue;
+      allowedAddresses_ << one;
+      fileServer.allowPeer(one);
+    }
+  }
+}
+
+void SocketTransferController::withdrawPeerDownloads() {
+  for (const QString& address : std::as_const(allowedAddresses_)) fileServer.disallowPeer(address);
+  allowedAddresses_.clear();
+}
+
+QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController::exchangeIdentities(
+    ConfigFactory configFactory, std::shared_ptr<SocketConnection> connection,
+    UserConfirm userConfirm, ADUser localUser, ControllerTimings timings) {
+  qCInfo(lcTransfer) << "SocketConntroller exchangeIdentities";
+  OneShot<std::optional<ADUser>> outcome;
+
+  // Step two runs on its own; once the limit has passed, nothing it does counts any more.
+  auto decide = [](std::shared_ptr<SocketConnection> connection, UserConfirm userConfirm,
+                   ADUser localUser, OneShot<std::optional<ADUser>> outcome,
+                   quint16 httpPort) -> QCoro::Task<void> {
+    const Json body = co_await connection->firstMessage();
+    if (outcome.isCompleted()) co_return;
+    qCInfo(lcTransfer).noquote() << QStringLiteral(
+                                        "SocketConntroller exchangeIdentities: body = ") +
+                                        json::toQString(json::dump(body));
+    if (!hasType(body, msg_type::kUserPresence) || body.value("presence", Json()) != Json(true)) {
+      outcome.complete(std::nullopt);
+      co_return;
+    }
+    const auto presence = UserPresenceMessage::fromJson(body);
+    if (!presence) {
+      outcome.complete(std::nullopt);
+      co_return;
+    }
+    const ADUser peer = ADUser::fromMessage(*presence);
+    // No conditional expressions around co_await: g++ 12 destroys their temporaries twice.
+    bool accepted = false;
+    if (userConfirm) {
+      auto asking = userConfirm(peer);
+      accepted = co_await std::move(asking);
+    }
+    if (outcome.isCompleted()) co_return;  // answered too late
+    if (accepted) {
+      ADUser::PresenceOptions options;
+      options.features = controlConnectionFeatures();
+      options.httpPort = QString::number(httpPort);
+      options.status = UserStatus::SEND;
+      auto written = connection->send(localUser.presenceMessage(options));
+      outcome.complete(peer);
+    } else {
+      auto written = connection->send(UserKickedMessage(localUser.id, peer.id, localUser.id));
+      co_await written;
+      outcome.complete(std::nullopt);
+    }
+  };
+  logged(decide(connection, userConfirm, localUser, outcome,
+                static_cast<quint16>(WebFileServer::shared().port())),
+         "exchangeIdentities:");
+
+  const std::optional<std::optional<ADUser>> decided = co_await outcome.wait(timings.exchangeLimit);
+  if (!decided) outcome.complete(std::nullopt);  // too late from now on
+  const std::optional<ADUser> peer = decided ? *decided : std::nullopt;
+  if (peer) {
+    qCInfo(lcTransfer).noquote() << QStringLiteral(
+                                        "SocketConntroller exchangeIdentities: target = ") +
+                                        peer->id + QLatin1Char(' ') + peer->name;
+  } else {
+    qCInfo(lcTransfer) << "SocketConntroller exchangeIdentities: target is null";
+    qCInfo(lcTransfer).noquote() << QStringLiteral("等待响应超时");
+    connection->close();
+    co_return std::shared_ptr<SocketTransferController>();
+  }
+
+  std::shared_ptr<SocketTransferController> controller;
+  if (peer->extraInfo.is_object() &&
+      peer->extraInfo.value("extra_action_type", Json()) == Json("backup")) {
+    controller = std::make_shared<BackupController>(localUser, timings);
+  } else {
+    TransferConfig config;
+    if (configFactory) {
+      auto making = configFactory(*peer);
+      config = co_await std::move(making);
+    }
+    controller = std::make_shared<AndroidTransferController>(std::move(config), localUser,
+                                                             /*ignoreExisting=*/true, timings);
+  }
+  controller->attach(connection, *peer);
+  co_return controller;
+}
+
+void SocketTransferController::attach(std::shared_ptr<SocketConnection> newConnection,
+                                      ADUser newTarget) {
+  target = std::move(newTarget);
+  connection = std::move(newConnection);
+  std::weak_ptr<SocketTransferController> weak = weak_from_this();
+  connection->listen(
+      [weak](const Json& map) {
+        if (auto self = weak.lock()) self->received(map);
+      },
+      [weak] {
+        if (auto self = weak.lock()) self->onDisconnect();
+      });
+  allowPeerDownloads();
+  notifyState(ADConnectionState::connected, target.id);
+}
+
+void SocketTransferController::onDisconnect() {
+  auto self = shared_from_this();
+  qCInfo(lcTransfer).noquote() << QStringLiteral("断开连接");
+  if (receiver) receiver->removeAll();
+  logged(fileServer.cancelAll(), "cancelAll:");
+  notifyState(ADConnectionState::notConnected, target.id);
+}
+
+void SocketTransferController::transferDidGenerateSession(std::shared_ptr<AndroidTransferSession>) {
+}
+
+void SocketTransferController::listen(std::weak_ptr<TransferSessionListener>) {}
+
+void SocketTransferController::replyToForcedPresence(const QString& sender) {
+  const qint64 now = utils::nowMs();
+  const qint64 last = lastPresenceReply.value(sender, 0);
+  const int burst = presenceReplyBurst.value(sender, 0);
+  if (now - last > timings_.replySlowInterval.count() || burst < timings_.replyBurstLimit) {
+    if (now - last < timings_.replyBurstGap.count()) presenceReplyBurst[sender] = burst + 1;
+    lastPresenceReply[sender] = now;
+    if (connection) connection->send(ownPresence(UserStatus::IDLE, /*response=*/false, target.id));
+  }
+}
+
+void SocketTransferController::received(const Json& map) {
+  if (!map.is_object()) return;
+  auto self = shared_from_this();
+  // Messages for somebody else, or from somebody else, are not ours to act on.
+  const auto from = map.find("from");
+  if (from != map.end() &&
+      (!from->is_string() || json::toQString(from->get_ref<const std::string&>()) != target.id))
+    return;
+  const auto to = map.find("to");
+  if (to != map.end() &&
+      (!to->is_string() || json::toQString(to->get_ref<const std::string&>()) != localUser.id))
+    return;
+
+  if (hasType(map, msg_type::kUserPresence)) {
+    const auto presence = UserPresenceMessage::fromJson(map);
+    if (!presence) return;
+    if (presence->fields().forceResponse) replyToForcedPresence(presence->from());
+    if (!presence->fields().presence) logged(close(), "close:");
+  } else if (hasType(map, msg_type::kContentItemExist)) {
+    if (const auto m = ContentItemExistMessage::fromJson(map)) {
+      logged(fileServer.notifyExisted(m->recordId()), "notifyExisted:");
+    }
+  } else if (hasType(map, msg_type::kContentsSession)) {
+    auto m = ContentsSessionMessage::fromJson(map);
+    if (!m || !m->message()) return;
+    auto session = std::make_shared<AndroidTransferSession>(
+        m->message()->sid, TransferType::receive(), static_cast<int>(m->message()->count));
+    transferDidGenerateSession(session);
+    if (receiver) receiver->receiveSession(session);
+    fileServer.start();
+  } else if (hasType(map, msg_type::kContentItems)) {
+    const auto m = ContentItemsMessage::fromJson(map);
+    if (m && receiver) receiver->receiveContentItems(weak_from_this(), *m);
+  } else if (hasType(map, msg_type::kContentsNotify)) {
+    const auto m = ContentNotifyMessage::fromJson(map);
+    if (m && receiver) receiver->receiveContentNotify(weak_from_this(), *m);
+  } else if (hasType(map, msg_type::kCancelSharedRecords)) {
+    const auto m = CancelSharedItemsMessage::fromJson(map);
+    if (!m) return;
+    for (const QString& id : m->recordIds()) {
+      if (receiver) receiver->cancel(id);
+      drop(fileServer.cancel(id));
+    }
+  } else if (hasType(map, msg_type::kCancelSharedItem)) {
+    const auto m = CancelSharedItemMessage::fromJson(map);
+    if (!m) return;
+    if (receiver) receiver->cancel(m->recordId());
+    drop(fileServer.cancel(m->recordId()));
+  } else if (hasType(map, msg_type::kContentItemError)) {
+    const auto m = ContentItemErrorMessage::fromJson(map);
+    if (!m) return;
+    if (receiver) receiver->receiveErrorMessage(*m);
+    fileServer.receiveErrorMessage(*m);
+  }
+}
+
+QCoro::Task<std::shared_ptr<AndroidTransferSession>> SocketTransferController::send(
+    std::vector<std::shared_ptr<TransferRecord>> records) {
+  auto self = shared_from_this();
+  using SessionPtr = std::shared_ptr<AndroidTransferSession>;
+  if (!connection || target.id.isEmpty() || records.empty()) co_return SessionPtr();
+  auto session = std::make_shared<AndroidTransferSession>(
+      utils::uuid(), TransferType::send(), static_cast<int>(records.size()), records);
+  transferDidGenerateSession(session);
+  if (auto listener =
+          std::dynamic_pointer_cast<TransferSessionListener>(records.front()->listener.lock())) {
+    listener->transferSession(session);
+    for (const auto& record : records) listener->transferRecord(session, record);
+  }
+  co_await fileServer.registTransferSession(session, target.name);
+  if (!connection || connection->isClosed()) {
+    TransferErrorStatistics::event(
+        TransferError::sendMsgState(QStringLiteral("connection closed")));
+    co_return SessionPtr();
+  }
+
+  ContentsSessionMessage announcement(static_cast<std::int64_t>(records.size()), localUser.id,
+                                      session->sid, target.id);
+  connection->sendPacket(announcement);
+
+  std::vector<ContentItem> items;
+  const auto flushItems = [&] {
+    if (items.empty()) return;
+    connection->send(ContentItemsMessage(localUser.id, target.id, std::move(items)));
+    items.clear();
+  };
+  for (const auto& record : records) {
+    if (record->isCollection() && record->child) {
+      ContentNotifyMessage notify;
+      notify.basic().newPacket(localUser.id, text(msg_type::kContentsNotify), target.id);
+      notify.collection().records = {
+          ContentCollectionRecord::fromRecord(record->id, session->sid, record->child)};
+      connection->sendPacket(notify);
+      continue;
+    }
+    try {
+      items.push_back(record->createContentItem(localUser.name, session->sid));
+    } catch (const std::logic_error&) {
+      continue;  // a folder without a description cannot be announced
+    }
+    if (items.size() == kItemsPerMessage) flushItems();
+  }
+  flushItems();
+  co_return session;
+}
+
+QCoro::Task<void> SocketTransferController::cancel(std::shared_ptr<TransferRecord> record) {
+  auto self = shared_from_this();
+  ShareType shareType = ShareType_SEND;
+  if (!co_await fileServer.cancel(record->id)) {
+    if (!receiver || !receiver->cancel(record->id)) co_return;
+    shareType = ShareType_RECEIVE;
+  }
+  if (connection) {
+    connection->send(CancelSharedItemsMessage(localUser.id, target.id, QStringList{record->id},
+                                              shareType, 0, 0));
+  }
+}
+
+QCoro::Task<void> SocketTransferController::sendExistMessage(
+    std::shared_ptr<TransferRecord> record) {
+  if (!connection) co_return;
+  connection->send(ContentItemExistMessage(localUser.id, target.id, record->child.has_value(),
+                                           record->metadataid, record->id, record->type));
+}
+
+QCoro::Task<void> SocketTransferController::sendErrorMessage(QString recordId) {
+  if (!connection || target.id.isEmpty()) co_return;
+  // Addressed by user ids like every other message: a peer that filters by id keeps it.
+  connection->send(ContentItemErrorMessage(localUser.id, target.id, recordId, ShareType_SEND, 7));
+}
+
+QCoro::Task<void> SocketTransferController::close() {
+  auto self = shared_from_this();
+  if (connection && !connection->isClosed()) {
+    auto ack = connection->send(UserAckMessage(localUser.id, target.id));
+    co_await ack;
+    UserPresenceMessage offline = ownPresence(UserStatus::IDLE, /*response=*/true, target.id);
+    offline.fields().presence = false;
+    if (connection) {
+      auto written = connection->send(offline);
+      co_await written;
+    }
+  }
+  co_await sleep(timings_.closeDelay);
+  fileServer.intercepter.reset();
+  fileServer.readerProvider = nullptr;
+  fileServer.close();
+  withdrawPeerDownloads();
+  if (connection) {
+    connection->close();
+    connection.reset();
+  }
+}
+
+AndroidTransferController::AndroidTransferController(TransferConfig config, ADUser localUser,
+                                                     bool ignoreExisting, ControllerTimings timings)
+    : SocketTransferController(std::move(config), std::move(localUser), timings),
+      ignoreExisting(ignoreExisting) {}
+
+void AndroidTransferController::listen(std::weak_ptr<TransferSessionListener> dataSource) {
+  fileServer.intercepter = std::make_shared<ADSendTransferIntercepter>();
+  fileServer.readerProvider = [](auto, auto) { return std::make_unique<FileTransferDataReader>(); };
+  const QString address =
+      target.address.isEmpty() ? remoteAddress() : target.address.section(QLatin1Char('#'), 0, 0);
+  Receiver::Options options;
+  options.authority = address + QLatin1Char(':') + target.httpPort;
+  options.config = config;
+  options.writerProvider = [factory = config.documentFactory](
+                               std::shared_ptr<TransferRecord> record,
+                               std::shared_ptr<TransferRecordTask> task)
+      -> QCoro::Task<std::shared_ptr<FileTransferDataWriter>> {
+    const QString source = task ? task->relativePath : record->fullName();
+    QString name = source.section(QLatin1Char('/'), -1);
+    if (!factory) co_return std::shared_ptr<FileTransferDataWriter>();
+    auto making = factory->getFileTempStoragePath(std::move(name));
+    const QString temp = co_await std::move(making);
+    co_return std::make_shared<FileTransferDataWriter>(temp);
+  };
+  options.intercepter = std::make_shared<ADReceiveTransferIntercepter>();
+  options.dataSource = std::move(dataSource);
+  options.nickname = target.name;
+  options.ignoreExisting = ignoreExisting;
+  receiver = Receiver::create(std::move(options));
+}
+
+QCoro::Task<bool> AndroidTransferController::connect(QString host, OneShot<void> cancelSignal,
+                                                     QString localAddress) {
+  auto self = std::static_pointer_cast<AndroidTransferController>(shared_from_this());
+  notifyState(ADConnectionState::connecting, target.id);
+  const QString httpPort = QString::number(fileServer.port());
+  auto attempt = SocketConnectingTask::single(
+      cancelSignal,
+      [self, cancelSignal, httpPort](QTcpSocket* socket) {
+        return fromSocket(self, socket, cancelSignal, httpPort);
+      },
+      host, localAddress, kControlPort, timings_.connection);
+  const TransferControllerHandle controller = co_await attempt->result;
+  if (controller) {
+    notifyState(ADConnectionState::connected, target.id);
+    co_return true;
+  }
+  notifyState(ADConnectionState::notConnected, target.id);
+  co_return false;
+}
+
+QCoro::Task<TransferControllerHandle> AndroidTransferController::fromSocket(
+    std::shared_ptr<AndroidTransferController> self, QTcpSocket* socket, OneShot<void> cancelSignal,
+    QString httpPort) {
+  auto connection =
+      std::make_shared<RawSocketClientConnectionImpl>(socket, self->timings_.connection);
+  connection->_listenSocketEvent();
+
+  // This PC speaks first on connections it opens.
+  ADUser::PresenceOptions options;
+  options.features = controlConnectionFeatures();
+  options.httpPort = httpPort;
+  options.status = UserStatus::SEND;
+  connection->send(self->localUser.presenceMessage(options));
+
+  const std::optional<Json> first =
+      co_await connection->firstMessage().wait(self->timings_.targetLimit);
+  std::optional<ADUser> peer;
+  if (!first) {
+    TransferErrorStatistics::event(TransferError::waitTargetTimeout());
+  } else if (hasType(*first, msg_type::kUserPresence)) {
+    if (const auto presence = UserPresenceMessage::fromJson(*first)) {
+      peer = ADUser::fromMessage(*presence);
+    } else {
+      TransferErrorStatistics::event(TransferError::firstPacketNotUserPresence());
+    }
+  } else if (hasType(*first, msg_type::kUserKicked)) {
+    cancelSignal.complete();
+    TransferErrorStatistics::event(TransferError::firstPakcetUserKicked());
+  } else {
+    TransferErrorStatistics::event(TransferError::firstPacketNotUserPresence());
+  }
+  if (!peer) {
+    qCInfo(lcTransfer).noquote() << QStringLiteral("等待响应超时");
+    connection->close();
+    co_return TransferControllerHandle();
+  }
+  self->attach(connection, *peer);
+  co_return self;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "base/one_shot.h"
+#include "common/json.h"
+#include "transfer/airdrop/receiver.h"
+#include "transfer/socket/ad_user.h"
+#include "transfer/socket/socket_connection.h"
+#include "transfer/socket/transfer_config.h"
+#include "transfer/socket/transfer_controller_base.h"
+
+class QTcpSocket;
+
+namespace zelvo {
+
+class AndroidTransferSession;
+class TransferRecord;
+class WebFileServer;
+
+// What a controller reports to the page: the state of its connection and the peer's id.
+enum class ADConnectionState { connecting, connected, notConnected };
+// "ADConnectionState." + the member name.
+QString toString(ADConnectionState state);
+
+// The waits of a controller. The defaults are the production values; tests shorten them.
+struct ControllerTimings {
+  std::chrono::milliseconds exchangeLimit{5000};  // incoming: presence and trust answer
+  std::chrono::milliseconds targetLimit{30000};   // outgoing: the peer's presence
+  std::chrono::milliseconds closeDelay{500};      // between the goodbye and the socket close
+  std::chrono::milliseconds replyBurstGap{250};
+  std::chrono::milliseconds replySlowInterval{1000};
+  int replyBurstLimit = 100;
+  ConnectionTimings connection;
+};
+
+class TransferController : public TransferControllerBase {
+ public:
+  TransferController(TransferConfig config, ADUser localUser)
+      : config(std::move(config)), localUser(std::move(localUser)) {}
+  TransferConfig config;
+  ADUser localUser;  // this PC
+};
+
+// One connected peer: dispatches its messages to the file server and the receiver, announces
+// this PC's sessions, cancels, replies and says goodbye.
+//
+// - Made by an identity exchange (incoming) or by connect (outgoing); held through
+//   std::shared_ptr by whoever shows it.
+// - While attached, the file server lets the peer's addresses download; close() takes them back.
+// - Single event thread. Coroutines keep the controller alive while they run.
+class SocketTransferController : public TransferController,
+                                 public ReceiverReplies,
+                                 public std::enable_shared_from_this<SocketTransferController> {
+ public:
+  using StateListener = std::function<void(ADConnectionState, const QString& peerId)>;
+  using ConfigFactory = std::function<QCoro::Task<TransferConfig>(ADUser peer)>;
+  using UserConfirm = std::function<QCoro::Task<bool>(ADUser peer)>;
+
+  SocketTransferController(TransferConfig config, ADUser localUser, ControllerTimings timings = {});
+  ~SocketTransferController() override;
+
+  // The incoming exchange on a connection that is already reading: the peer's presence, the
+  // trust answer, this PC's presence (or "user_kicked"), all within exchangeLimit. The new,
+  // attached controller, or nullptr (the connection is then closed).
+  static QCoro::Task<std::shared_ptr<SocketTransferController>> exchangeIdentities(
+      ConfigFactory configFactory, std::shared_ptr<SocketConnection> connection,
+      UserConfirm userConfirm, ADUser localUser, ControllerTimings timings = {});
+
+  void attach(std::shared_ptr<SocketConnection> connection, ADUser target);
+
+  virtual void received(const Json& map);
+  virtual void transferDidGenerateSession(std::shared_ptr<AndroidTransferSession> session);
+  virtual void listen(std::weak_ptr<TransferSessionListener> dataSource);
+
+  // A new send session for the records, announced to the peer; nullptr when nothing was sent.
+  QCoro::Task<std::shared_ptr<AndroidTransferSession>> send(
+      std::vector<std::shared_ptr<TransferRecord>> records);
+  QCoro::Task<void> cancel(std::shared_ptr<TransferRecord> record);
+  QCoro::Task<void> sendExistMessage(std::shared_ptr<TransferRecord> record) override;
+  QCoro::Task<void> sendErrorMessage(QString recordId) override;
+  // The goodbye: "user_ack" offline, the offline presence, a short wait, then the file server and
+  // the socket close. Safe to call more than once.
+  QCoro::Task<void> close();
+
+  void addStateListener(StateListener listener) {
+    connectionStateListeners.push_back(std::move(listener));
+  }
+
+  std::shared_ptr<SocketConnection> connection;
+  WebFileServer& fileServer;
+  std::shared_ptr<Receiver> receiver;
+  ADUser target;
+  QHash<QString, qint64> lastPresenceReply;
+  QHash<QString, int> presenceReplyBurst;
+  std::vector<StateListener> connectionStateListeners;
+
+  const ControllerTimings& timings() const { return timings_; }
+  // The peer's address as the socket sees it (empty without a connection).
+  QString remoteAddress() const;
+
+ protected:
+  void notifyState(ADConnectionState state, const QString& peerId);
+  // The presence this PC sends on this connection.
+  UserPresenceMessage ownPresence(UserStatus status, bool response, QString to) const;
+  void onDisconnect();
+  void replyToForcedPresence(const QString& sender);
+  void allowPeerDownloads();
+  void withdrawPeerDownloads();
+
+  ControllerTimings timings_;
+  QStringList allowedAddresses_;
+};
+
+// The controller of a phone or PC sharing files: it receives what the peer offers.
+class AndroidTransferController : public SocketTransferController {
+ public:
+  AndroidTransferController(TransferConfig config, ADUser localUser, bool ignoreExisting,
+                            ControllerTimings timings = {});
+
+  // Outgoing: TCP to host:55283 from localAddress, this PC's presence first, then the peer's
+  // within targetLimit. True when attached.
+  QCoro::Task<bool> connect(QString host, OneShot<void> cancelSignal, QString localAddress);
+  void listen(std::weak_ptr<TransferSessionListener> dataSource) override;
+
+  bool ignoreExisting;
+
+ private:
+  static QCoro::Task<TransferControllerHandle> fromSocket(
+      std::shared_ptr<AndroidTransferController> self, QTcpSocket* socket,
+      OneShot<void> cancelSignal, QString httpPort);
+};
+
+}  // namespace zelvo

@@ -44,8 +44,6 @@ class HttpConnection : public QObject {
 
   void start();
   void abort();
-  bool isServing() const { return serving_; }
-  QTcpSocket* socket() const { return socket_; }
 
  Q_SIGNALS:
   void closed();

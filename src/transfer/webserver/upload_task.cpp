@@ -76,9 +76,7 @@ QCoro::Task<void> UploadTask::run(std::shared_ptr<State> state, Hooks hooks) {
     if (hooks.start) co_await hooks.start();
 
     QIODevice* source = state->source.get();
-    while (count < state->length) {
-      if (state->stopped) break;
-      if (!source) break;
+    while (source && !state->stopped && count < state->length) {
       QByteArray chunk(std::min(state->chunkSize, state->length - count), Qt::Uninitialized);
       const qint64 read = source->read(chunk.data(), chunk.size());
       if (read < 0) {
@@ -87,13 +85,7 @@ QCoro::Task<void> UploadTask::run(std::shared_ptr<State> state, Hooks hooks) {
       }
       if (read == 0) break;  // the source ended before `length`
       chunk.truncate(read);
-      if (state->stopped) break;
-      if (!co_await response->write(std::move(chunk))) {
-        if (response->isPeerGone() && !response->errorText().isEmpty() && !state->stopped) {
-          message = response->errorText();
-        }
-        break;
-      }
+      if (!co_await response->write(std::move(chunk))) break;
       count += read;
       reportProgress();
     }
@@ -116,7 +108,7 @@ QCoro::Task<void> UploadTask::run(std::shared_ptr<State> state, Hooks hooks) {
   }
   if (response->isPeerGone() && message == kUnknownError && !state->stopped &&
       !response->errorText().isEmpty()) {
-    message = response->errorText();  // the peer left while the last bytes drained
+    message = response->errorText();
   }
   qCInfo(lcWeb).noquote() << "UploadTask: " + state->name +
                                  " ended short: " + QString::number(count) + " of " +

@@ -115,15 +115,9 @@ std::optional<double> fetchOnce(quint16 port) {
   return speed;
 }
 
-std::optional<double> medianSpeed(quint16 port) {
-  std::vector<double> speeds;
-  for (int i = 0; i < kFetches; ++i) {
-    const std::optional<double> speed = fetchOnce(port);
-    if (!speed) return std::nullopt;
-    speeds.push_back(*speed);
-  }
-  std::sort(speeds.begin(), speeds.end());
-  return speeds[speeds.size() / 2];
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 double peakRssMiB(pid_t pid) {
@@ -173,32 +167,68 @@ void stopChild(pid_t pid) {
   ::_exit(0);
 }
 
-struct Measured {
-  bool done = false;
-  std::optional<double> speed;  // bytes per second
-  std::string problem;
+// A server process started by the benchmark; stopped when the object goes.
+struct ServerProcess {
+  std::string label;
+  pid_t pid = -1;
+  quint16 port = 0;
+  std::vector<double> speeds;  // bytes per second, one per fetch
+  double rss = -1;
+
+  ServerProcess() = default;
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  ~ServerProcess() {
+    if (pid > 0) stopChild(pid);
+  }
 };
 
-Measured& nginxResult() {
-  static Measured measured;
-  return measured;
+// Our server in a forked child; nullptr with `problem` set when it did not come up.
+std::unique_ptr<ServerProcess> startOurs(qint64 chunkKiB, std::string& problem) {
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    problem = "pipe failed";
+    return nullptr;
+  }
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    problem = "fork failed";
+    return nullptr;
+  }
+  if (pid == 0) {
+    ::close(fds[0]);
+    runOurServer(fds[1], servedFile().path, chunkKiB * 1024);
+  }
+  ::close(fds[1]);
+  auto server = std::make_unique<ServerProcess>();
+  server->label = "ours_" + std::to_string(chunkKiB) + "KiB";
+  server->pid = pid;
+  const bool gotPort = ::read(fds[0], &server->port, sizeof server->port) ==
+                           static_cast<ssize_t>(sizeof server->port) &&
+                       server->port != 0;
+  ::close(fds[0]);
+  if (!gotPort) {
+    problem = "our server did not start";
+    return nullptr;
+  }
+  return server;
 }
 
-Measured measureNginx() {
-  Measured result;
-  result.done = true;
+// nginx with a loopback-only configuration in the file's directory; nullptr with `problem` set
+// when it is not available or did not come up.
+std::unique_ptr<ServerProcess> startNginx(std::string& problem) {
   const char* binary = std::getenv("ZELVO_NGINX");
   if (!binary || !*binary || ::access(binary, X_OK) != 0) {
-    result.problem = "ZELVO_NGINX is not set or not executable (run through ./dev bench)";
-    return result;
+    problem = "ZELVO_NGINX is not set or not executable (run through ./dev bench)";
+    return nullptr;
   }
-  const ServedFile& file = servedFile();
-  const std::string root = QFileInfo(file.path).absolutePath().toStdString();
+  const std::string root = QFileInfo(servedFile().path).absolutePath().toStdString();
   const std::string config = root + "/nginx.conf";
+  const std::string errorLog = root + "/error.log";
   {
     std::ofstream out(config);
     out << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
-        << "error_log " << root << "/error.log;\npid " << root << "/nginx.pid;\n"
+        << "error_log " << errorLog << ";\npid " << root << "/nginx.pid;\n"
         << "events { worker_connections 64; }\n"
         << "http {\n  access_log off;\n  sendfile on;\n  default_type application/octet-stream;\n"
         << "  client_body_temp_path " << root << "/body;\n  proxy_temp_path " << root
@@ -209,104 +239,87 @@ Measured measureNginx() {
   }
   const pid_t pid = ::fork();
   if (pid < 0) {
-    result.problem = "fork failed";
-    return result;
+    problem = "fork failed";
+    return nullptr;
   }
   if (pid == 0) {
-    ::execl(binary, binary, "-p", root.c_str(), "-e", (root + "/error.log").c_str(), "-c",
-            config.c_str(), static_cast<char*>(nullptr));
+    ::execl(binary, binary, "-p", root.c_str(), "-e", errorLog.c_str(), "-c", config.c_str(),
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  auto server = std::make_unique<ServerProcess>();
+  server->label = "nginx";
+  server->pid = pid;
+  server->port = kNginxPort;
   if (!waitForListener(kNginxPort, std::chrono::seconds(10))) {
-    result.problem = "nginx did not start (see its error.log)";
-  } else {
-    result.speed = medianSpeed(kNginxPort);
-    if (!result.speed) result.problem = "fetching from nginx failed";
+    problem = "nginx did not start (see " + errorLog + ")";
+    return nullptr;
   }
-  stopChild(pid);
-  return result;
+  return server;
 }
 
-bool ready(benchmark::State& state) {
+// All servers run at once and are fetched in turns, so a change in the machine's load during
+// the run touches each of them alike.
+void BM_WebStream(benchmark::State& state) {
   const auto& network = test::enterPrivateNetwork();
   if (!network.ok) {
     state.SkipWithError(("no private network: " + network.problem).c_str());
-    return false;
+    return;
   }
   if (!servedFile().problem.empty()) {
     state.SkipWithError(servedFile().problem.c_str());
-    return false;
-  }
-  return true;
-}
-
-void BM_Nginx(benchmark::State& state) {
-  if (!ready(state)) return;
-  for (auto _ : state) nginxResult() = measureNginx();
-  const Measured& nginx = nginxResult();
-  if (!nginx.speed) {
-    std::printf("nginx comparison skipped: %s\n", nginx.problem.c_str());
-    state.SkipWithError(("skipped: " + nginx.problem).c_str());
     return;
   }
-  state.counters["MB/s"] = *nginx.speed / 1e6;
-}
-BENCHMARK(BM_Nginx)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+  std::string problem;
+  std::vector<std::unique_ptr<ServerProcess>> ours;
+  for (qint64 chunkKiB : {256, 512}) {
+    ours.push_back(startOurs(chunkKiB, problem));
+    if (!ours.back()) {
+      state.SkipWithError(problem.c_str());
+      return;
+    }
+  }
+  std::string nginxProblem;
+  std::unique_ptr<ServerProcess> nginx = startNginx(nginxProblem);
+  if (!nginx) std::printf("nginx comparison skipped: %s\n", nginxProblem.c_str());
 
-void BM_XWebServer(benchmark::State& state) {
-  if (!ready(state)) return;
-  const qint64 chunkSize = state.range(0) * 1024;
-  std::optional<double> speed;
-  double rss = -1;
+  std::vector<ServerProcess*> all;
+  for (auto& server : ours) all.push_back(server.get());
+  if (nginx) all.push_back(nginx.get());
+
   for (auto _ : state) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-      state.SkipWithError("pipe failed");
-      return;
-    }
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-      state.SkipWithError("fork failed");
-      return;
-    }
-    if (pid == 0) {
-      ::close(fds[0]);
-      runOurServer(fds[1], servedFile().path, chunkSize);
-    }
-    ::close(fds[1]);
-    quint16 port = 0;
-    const bool gotPort = ::read(fds[0], &port, sizeof port) == sizeof port && port != 0;
-    ::close(fds[0]);
-    if (gotPort) {
-      speed = medianSpeed(port);
-      rss = peakRssMiB(pid);
-    }
-    stopChild(pid);
-    if (!gotPort || !speed) {
-      state.SkipWithError("our server did not serve the file");
-      return;
+    for (int round = 0; round < kFetches; ++round) {
+      for (ServerProcess* server : all) {
+        const std::optional<double> speed = fetchOnce(server->port);
+        if (!speed) {
+          state.SkipWithError(("fetching from " + server->label + " failed").c_str());
+          return;
+        }
+        server->speeds.push_back(*speed);
+      }
     }
   }
-  state.counters["MB/s"] = *speed / 1e6;
-  state.counters["peak_rss_MiB"] = rss;
-  const Measured& nginx = nginxResult();
-  std::string comparison = "nginx comparison skipped";
-  if (nginx.speed) {
-    const double ratio = *speed / *nginx.speed;
-    state.counters["ratio_to_nginx"] = ratio;
-    comparison = "nginx " + std::to_string(*nginx.speed / 1e6) + " MB/s, ratio " +
-                 std::to_string(ratio) + " (goal >= 0.9)";
+
+  const double nginxSpeed = nginx ? median(nginx->speeds) : 0;
+  if (nginx) state.counters["nginx_MB/s"] = nginxSpeed / 1e6;
+  for (auto& server : ours) {
+    server->rss = peakRssMiB(server->pid);
+    const double speed = median(server->speeds);
+    state.counters[server->label + "_MB/s"] = speed / 1e6;
+    state.counters[server->label + "_peak_rss_MiB"] = server->rss;
+    std::string comparison = "nginx comparison skipped";
+    if (nginx) {
+      const double ratio = speed / nginxSpeed;
+      state.counters[server->label + "_ratio"] = ratio;
+      char text[96];
+      std::snprintf(text, sizeof text, "nginx %.0f MB/s, ratio %.2f (goal >= 0.9)",
+                    nginxSpeed / 1e6, ratio);
+      comparison = text;
+    }
+    std::printf("web stream %s: %.0f MB/s (median of %d), %s, peak RSS %.1f MiB (goal < 32)\n",
+                server->label.c_str(), speed / 1e6, kFetches, comparison.c_str(), server->rss);
   }
-  std::printf(
-      "web stream, chunks of %lld KiB: ours %.0f MB/s (median of %d), %s, peak RSS %.1f MiB "
-      "(goal < 32)\n",
-      static_cast<long long>(state.range(0)), *speed / 1e6, kFetches, comparison.c_str(), rss);
 }
-BENCHMARK(BM_XWebServer)
-    ->Arg(256)
-    ->Arg(512)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+BENCHMARK(BM_WebStream)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -70,7 +70,13 @@ QByteArray requestHead(const QUrl& url) {
 // The download's own HTTP/1.1 client: one connection, one GET, the response parsed by
 // libhttp-parser. The socket's read buffer is capped and the body is written out from its
 // readyRead, so the peer is held back by TCP while the disk is slower than the network.
-struct DownloadTask::State {
+struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
+  // The start check, opener and URI provider, then the request: the failure, or nullopt when
+  // the whole body was written.
+  static QCoro::Task<std::optional<Failure>> fetch(std::shared_ptr<State> state,
+                                                   DownloadHooks hooks);
+  void startRequest(const QUrl& url, std::function<void(qint64, qint64)> hook);
+
   std::chrono::milliseconds stallTimeout{kDefaultStallTimeout};
   bool stopped = false;
 
@@ -288,15 +294,28 @@ void DownloadTask::cancel() {
 bool DownloadTask::stopped() const { return state_->stopped; }
 
 QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks hooks) {
-  // Every failure closes the output and removes its file before the hook hears of it.
-  const auto fail = [state, failure = hooks.failure](Failure f) -> QCoro::Task<void> {
-    state->releaseSocket();
-    state->closeSink();
+  // One way out: every failure closes the output and removes its file before the hook hears of
+  // it. (Awaiting into a named value, not `co_return co_await`, which GCC 12 miscompiles.)
+  std::optional<Failure> failure = co_await State::fetch(state, hooks);
+  state->releaseSocket();
+  state->closeSink();
+  if (!failure && state->stopped) failure = cancelled();
+  if (!failure && state->sink->error() != QFileDevice::NoError) {
+    failure =
+        Failure{QString::fromLatin1(name::kDownloadFile), std::nullopt, state->sink->errorString()};
+  }
+  if (failure) {
     state->removeSinkFile();
-    if (failure) co_await failure(f.code, f.errorCode, f.message);
-  };
+    if (hooks.failure) co_await hooks.failure(failure->code, failure->errorCode, failure->message);
+    co_return;
+  }
+  if (hooks.success) co_await hooks.success();
+}
 
-  if (state->stopped) co_return co_await fail(cancelled());
+QCoro::Task<std::optional<Failure>> DownloadTask::State::fetch(std::shared_ptr<State> state,
+                                                               DownloadHooks hooks) {
+  using Result = std::optional<Failure>;
+  if (state->stopped) co_return Result(cancelled());
 
   bool allowed = true;
   if (hooks.startCheck) {
@@ -307,13 +326,13 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
       allowed = false;
     }
   }
-  if (state->stopped) co_return co_await fail(cancelled());
+  if (state->stopped) co_return Result(cancelled());
   if (!allowed) {
-    co_return co_await fail(Failure{QString::fromLatin1(name::kGeneralError), std::nullopt,
-                                    QStringLiteral("manual disable")});
+    co_return Result(Failure{QString::fromLatin1(name::kGeneralError), std::nullopt,
+                             QStringLiteral("manual disable")});
   }
 
-  std::optional<Failure> openFailure;
+  Result openFailure;
   try {
     if (hooks.output) state->sink = co_await hooks.output();
   } catch (const FileSystemError& e) {
@@ -323,11 +342,11 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
     openFailure = Failure{QString::fromLatin1(name::kDownloadOpenWrite), std::nullopt, describe(e)};
   }
   if (state->sink) state->sinkPath = state->sink->fileName();
-  if (state->stopped) co_return co_await fail(cancelled());
-  if (openFailure) co_return co_await fail(*openFailure);
+  if (state->stopped) co_return Result(cancelled());
+  if (openFailure) co_return openFailure;
   if (!state->sink) {
-    co_return co_await fail(Failure{QString::fromLatin1(name::kDownloadOpenWrite), std::nullopt,
-                                    QStringLiteral("sink is null")});
+    co_return Result(Failure{QString::fromLatin1(name::kDownloadOpenWrite), std::nullopt,
+                             QStringLiteral("sink is null")});
   }
 
   QUrl url;
@@ -340,38 +359,44 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
   } catch (const std::exception& e) {
     qCWarning(lcWeb).noquote() << QStringLiteral("DownloadTask: getUrl ") + describe(e);
   }
-  if (state->stopped) co_return co_await fail(cancelled());
+  if (state->stopped) co_return Result(cancelled());
   state->uri = url.toString();
   if (!haveUrl) {
     qCWarning(lcWeb).noquote() << QStringLiteral("Download Failed: ") + state->uri +
                                       QStringLiteral(" (no response)");
-    co_return co_await fail(Failure{QString::fromLatin1(name::kDownloadResStatusCode), std::nullopt,
-                                    QStringLiteral("error uri: ") + state->uri});
+    co_return Result(Failure{QString::fromLatin1(name::kDownloadResStatusCode), std::nullopt,
+                             QStringLiteral("error uri: ") + state->uri});
   }
   if (!url.isValid() || url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 ||
       url.host().isEmpty()) {
-    co_return co_await fail(Failure{QString::fromLatin1(name::kDownloadRequest), state->uri,
-                                    QStringLiteral("not an http URL: ") + state->uri});
+    co_return Result(Failure{QString::fromLatin1(name::kDownloadRequest), state->uri,
+                             QStringLiteral("not an http URL: ") + state->uri});
   }
 
-  http_parser_init(&state->parser, HTTP_RESPONSE);
-  state->parser.data = state.get();
-  http_parser_settings_init(&state->settings);
-  state->settings.on_status = &State::onStatus;
-  state->settings.on_headers_complete = &State::onHeadersComplete;
-  state->settings.on_body = &State::onBody;
-  state->settings.on_message_complete = &State::onMessageComplete;
-  state->progress = hooks.progress;
+  state->startRequest(url, std::move(hooks.progress));
+  // Our own completion: it outlives the socket, and resumes us from the event loop.
+  Result outcome = co_await state->outcome;
+  co_return outcome;
+}
 
-  const std::weak_ptr<State> weak = state;
-  state->stallTimer = std::make_unique<QTimer>();
-  state->stallTimer->setSingleShot(true);
-  QObject::connect(state->stallTimer.get(), &QTimer::timeout, [weak] {
+void DownloadTask::State::startRequest(const QUrl& url, std::function<void(qint64, qint64)> hook) {
+  http_parser_init(&parser, HTTP_RESPONSE);
+  parser.data = this;
+  http_parser_settings_init(&settings);
+  settings.on_status = &State::onStatus;
+  settings.on_headers_complete = &State::onHeadersComplete;
+  settings.on_body = &State::onBody;
+  settings.on_message_complete = &State::onMessageComplete;
+  progress = std::move(hook);
+
+  const std::weak_ptr<State> weak = weak_from_this();
+  stallTimer = std::make_unique<QTimer>();
+  stallTimer->setSingleShot(true);
+  QObject::connect(stallTimer.get(), &QTimer::timeout, [weak] {
     if (auto alive = weak.lock()) alive->onStalled();
   });
 
-  auto* socket = new QTcpSocket();
-  state->socket = socket;
+  socket = new QTcpSocket();
   // The peer is on the local network: never through a proxy.
   socket->setProxy(QNetworkProxy::NoProxy);
   socket->setReadBufferSize(kReadBufferSize);
@@ -392,21 +417,8 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
                    [weak](QAbstractSocket::SocketError error) {
                      if (auto alive = weak.lock()) alive->onError(error);
                    });
-  state->restartStallTimer();
+  restartStallTimer();
   socket->connectToHost(url.host(), static_cast<quint16>(url.port(80)));
-
-  // Our own completion: it outlives the socket, and resumes us from the event loop.
-  const Outcome outcome = co_await state->outcome;
-  state->releaseSocket();
-  if (state->stopped) co_return co_await fail(cancelled());
-  if (outcome) co_return co_await fail(*outcome);
-
-  state->closeSink();
-  if (state->sink->error() != QFileDevice::NoError) {
-    co_return co_await fail(Failure{QString::fromLatin1(name::kDownloadFile), std::nullopt,
-                                    state->sink->errorString()});
-  }
-  if (hooks.success) co_await hooks.success();
 }
 
 }  // namespace zelvo

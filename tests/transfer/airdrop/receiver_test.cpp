@@ -244,6 +244,9 @@ TEST_F(ReceiverTest, ReceivedBeforeIsAnsweredUnlessIgnored) {
   phone_->serve(QStringLiteral("/sdcard/d.pdf"), "pdf");
   announce({fileItem("R1", "d.pdf", "/sdcard/d.pdf", 3)});
   ASSERT_TRUE(waitUntil([&] { return ended({"R1"}); }));
+  // The history is written after the record has finished.
+  ASSERT_TRUE(
+      waitUntil([&] { return runAwait(db().file()->load(*record("R1")->localPath)).has_value(); }));
 
   // A later connection offers the same file again.
   receiver_->removeAll();
@@ -253,8 +256,8 @@ TEST_F(ReceiverTest, ReceivedBeforeIsAnsweredUnlessIgnored) {
           fileItem("R2", "d.pdf", "/sdcard/d.pdf", 3),
       },
       QStringLiteral("S2"));
-  ASSERT_TRUE(waitUntil([&] { return ended({"R2"}); }));
-  EXPECT_TRUE(replies_->sent.contains("exist:R2"));
+  ASSERT_TRUE(waitUntil([&] { return replies_->sent.contains("exist:R2"); }));
+  EXPECT_EQ(record("R2")->state, TransferState::finished());
   EXPECT_EQ(phone_->requestCount(QStringLiteral("/sdcard/d.pdf")), 1);
 
   receiver_->removeAll();

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <QFuture>
-#include <QPromise>
-#include <QSqlDatabase>
 #include <functional>
 #include <memory>
 
-#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
-#include "base/one_shot.h"
 #include "base/task_runner.h"
 #include "database/database_error.h"
+#include "database/database_extension.h"
 #include "database/database_worker.h"
+#include "database/job_reply.h"
 
 namespace zelvo {
 
 // Base of the data-access queues: each operation is one job on the controller's shared task
-// runner, executed on the database worker.
+// runner, executed on the database worker. A job holds its lane until the worker has run it, so
+// at most as many jobs as the runner has lanes are on the worker at once.
 //
 // Contract:
 // - The job is handed to the runner inside the call, before the returned task first suspends, so
@@ -37,24 +35,16 @@ class DAOQueue {
 
  protected:
   template <class T>
-  QCoro::Task<T> enqueue(std::function<T(QSqlDatabase&)> job);
+  QCoro::Task<T> enqueue(std::function<T(DatabaseExtension&)> job);
 
  private:
+  // Fails the reply when the runner drops the job without running it.
   template <class T>
-  static QFuture<T> failed(const QString& message) {
-    QPromise<T> promise;
-    promise.start();
-    promise.setException(std::make_exception_ptr(DatabaseError(message)));
-    promise.finish();
-    return promise.future();
-  }
-
-  // Completes the caller's wait when the runner drops the job without running it.
-  template <class T>
-  struct Handoff {
-    OneShot<QFuture<T>> done;
-    ~Handoff() {
-      if (!done.isCompleted()) done.complete(failed<T>(QStringLiteral("The database is closed")));
+  struct DropGuard {
+    JobReply<T> reply;
+    bool started = false;
+    ~DropGuard() {
+      if (!started) DatabaseWorker::failLater(reply, QStringLiteral("The database is closed"));
     }
   };
 
@@ -63,26 +53,18 @@ class DAOQueue {
 };
 
 template <class T>
-QCoro::Task<T> DAOQueue::enqueue(std::function<T(QSqlDatabase&)> job) {
-  auto handoff = std::make_shared<Handoff<T>>();
-  const OneShot<QFuture<T>> done = handoff->done;
-  // The runner holds the only reference, so dropping the job completes the wait.
-  runner_->add([worker = worker_, job = std::move(job),
-                handoff = std::move(handoff)]() -> QCoro::Task<void> {
-    QFuture<T> future = worker->submit<T>(job);
-    try {
-      // Holds the lane until the job has run; the caller reads the outcome.
-      co_await future;
-    } catch (...) {
-    }
-    handoff->done.complete(future);
-  });
-  QFuture<T> future = co_await done;
-  if constexpr (std::is_void_v<T>) {
-    future.waitForFinished();  // rethrows the job's error
-  } else {
-    co_return future.result();
-  }
+QCoro::Task<T> DAOQueue::enqueue(std::function<T(DatabaseExtension&)> job) {
+  const JobReply<T> reply;
+  auto guard = std::make_shared<DropGuard<T>>();
+  guard->reply = reply;
+  // The runner holds the only reference to the guard, so dropping the job fails the reply.
+  runner_->add(
+      [worker = worker_, job = std::move(job), guard = std::move(guard)]() -> QCoro::Task<void> {
+        guard->started = true;
+        worker->post(guard->reply, job);
+        co_await guard->reply.settled();
+      });
+  co_return co_await reply;
 }
 
 }  // namespace zelvo

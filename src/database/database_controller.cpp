@@ -2,14 +2,11 @@
 
 #include <QDir>
 #include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
-
-#include <qcoro/qcorofuture.h>
 
 #include "common/logging.h"
 #include "database/database_error.h"
-#include "database/database_extension.h"
 
 namespace zelvo {
 
@@ -39,7 +36,8 @@ const char* const kCreateStatements[] = {
 };
 
 // Runs on the worker: open, configure, create when new, add the "source" column when missing.
-void openDatabase(QSqlDatabase& db, const QString& path) {
+void openDatabase(DatabaseExtension& connection, const QString& path) {
+  QSqlDatabase& db = connection.database();
   if (!db.isValid()) throw DatabaseError(QStringLiteral("The SQLite driver is not available"));
   db.setDatabaseName(path);
   if (!db.open()) throw DatabaseError(db.lastError().text());
@@ -47,20 +45,20 @@ void openDatabase(QSqlDatabase& db, const QString& path) {
   // Write-ahead log with NORMAL sync: a crash may lose the last commits but never corrupts the
   // file, which a journal turned off could.
   const QString journalMode =
-      database::first<QString>(db, QStringLiteral("PRAGMA journal_mode=WAL")).value_or(QString());
+      connection.first<QString>(QStringLiteral("PRAGMA journal_mode=WAL")).value_or(QString());
   qCInfo(lcDatabase).noquote() << QStringLiteral("PRAGMA journal_mode: ") + journalMode;
-  database::execRaw(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+  connection.execRaw(QStringLiteral("PRAGMA synchronous=NORMAL"));
 
   const qlonglong version =
-      database::first<qlonglong>(db, QStringLiteral("PRAGMA user_version")).value_or(0);
+      connection.first<qlonglong>(QStringLiteral("PRAGMA user_version")).value_or(0);
   if (version == 0) {
     if (!db.transaction()) throw DatabaseError(db.lastError().text());
     try {
       for (const char* statement : kCreateStatements) {
-        database::execRaw(db, QString::fromLatin1(statement));
+        connection.execRaw(QString::fromLatin1(statement));
       }
-      database::execRaw(db,
-                        QStringLiteral("PRAGMA user_version = ") + QString::number(kSchemaVersion));
+      connection.execRaw(QStringLiteral("PRAGMA user_version = ") +
+                         QString::number(kSchemaVersion));
       if (!db.commit()) throw DatabaseError(db.lastError().text());
     } catch (...) {
       db.rollback();
@@ -69,16 +67,14 @@ void openDatabase(QSqlDatabase& db, const QString& path) {
   }
 
   // Histories written before the "source" column existed.
-  QSqlQuery columns = database::exec(db, QStringLiteral("PRAGMA table_info(transfer)"));
   bool hasSource = false;
-  while (columns.next()) {
-    if (columns.value(QStringLiteral("name")).toString() == QLatin1String("source")) {
+  for (const QSqlRecord& column :
+       connection.select(QStringLiteral("PRAGMA table_info(transfer)"))) {
+    if (column.value(QStringLiteral("name")).toString() == QLatin1String("source"))
       hasSource = true;
-    }
   }
-  columns.finish();
   if (!hasSource) {
-    database::execRaw(db, QStringLiteral("ALTER TABLE \"transfer\" ADD COLUMN \"source\" TEXT"));
+    connection.execRaw(QStringLiteral("ALTER TABLE \"transfer\" ADD COLUMN \"source\" TEXT"));
   }
 }
 
@@ -103,7 +99,8 @@ QCoro::Task<void> DatabaseController::setup(QString path) {
 
   auto worker = std::make_shared<DatabaseWorker>();
   // Temporaries stay out of co_await expressions: g++ 12 may destroy them twice.
-  QFuture<void> opened = worker->submit<void>([path](QSqlDatabase& db) { openDatabase(db, path); });
+  const JobReply<void> opened = worker->submit<void>(
+      [path](DatabaseExtension& db) { openDatabase(db, path); }, DatabaseWorker::Mode::standalone);
   co_await opened;
 
   instance().reset(new DatabaseController(path, std::move(worker)));
@@ -111,8 +108,10 @@ QCoro::Task<void> DatabaseController::setup(QString path) {
 
   const QStringList builtInPlaylists{QStringLiteral(":favorite"), QStringLiteral(":recent")};
   for (const QString& name : builtInPlaylists) {
+    if (instance().get() != controller) co_return;  // reset or replaced meanwhile
     auto load = controller->playlist()->load(name);
     const std::optional<PlaylistModel> found = co_await load;
+    if (instance().get() != controller) co_return;
     if (!found) {
       PlaylistModel playlist;
       playlist.name = name;
@@ -127,14 +126,17 @@ DatabaseController* DatabaseController::shared() { return instance().get(); }
 void DatabaseController::resetForTesting() { instance().reset(); }
 
 QCoro::Task<bool> DatabaseController::reserve() {
-  QFuture<void> future = worker_->submit<void>([](QSqlDatabase& db) {
-    database::execRaw(db,
-                      QStringLiteral("CREATE TABLE IF NOT EXISTS \"reserve\" (\"space\" BLOB)"));
-    database::execRaw(db, QStringLiteral("INSERT INTO \"reserve\" VALUES(zeroblob(8192))"));
-    database::execRaw(db, QStringLiteral("DROP TABLE IF EXISTS \"reserve\""));
-  });
+  // Standalone: each statement commits by itself, so a full disk shows here and not in the
+  // commit of somebody else's batch.
+  const JobReply<void> reserved = worker_->submit<void>(
+      [](DatabaseExtension& db) {
+        db.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS \"reserve\" (\"space\" BLOB)"));
+        db.execRaw(QStringLiteral("INSERT INTO \"reserve\" VALUES(zeroblob(8192))"));
+        db.execRaw(QStringLiteral("DROP TABLE IF EXISTS \"reserve\""));
+      },
+      DatabaseWorker::Mode::standalone);
   try {
-    co_await future;
+    co_await reserved;
   } catch (const DatabaseError& e) {
     qCWarning(lcDatabase) << "reserve failed:" << e.what();
     co_return false;

@@ -1,5 +1,7 @@
 #include "database/database_worker.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QThread>
 #include <atomic>
 
@@ -22,7 +24,16 @@ DatabaseWorker::DatabaseWorker() : connectionName_(nextConnectionName()) {
 
 DatabaseWorker::~DatabaseWorker() { stop(); }
 
-bool DatabaseWorker::post(Job job) {
+void DatabaseWorker::deliver(std::function<void()> fn) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) {
+    qCWarning(lcDatabase) << "no application: a database outcome is dropped";
+    return;
+  }
+  QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+
+bool DatabaseWorker::enqueue(Job job) {
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return false;
@@ -47,23 +58,64 @@ void DatabaseWorker::stop() {
 
 void DatabaseWorker::run() {
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    DatabaseExtension db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_));
     for (;;) {
-      Job job;
+      std::deque<Job> jobs;
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) break;
-        job = std::move(queue_.front());
-        queue_.pop_front();
+        jobs.swap(queue_);
       }
-      job(db);
+      Deliveries deliveries;
+      deliveries.reserve(jobs.size());
+      runJobs(db, jobs, deliveries);
+      // One event for the whole round.
+      deliver([deliveries = std::move(deliveries)] {
+        for (const auto& outcome : deliveries) outcome();
+      });
     }
-    db.close();
+    db.clearStatements();
+    db.database().close();
   }
   // Only once no QSqlDatabase handle of this name is left.
   QSqlDatabase::removeDatabase(connectionName_);
   qCDebug(lcDatabase) << "database worker stopped:" << connectionName_;
+}
+
+void DatabaseWorker::runJobs(DatabaseExtension& db, std::deque<Job>& jobs, Deliveries& out) {
+  size_t begin = 0;
+  while (begin < jobs.size()) {
+    size_t end = begin + 1;
+    if (jobs[begin].mode == Mode::batched) {
+      while (end < jobs.size() && jobs[end].mode == Mode::batched) ++end;
+    }
+    if (end - begin == 1 || !db.database().isOpen()) {
+      for (size_t i = begin; i < end; ++i) out.push_back(jobs[i].run(db).deliver);
+    } else {
+      runInTransaction(db, jobs, begin, end, out);
+    }
+    begin = end;
+  }
+}
+
+void DatabaseWorker::runInTransaction(DatabaseExtension& db, std::deque<Job>& jobs, size_t begin,
+                                      size_t end, Deliveries& out) {
+  QSqlDatabase& sql = db.database();
+  if (sql.transaction()) {
+    const size_t first = out.size();
+    bool failed = false;
+    for (size_t i = begin; i < end && !failed; ++i) {
+      Outcome outcome = jobs[i].run(db);
+      failed = outcome.failed;
+      out.push_back(std::move(outcome.deliver));
+    }
+    if (!failed && sql.commit()) return;
+    out.resize(first);
+    // Some errors end the transaction by themselves; a second rollback only fails quietly.
+    sql.rollback();
+  }
+  for (size_t i = begin; i < end; ++i) out.push_back(jobs[i].run(db).deliver);
 }
 
 }  // namespace zelvo

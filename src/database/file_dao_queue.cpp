@@ -1,6 +1,6 @@
 #include "database/file_dao_queue.h"
 
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <exception>
 
 #include "common/absolute_path.h"
@@ -11,8 +11,8 @@ namespace zelvo {
 
 QCoro::Task<bool> FileDAOQueue::insert(FileModel model) {
   // Issued before the first suspension, like every queued operation.
-  auto write = enqueue<void>([values = model.toMap()](QSqlDatabase& db) {
-    database::replace(db, QStringLiteral("file"), values);
+  auto write = enqueue<void>([values = model.toMap()](DatabaseExtension& db) {
+    db.replace(QStringLiteral("file"), values);
   });
   try {
     co_await write;
@@ -26,13 +26,13 @@ QCoro::Task<bool> FileDAOQueue::insert(FileModel model) {
 }
 
 QCoro::Task<std::optional<FileModel>> FileDAOQueue::load(QString path) {
-  return enqueue<std::optional<FileModel>>(
-      [stored = AbsolutePath::root().relative(path)](QSqlDatabase& db) -> std::optional<FileModel> {
-        QSqlQuery query = database::exec(
-            db, QStringLiteral("SELECT * FROM \"file\" WHERE \"path\" = ? LIMIT 1"), {stored});
-        if (!query.next()) return std::nullopt;
-        return FileModel::fromRecord(query.record());
-      });
+  return enqueue<std::optional<FileModel>>([stored = AbsolutePath::root().relative(path)](
+                                               DatabaseExtension& db) -> std::optional<FileModel> {
+    const QList<QSqlRecord> rows =
+        db.select(QStringLiteral("SELECT * FROM \"file\" WHERE \"path\" = ? LIMIT 1"), {stored});
+    if (rows.isEmpty()) return std::nullopt;
+    return FileModel::fromRecord(rows.first());
+  });
 }
 
 }  // namespace zelvo

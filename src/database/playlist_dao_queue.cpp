@@ -1,24 +1,24 @@
 #include "database/playlist_dao_queue.h"
 
-#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "database/database_extension.h"
 
 namespace zelvo {
 
 QCoro::Task<void> PlaylistDAOQueue::save(PlaylistModel model) {
-  return enqueue<void>([name = model.name](QSqlDatabase& db) {
-    database::replace(db, QStringLiteral("playlist"), {{QStringLiteral("name"), name}});
+  return enqueue<void>([name = model.name](DatabaseExtension& db) {
+    db.replace(QStringLiteral("playlist"), {{QStringLiteral("name"), name}});
   });
 }
 
 QCoro::Task<std::optional<PlaylistModel>> PlaylistDAOQueue::load(QString name) {
   return enqueue<std::optional<PlaylistModel>>(
-      [name](QSqlDatabase& db) -> std::optional<PlaylistModel> {
-        QSqlQuery query = database::exec(
-            db, QStringLiteral("SELECT * FROM \"playlist\" WHERE \"name\" = ? LIMIT 1"), {name});
-        if (!query.next()) return std::nullopt;
-        return PlaylistModel::fromRecord(query.record());
+      [name](DatabaseExtension& db) -> std::optional<PlaylistModel> {
+        const QList<QSqlRecord> rows = db.select(
+            QStringLiteral("SELECT * FROM \"playlist\" WHERE \"name\" = ? LIMIT 1"), {name});
+        if (rows.isEmpty()) return std::nullopt;
+        return PlaylistModel::fromRecord(rows.first());
       });
 }
 

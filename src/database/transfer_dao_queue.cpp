@@ -1,6 +1,6 @@
 #include "database/transfer_dao_queue.h"
 
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include "common/absolute_path.h"
@@ -12,11 +12,11 @@ namespace zelvo {
 namespace {
 const QString kTable = QStringLiteral("transfer");
 
-std::optional<TransferModel> readRow(const QSqlQuery& query) {
-  auto model = TransferModel::fromRecord(query.record());
+std::optional<TransferModel> readRow(const QSqlRecord& row) {
+  auto model = TransferModel::fromRecord(row);
   if (!model) {
     qCWarning(lcDatabase) << "transfer row with an unknown mode or state skipped:"
-                          << query.value(QStringLiteral("id")).toString();
+                          << row.value(QStringLiteral("id")).toString();
   }
   return model;
 }
@@ -24,22 +24,21 @@ std::optional<TransferModel> readRow(const QSqlQuery& query) {
 
 QCoro::Task<void> TransferDAOQueue::save(TransferModel model) {
   return enqueue<void>(
-      [values = model.toMap()](QSqlDatabase& db) { database::replace(db, kTable, values); });
+      [values = model.toMap()](DatabaseExtension& db) { db.replace(kTable, values); });
 }
 
 QCoro::Task<void> TransferDAOQueue::update(TransferModel model) {
-  return enqueue<void>([values = model.toMap(), id = model.id](QSqlDatabase& db) {
+  return enqueue<void>([values = model.toMap(), id = model.id](DatabaseExtension& db) {
     QStringList assignments;
     QVariantList bound;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-      assignments << database::quoted(it.key()) + QStringLiteral(" = ?");
+      assignments << DatabaseExtension::quoted(it.key()) + QStringLiteral(" = ?");
       bound << it.value();
     }
     bound << id;
-    database::exec(db,
-                   QStringLiteral("UPDATE \"transfer\" SET ") +
-                       assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"id\" = ?"),
-                   bound);
+    db.exec(QStringLiteral("UPDATE \"transfer\" SET ") + assignments.join(QStringLiteral(", ")) +
+                QStringLiteral(" WHERE \"id\" = ?"),
+            bound);
   });
 }
 
@@ -65,8 +64,8 @@ QCoro::Task<void> TransferDAOQueue::updateField(QString id, std::optional<Transf
                       assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"id\" = ?");
   const bool nothingToChange = assignments.isEmpty();
   // Still queued when empty, so it completes after the writes issued before it.
-  return enqueue<void>([sql, bound, nothingToChange](QSqlDatabase& db) {
-    if (!nothingToChange) database::exec(db, sql, bound);
+  return enqueue<void>([sql, bound, nothingToChange](DatabaseExtension& db) {
+    if (!nothingToChange) db.exec(sql, bound);
   });
 }
 
@@ -87,25 +86,24 @@ QCoro::Task<std::optional<TransferModel>> TransferDAOQueue::load(
     sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
   sql += QStringLiteral(" LIMIT 1");
   return enqueue<std::optional<TransferModel>>(
-      [sql, bound](QSqlDatabase& db) -> std::optional<TransferModel> {
-        QSqlQuery query = database::exec(db, sql, bound);
-        if (!query.next()) return std::nullopt;
-        return readRow(query);
+      [sql, bound](DatabaseExtension& db) -> std::optional<TransferModel> {
+        const QList<QSqlRecord> rows = db.select(sql, bound);
+        if (rows.isEmpty()) return std::nullopt;
+        return readRow(rows.first());
       });
 }
 
 QCoro::Task<QList<TransferModel>> TransferDAOQueue::list(int limit) {
-  return enqueue<QList<TransferModel>>([limit](QSqlDatabase& db) {
-    QSqlQuery query = database::exec(
-        db,
+  return enqueue<QList<TransferModel>>([limit](DatabaseExtension& db) {
+    QList<TransferModel> models;
+    const QList<QSqlRecord> rows = db.select(
         QStringLiteral("SELECT * FROM \"transfer\" ORDER BY \"timestamp\" DESC NULLS LAST, "
                        "rowid DESC LIMIT ?"),
         {limit});
-    QList<TransferModel> rows;
-    while (query.next()) {
-      if (auto model = readRow(query)) rows << std::move(*model);
+    for (const QSqlRecord& row : rows) {
+      if (auto model = readRow(row)) models << std::move(*model);
     }
-    return rows;
+    return models;
   });
 }
 

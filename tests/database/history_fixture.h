@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "common/absolute_path.h"
@@ -22,36 +23,39 @@
 
 namespace zelvo::test {
 
-// Runs the task to its end like runAwait, but a task that throws rethrows here instead of
-// leaving the event loop running forever.
+// Runs the event loop until the task completes and gives its value or rethrows its exception.
+// (runAwait would spin forever on a task that throws.) A task that does not complete within
+// 10 seconds throws std::runtime_error, so a lost reply fails the test instead of hanging it.
 template <class T>
 T await(QCoro::Task<T> task) {
-  std::exception_ptr error;
-  if constexpr (std::is_void_v<T>) {
-    auto capture = [](QCoro::Task<void> inner, std::exception_ptr& failure) -> QCoro::Task<void> {
-      try {
+  using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
+  struct Outcome {
+    bool done = false;
+    std::optional<Stored> value;
+    std::exception_ptr error;
+  };
+  // Shared: on a timeout the task may still finish after this function returned.
+  auto outcome = std::make_shared<Outcome>();
+  auto capture = [](QCoro::Task<T> inner, std::shared_ptr<Outcome> out) -> QCoro::Task<void> {
+    try {
+      if constexpr (std::is_void_v<T>) {
         co_await inner;
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    };
-    runAwait(capture(std::move(task), error));
-    if (error) std::rethrow_exception(error);
-  } else {
-    std::optional<T> value;
-    auto capture = [](QCoro::Task<T> inner, std::optional<T>& result,
-                      std::exception_ptr& failure) -> QCoro::Task<void> {
-      try {
+        out->value.emplace(true);
+      } else {
         T got = co_await inner;
-        result.emplace(std::move(got));
-      } catch (...) {
-        failure = std::current_exception();
+        out->value.emplace(std::move(got));
       }
-    };
-    runAwait(capture(std::move(task), value, error));
-    if (error) std::rethrow_exception(error);
-    return std::move(*value);
+    } catch (...) {
+      out->error = std::current_exception();
+    }
+    out->done = true;
+  };
+  auto running = capture(std::move(task), outcome);
+  if (!waitUntil([&] { return outcome->done; }, std::chrono::seconds(10))) {
+    throw std::runtime_error("the task did not complete within 10 s");
   }
+  if (outcome->error) std::rethrow_exception(outcome->error);
+  if constexpr (!std::is_void_v<T>) return std::move(*outcome->value);
 }
 
 // A second connection to a history file, on the test's thread: builds files as older versions

@@ -196,6 +196,37 @@ TEST_F(TransferDAOQueueTest, WritesIssuedBackToBackApplyInOrder) {
   }
 }
 
+TEST_F(TransferDAOQueueTest, AFailingWriteAmongOthersFailsAlone) {
+  // Issued together, so they tend to share one transaction on the worker; the failure must stay
+  // with its own caller either way.
+  TransferModel broken = full(QStringLiteral("BAD"));
+  broken.session = QString();  // null: violates NOT NULL
+  constexpr int kRounds = 10;
+  std::vector<QCoro::Task<void>> good;
+  std::vector<QCoro::Task<void>> bad;
+  for (int i = 0; i < kRounds; ++i) {
+    const QString id = QStringLiteral("R%1").arg(i);
+    good.push_back(transfer().save(full(id)));
+    bad.push_back(transfer().save(broken));
+    good.push_back(transfer().updateField(id, TransferState::finished(), std::nullopt, 5));
+  }
+  for (auto& write : good) EXPECT_NO_THROW(await(std::move(write)));
+  for (auto& write : bad) {
+    try {
+      await(std::move(write));
+      ADD_FAILURE() << "a row without session was saved";
+    } catch (const DatabaseError& e) {
+      EXPECT_TRUE(e.message().contains(QStringLiteral("NOT NULL"))) << e.what();
+    }
+  }
+  for (int i = 0; i < kRounds; ++i) {
+    const auto row = byId(QStringLiteral("R%1").arg(i));
+    ASSERT_TRUE(row.has_value()) << i;
+    EXPECT_EQ(row->state, TransferState::finished()) << i;
+  }
+  EXPECT_FALSE(byId(QStringLiteral("BAD")).has_value());
+}
+
 TEST_F(TransferDAOQueueTest, ListGivesTheLatestChangesFirst) {
   const std::pair<const char*, std::optional<qint64>> rows[] = {
       {"A", 300}, {"B", std::nullopt}, {"C", 100}, {"D", std::nullopt}, {"E", 300}, {"F", 200},

@@ -1,11 +1,40 @@
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <cstdio>
+
+#include "commands.h"
+#include "options.h"
+
+namespace {
+
+QCoro::Task<void> run(zelvo::cli::Options options) {
+  const int code = co_await zelvo::cli::runCommand(std::move(options));
+  QCoreApplication::exit(code);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("zelvo-cli"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZELVO_VERSION));
-  QTextStream out(stdout);
-  out << "zelvo-cli " << ZELVO_VERSION << "\n";
-  return 0;
+
+  // Events go to stdout; the library's chatter only when asked for with QT_LOGGING_RULES.
+  if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+    QLoggingCategory::setFilterRules(QStringLiteral("zelvo.*.debug=false\nzelvo.*.info=false"));
+
+  const zelvo::cli::ParseResult parsed = zelvo::cli::parseArguments(app.arguments().mid(1));
+  if (!parsed.options) {
+    std::fprintf(stderr, "zelvo-cli: %s\nRun zelvo-cli --help for usage.\n",
+                 parsed.error.toUtf8().constData());
+    return zelvo::cli::kExitUsage;
+  }
+  const zelvo::cli::Options& options = *parsed.options;
+  if (options.help) {
+    std::fputs(zelvo::cli::helpText(options.command).toUtf8().constData(), stdout);
+    return zelvo::cli::kExitOk;
+  }
+  QTimer::singleShot(0, [options] { run(options); });
+  return app.exec();
 }

@@ -1,0 +1,464 @@
+#include "commands.h"
+
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#include "base/one_shot.h"
+#include "database/database_controller.h"
+#include "database/database_error.h"
+#include "database/transfer_dao_queue.h"
+#include "headless_view.h"
+#include "host/business_host.h"
+#include "host/host.h"
+#include "host/host_paths.h"
+#include "host/profile.h"
+#include "host/trusted_devices.h"
+#include "service/application.h"
+#include "service/connect_service.h"
+#include "service/document_factory.h"
+#include "service/navigation.h"
+#include "service/repository_directory.h"
+#include "service/storage_folder_error.h"
+#include "service/transfer_connect_service.h"
+#include "service/windows_user_directory.h"
+#include "transfer/api/records/file_transfer_record.h"
+#include "transfer/socket/android_transfer_session.h"
+#include "transfer/socket/discovery.h"
+#include "transfer/socket/transfer_controller.h"
+#include "transfer/webserver/web_file_server.h"
+
+namespace zelvo::cli {
+
+namespace {
+
+std::string s(const QString& text) { return text.toStdString(); }
+
+// SIGINT and SIGTERM only set a flag; the event loop looks at it.
+std::atomic<bool> stopRequested{false};
+extern "C" void onStopSignal(int) { stopRequested = true; }
+
+OneShot<void> stopSignal() {
+  OneShot<void> stop;
+  stopRequested = false;
+  std::signal(SIGINT, onStopSignal);
+  std::signal(SIGTERM, onStopSignal);
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, [stop, timer]() mutable {
+    if (!stopRequested) return;
+    timer->deleteLater();
+    stop.complete();
+  });
+  timer->start(100);
+  return stop;
+}
+
+// The host and the history under the profile, with the user's choices of this run.
+struct Context {
+  std::unique_ptr<LinuxHost> host;
+  EventPrinter printer;
+};
+
+QCoro::Task<std::optional<QString>> setUp(const Options& options, Context& context) {
+  context.host = std::make_unique<LinuxHost>(HostPaths::fromProfileOption(options.profile));
+  context.host->install();
+  Profile& profile = context.host->profile();
+  if (!options.name.isEmpty() && !profile.setUserName(options.name))
+    co_return QStringLiteral("the name was not accepted");
+  if (!options.receiveDir.isEmpty()) {
+    const QString dir = QDir(options.receiveDir).absolutePath();
+    if (!QDir().mkpath(dir) || !profile.setReceivedPath(dir))
+      co_return QStringLiteral("cannot use %1 as receive folder").arg(dir);
+  }
+  try {
+    const QString data = co_await WindowsUserDirectory::data();
+    co_await DatabaseController::setup(data + QStringLiteral("/zelvo.db"));
+  } catch (const std::exception& error) {
+    co_return QStringLiteral("cannot open the history: %1").arg(QString::fromUtf8(error.what()));
+  }
+  co_return std::nullopt;
+}
+
+// Every file named, folders replaced by the files below them; the first missing path if any.
+std::optional<QString> expandPaths(const QStringList& paths, QStringList* files) {
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    if (!info.exists()) return path;
+    if (info.isDir()) {
+      QStringList below;
+      QDirIterator it(info.absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+      while (it.hasNext()) below << it.next();
+      below.sort();
+      *files << below;
+    } else {
+      *files << info.absoluteFilePath();
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::shared_ptr<TransferRecord>> makeRecords(
+    const QStringList& files, const QString& host, const std::shared_ptr<HeadlessView>& view) {
+  std::vector<std::shared_ptr<TransferRecord>> records;
+  for (const QString& file : files)
+    records.push_back(FileTransferRecord::fromPath(file, host, view));
+  return records;
+}
+
+// ---- serve
+
+// Reads one answer from the terminal without stopping the event loop.
+QCoro::Task<int> askOnTerminal(ConfirmRequest request) {
+  std::fprintf(stderr, "%s [y]es / [n]o / [t]rust: ", request.message.toUtf8().constData());
+  std::fflush(stderr);
+  OneShot<int> answer;
+  auto notifier = std::make_shared<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+  auto line = std::make_shared<QByteArray>();
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, [answer, notifier, line]() mutable {
+    char c = 0;
+    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (n == 1 && c != '\n') {
+      line->append(c);
+      return;
+    }
+    notifier->setEnabled(false);
+    const QByteArray text = line->trimmed().toLower();
+    if (text == "y" || text == "yes")
+      answer.complete(1);
+    else if (text == "t" || text == "trust")
+      answer.complete(1001);
+    else if (text == "n" || text == "no")
+      answer.complete(2);
+    else
+      answer.complete(0);
+  });
+  const int result = co_await answer;
+  co_return result;
+}
+
+class ServeNavigation : public Navigation {
+ public:
+  ServeNavigation(const Options& options, Context& context)
+      : options_(options), context_(context) {}
+  bool hasContext() const override { return true; }
+
+  void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
+    ConnectService::shared().enabled = false;
+    auto view = std::make_shared<HeadlessView>(context_.printer);
+    controllers_.push_back(controller);
+    view->connected(*controller);
+    std::weak_ptr<SocketTransferController> weak = controller;
+    view->follow(controller, [this, weak, view] {
+      // The page closes: let the next peer in.
+      std::erase_if(controllers_, [&](const auto& c) { return c == weak.lock() || !c; });
+      ConnectService::shared().enabled = true;
+      ConnectService::shared().reset();
+    });
+    controller->listen(view);
+    if (!options_.sendPaths.isEmpty()) offer(controller, view);
+  }
+
+  QCoro::Task<void> closeAll() {
+    const auto open = controllers_;
+    for (const auto& controller : open) co_await controller->close();
+  }
+
+ private:
+  QCoro::Task<void> offer(std::shared_ptr<SocketTransferController> controller,
+                          std::shared_ptr<HeadlessView> view) {
+    QStringList files;
+    if (const auto missing = expandPaths(options_.sendPaths, &files)) {
+      context_.printer.error(QStringLiteral("no such file: %1").arg(*missing));
+      co_return;
+    }
+    auto records = makeRecords(files, controller->localUser.id, view);
+    auto session = co_await controller->send(records);
+    if (!session) {
+      context_.printer.error(QStringLiteral("nothing could be offered to the peer"));
+      co_return;
+    }
+    view->transferSession(session);
+    for (const auto& record : session->records) view->transferRecord(session, record);
+  }
+
+  const Options& options_;
+  Context& context_;
+  std::vector<std::shared_ptr<SocketTransferController>> controllers_;
+};
+
+QCoro::Task<int> serve(const Options& options, Context& context) {
+  if (!options.sendPaths.isEmpty()) {
+    QStringList files;
+    if (const auto missing = expandPaths(options.sendPaths, &files)) {
+      context.printer.error(QStringLiteral("no such file: %1").arg(*missing));
+      co_return kExitUsage;
+    }
+  }
+  BusinessHost& business = context.host->business();
+  if (options.accept == QLatin1String("all")) {
+    business.setConfirmPolicy(ConfirmPolicy::Accept);
+  } else if (options.accept == QLatin1String("ask") && ::isatty(STDIN_FILENO)) {
+    business.setConfirmPrompt(askOnTerminal);
+  } else {
+    // Trusted peers never reach the box; everybody else is refused.
+    business.setConfirmPolicy(ConfirmPolicy::Refuse);
+  }
+  ServeNavigation navigation(options, context);
+  ConnectService& service = ConnectService::shared();
+  service.setNavigation(&navigation);
+  OneShot<void> stop = stopSignal();
+  service.start();
+  const auto server = TransferConnectService::shared().server.get();
+  if (!server || server->listeningAddresses().isEmpty()) {
+    context.printer.error(QStringLiteral("cannot listen on port %1").arg(kControlPort));
+    service.stop();
+    service.setNavigation(nullptr);
+    co_return kExitFailed;
+  }
+  QStringList addresses;
+  for (const auto& address : server->listeningAddresses()) addresses << address.toString();
+  Json list = Json::array();
+  for (const auto& a : addresses) list.push_back(s(a));
+  context.printer.print(QStringLiteral("serving on %1 port %2")
+                            .arg(addresses.join(QStringLiteral(", ")))
+                            .arg(kControlPort),
+                        Json{{"event", "serving"}, {"addresses", list}, {"port", kControlPort}});
+  co_await stop;
+  co_await navigation.closeAll();
+  service.stop();
+  service.setNavigation(nullptr);
+  context.printer.print(QStringLiteral("stopped"), Json{{"event", "stopped"}});
+  co_return kExitOk;
+}
+
+// ---- send
+
+// The local address on the target's subnet, or "" to let the system choose.
+QString localAddressTowards(const QString& target) {
+  const QHostAddress peer(target);
+  for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+    for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
+      if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol) continue;
+      if (peer.isInSubnet(entry.ip(), entry.prefixLength())) return entry.ip().toString();
+    }
+  }
+  return {};
+}
+
+QCoro::Task<int> send(const Options& options, Context& context) {
+  QStringList files;
+  if (const auto missing = expandPaths(options.positional, &files)) {
+    context.printer.error(QStringLiteral("no such file: %1").arg(*missing));
+    co_return kExitUsage;
+  }
+  if (files.isEmpty()) {
+    context.printer.error(QStringLiteral("the folders hold no files"));
+    co_return kExitUsage;
+  }
+  if (QHostAddress(options.to).isNull()) {
+    context.printer.error(QStringLiteral("not an IP address: %1").arg(options.to));
+    co_return kExitUsage;
+  }
+  WebFileServer::shared().start();
+  const QString from = options.from.isEmpty() ? localAddressTowards(options.to) : options.from;
+  const ADUser localUser =
+      co_await Application::makeUser(from, QString::number(WebFileServer::shared().port()));
+
+  PendingValue<QString> peerModel;
+  TransferConfig config;
+  config.documentFactory = std::make_shared<WindowsDocumentFactory>(
+      std::make_shared<ZelvoWindowsRepositoryDirectory>(peerModel));
+  auto controller = std::make_shared<AndroidTransferController>(config, localUser, false);
+  OneShot<void> refused;
+  const bool connected = co_await controller->connect(options.to, refused, from);
+  if (!connected) {
+    context.printer.error(refused.isCompleted()
+                              ? QStringLiteral("%1 refused the connection").arg(options.to)
+                              : QStringLiteral("cannot reach %1").arg(options.to));
+    co_return kExitFailed;
+  }
+  peerModel.set(controller->target.deviceModel);
+
+  auto view = std::make_shared<HeadlessView>(context.printer);
+  view->connected(*controller);
+  OneShot<void> over;
+  view->follow(controller, [over]() mutable { over.complete(); });
+  const int total = files.size();
+  view->onRecordEnded = [view, total, over]() mutable {
+    if (view->endedCount() >= total) over.complete();
+  };
+  controller->listen(view);
+  OneShot<void> stop = stopSignal();
+  stop.onCompleted([over]() mutable { over.complete(); });
+
+  auto session = co_await controller->send(makeRecords(files, localUser.id, view));
+  if (!session) {
+    context.printer.error(QStringLiteral("the session could not be announced"));
+    co_await controller->close();
+    co_return kExitFailed;
+  }
+  view->transferSession(session);
+  for (const auto& record : session->records) view->transferRecord(session, record);
+  co_await over;
+  const bool allFinished = view->finishedCount() == total;
+  co_await controller->close();
+  context.printer.print(
+      QStringLiteral("%1 of %2 file(s) sent").arg(view->finishedCount()).arg(total),
+      Json{{"event", "done"}, {"finished", view->finishedCount()}, {"total", total}});
+  co_return allFinished ? kExitOk : kExitFailed;
+}
+
+// ---- discover
+
+class DiscoveryPrinter : public DiscoveryDelegate {
+ public:
+  explicit DiscoveryPrinter(const EventPrinter& printer) : printer_(printer) {}
+  void onDiscovered(const UserPresenceMessage& message, const QHostAddress& localAddress) override {
+    const ADUser peer = ADUser::fromMessage(message);
+    if (!message.fields().presence || seen_.contains(peer.id)) return;
+    seen_.insert(peer.id);
+    printer_.print(
+        QStringLiteral("%1\t%2\t%3\t%4 (via %5)")
+            .arg(peer.id, peer.name, peer.deviceModel, peer.address, localAddress.toString()),
+        Json{{"event", "discovered"},
+             {"id", s(peer.id)},
+             {"name", s(peer.name)},
+             {"model", s(peer.deviceModel)},
+             {"address", s(peer.address)},
+             {"local", s(localAddress.toString())}});
+  }
+
+ private:
+  const EventPrinter& printer_;
+  QSet<QString> seen_;
+};
+
+QCoro::Task<int> discover(const Options& options, Context& context) {
+  DiscoveryPrinter printer(context.printer);
+  Discovery& discovery = Discovery::shared();
+  discovery.addDelegate(&printer);
+  const bool running = discovery.startService(
+      [](QHostAddress localAddress, QString to) -> QCoro::Task<std::optional<UserPresenceMessage>> {
+        const ADUser user = co_await Application::makeUser(localAddress.toString());
+        ADUser::PresenceOptions presence;
+        presence.to = to;
+        co_return user.presenceMessage(presence);
+      });
+  if (!running) {
+    discovery.removeDelegate(&printer);
+    context.printer.error(QStringLiteral("no network address to discover on"));
+    co_return kExitFailed;
+  }
+  // Ask often: peers answer a broadcast, and a datagram may be lost.
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&discovery] { discovery.broadcast(); });
+  discovery.broadcast();
+  ticker.start(1000);
+  OneShot<void> done;
+  QTimer::singleShot(options.seconds * 1000, [done]() mutable { done.complete(); });
+  OneShot<void> stop = stopSignal();
+  stop.onCompleted([done]() mutable { done.complete(); });
+  co_await done;
+  ticker.stop();
+  discovery.removeDelegate(&printer);
+  discovery.stopService();
+  co_return kExitOk;
+}
+
+// ---- trust, history
+
+int trust(const Options& options, Context& context) {
+  TrustedDevices& trusted = context.host->trustedDevices();
+  const QString action = options.positional.value(0);
+  if (action == QLatin1String("list")) {
+    for (const TrustedDevice& device : trusted.all()) {
+      const QString when = QDateTime::fromMSecsSinceEpoch(device.timeMs).toString(Qt::ISODate);
+      context.printer.print(QStringLiteral("%1\t%2\t%3").arg(device.id, device.name, when),
+                            Json{{"event", "trusted"},
+                                 {"id", s(device.id)},
+                                 {"name", s(device.name)},
+                                 {"avatar", device.avatar},
+                                 {"time", device.timeMs}});
+    }
+    return kExitOk;
+  }
+  const QString id = options.positional.value(1);
+  if (action == QLatin1String("add")) {
+    const QString name = options.positional.value(2, id);
+    if (!trusted.add({id, name, 0, QDateTime::currentMSecsSinceEpoch()})) {
+      context.printer.error(QStringLiteral("could not store %1").arg(id));
+      return kExitFailed;
+    }
+    return kExitOk;
+  }
+  if (!trusted.contains(id)) {
+    context.printer.error(QStringLiteral("not a trusted device: %1").arg(id));
+    return kExitFailed;
+  }
+  return trusted.remove(id) ? kExitOk : kExitFailed;
+}
+
+QCoro::Task<int> history(const Options& options, Context& context) {
+  QList<TransferModel> rows;
+  try {
+    rows = co_await DatabaseController::shared()->transfer()->list(options.limit);
+  } catch (const std::exception& error) {
+    context.printer.error(QStringLiteral("cannot read the history: %1").arg(error.what()));
+    co_return kExitFailed;
+  }
+  for (const TransferModel& row : rows) {
+    const QString when =
+        QDateTime::fromMSecsSinceEpoch(row.timestamp.value_or(0)).toString(Qt::ISODate);
+    context.printer.print(
+        QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+            .arg(when, row.mode.text(), row.state.text(), row.nickname.value_or(QString()),
+                 row.name.value_or(QString()), row.path.value_or(QString())),
+        Json{{"event", "history"},
+             {"id", s(row.id)},
+             {"session", s(row.session)},
+             {"mode", s(row.mode.text())},
+             {"state", s(row.state.text())},
+             {"peer", s(row.nickname.value_or(QString()))},
+             {"name", s(row.name.value_or(QString()))},
+             {"path", s(row.path.value_or(QString()))},
+             {"size", row.size.value_or(0)},
+             {"time", row.timestamp.value_or(0)}});
+  }
+  co_return kExitOk;
+}
+
+}  // namespace
+
+QCoro::Task<int> runCommand(Options options) {
+  Context context{nullptr, EventPrinter(options.json)};
+  if (const auto problem = co_await setUp(options, context)) {
+    context.printer.error(*problem);
+    co_return kExitFailed;
+  }
+  int code = kExitFailed;
+  if (options.command == QLatin1String("serve"))
+    code = co_await serve(options, context);
+  else if (options.command == QLatin1String("send"))
+    code = co_await send(options, context);
+  else if (options.command == QLatin1String("discover"))
+    code = co_await discover(options, context);
+  else if (options.command == QLatin1String("trust"))
+    code = trust(options, context);
+  else if (options.command == QLatin1String("history"))
+    code = co_await history(options, context);
+  WebFileServer::shared().close();
+  DatabaseController::resetForTesting();
+  co_return code;
+}
+
+}  // namespace zelvo::cli

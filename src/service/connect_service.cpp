@@ -1,0 +1,84 @@
+#include "service/connect_service.h"
+
+#include "base/one_shot.h"
+#include "common/logging.h"
+#include "common/utils.h"
+#include "plugins/business_plugin.h"
+#include "service/discover_service.h"
+#include "service/navigation.h"
+#include "service/transfer_connect_service.h"
+#include "transfer/webserver/web_file_server.h"
+
+namespace zelvo {
+
+namespace {
+
+// Runs on its own so that it finishes (and stores a ticked box) even when nobody awaits the
+// answer any more.
+QCoro::Task<void> askUser(ADUser peer, OneShot<bool> answer) {
+  bool allowed = false;
+  try {
+    int choice = co_await BusinessPlugin::confirm(
+        ConnectService::kAppName,
+        QString(ConnectService::kPeerRequestMessage).replace(QStringLiteral("%s"), peer.name),
+        ConnectService::kAccept, ConnectService::kDecline, ConnectService::kAcceptThisDevice);
+    if (choice >= 1000) {
+      choice -= 1000;
+      const bool stored = co_await BusinessPlugin::addTrustedDevice(peer.id, peer.name,
+                                                                    peer.userIcon, utils::nowMs());
+      if (!stored) qCWarning(lcHost) << "the trusted device was not stored";
+    }
+    allowed = choice == 1;
+  } catch (const std::exception& error) {
+    qCWarning(lcHost) << "trust prompt failed:" << error.what();
+  }
+  answer.complete(allowed);
+}
+
+}  // namespace
+
+ConnectService& ConnectService::shared() {
+  static ConnectService instance(TransferConnectService::shared(), DiscoverService::shared());
+  return instance;
+}
+
+void ConnectService::start() {
+  transfer_.start([this](ADUser peer) { return showTrustAlertIfNeeded(std::move(peer)); });
+  transfer_.callbacks.push_back(
+      [this](std::shared_ptr<SocketTransferController> controller) { onConnect(controller); });
+  discover_.start();
+}
+
+void ConnectService::stop() {
+  discover_.stop();
+  transfer_.stop();
+}
+
+void ConnectService::reset() { transfer_.reset(); }
+
+void ConnectService::onHotspot(const QString& name, const QString& password) {
+  if (name.isEmpty() || password.isEmpty()) return;
+  stop();
+  start();
+}
+
+QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(ADUser peer) {
+  if (!navigation_ || !navigation_->hasContext()) co_return true;
+  try {
+    if (co_await BusinessPlugin::queryTrustedDevice(peer.id)) co_return true;
+  } catch (const std::exception& error) {
+    qCWarning(lcHost) << "queryTrustedDevice failed:" << error.what();
+  }
+  OneShot<bool> answer;
+  askUser(peer, answer);
+  co_return co_await answer;
+}
+
+void ConnectService::onConnect(std::shared_ptr<SocketTransferController> controller) {
+  if (!enabled) return;
+  WebFileServer::shared().start();
+  if (navigation_ && navigation_->hasContext())
+    navigation_->openTransferPage(std::move(controller));
+}
+
+}  // namespace zelvo

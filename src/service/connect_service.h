@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "transfer/socket/ad_user.h"
+
+namespace zelvo {
+
+class DiscoverService;
+class Navigation;
+class SocketTransferController;
+class TransferConnectService;
+
+// Starts and stops the listener and LAN discovery, asks the user whether a peer that is not
+// trusted yet may connect, and shows every new connection.
+//
+// - `enabled` false: new connections are still made (and counted) but not shown.
+// - The trust prompt runs to its end even when the connection has given up waiting for it, so a
+//   ticked box is always stored.
+// - Single event thread.
+class ConnectService {
+ public:
+  ConnectService(TransferConnectService& transfer, DiscoverService& discover)
+      : transfer_(transfer), discover_(discover) {}
+
+  // Over TransferConnectService::shared() and DiscoverService::shared().
+  static ConnectService& shared();
+
+  void start();
+  void stop();
+  void reset();
+  // A hotspot was made: restart so the listener and discovery bind its addresses. A failed one
+  // (empty name or password) changes nothing.
+  void onHotspot(const QString& name, const QString& password);
+
+  // The front end; without one (or without its context) peers are let in unasked and nothing
+  // is shown.
+  void setNavigation(Navigation* navigation) { navigation_ = navigation; }
+
+  // The userConfirm of every incoming connection.
+  QCoro::Task<bool> showTrustAlertIfNeeded(ADUser peer);
+  void onConnect(std::shared_ptr<SocketTransferController> controller);
+
+  bool enabled = true;
+
+  static inline const QString kAppName = QStringLiteral("Zelvo");
+  static inline const QString kPeerRequestMessage =
+      QStringLiteral("Would you accept %s's connection request?");
+  static inline const QString kAccept = QStringLiteral("Accept");
+  static inline const QString kDecline = QStringLiteral("Decline");
+  static inline const QString kAcceptThisDevice =
+      QStringLiteral("Set it as a trusted device, no need to remind me again.");
+
+ private:
+  TransferConnectService& transfer_;
+  DiscoverService& discover_;
+  Navigation* navigation_ = nullptr;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,69 @@
+#include "service/transfer_connect_service.h"
+
+#include "common/logging.h"
+#include "common/utils.h"
+#include "service/application.h"
+#include "service/document_factory.h"
+#include "service/repository_directory.h"
+#include "transfer/webserver/web_file_server.h"
+
+namespace zelvo {
+
+TransferConnectService& TransferConnectService::shared() {
+  static TransferConnectService instance;
+  return instance;
+}
+
+TransferConfig TransferConnectService::makeConfig(const ADUser& peer) {
+  TransferConfig config;
+  config.documentFactory = std::make_shared<WindowsDocumentFactory>(
+      std::make_shared<ZelvoWindowsRepositoryDirectory>(peer.deviceModel));
+  return config;
+}
+
+void TransferConnectService::start(SocketTransferController::UserConfirm userConfirm) {
+  if (server) stop();
+  server =
+      std::make_unique<ServerConnection>(options.port, options.timings.connection, options.lister);
+  server->listen(
+      [this, userConfirm](QHostAddress localAddress, std::shared_ptr<SocketConnection> connection) {
+        return onConnection(std::move(localAddress), std::move(connection), userConfirm);
+      });
+}
+
+void TransferConnectService::stop() {
+  if (!server) return;
+  server->close();
+  server.reset();
+}
+
+void TransferConnectService::reset() {
+  if (server) server->reset();
+}
+
+QCoro::Task<TransferControllerHandle> TransferConnectService::onConnection(
+    QHostAddress localAddress, std::shared_ptr<SocketConnection> connection,
+    SocketTransferController::UserConfirm userConfirm) {
+  WebFileServer::shared().start();
+  const qint64 startedMs = utils::nowMs();
+  const ADUser localUser = co_await Application::makeUser(
+      localAddress.toString(), QString::number(WebFileServer::shared().port()));
+  auto configFactory = [](ADUser peer) -> QCoro::Task<TransferConfig> {
+    co_return makeConfig(peer);
+  };
+  std::shared_ptr<SocketTransferController> controller =
+      co_await SocketTransferController::exchangeIdentities(configFactory, connection, userConfirm,
+                                                            localUser, options.timings);
+  qCInfo(lcStatistics).noquote() << QStringLiteral(
+                                        "connect success=%1 method=qrcode kind=lan ms=%2")
+                                        .arg(controller ? QStringLiteral("true")
+                                                        : QStringLiteral("false"))
+                                        .arg(utils::nowMs() - startedMs);
+  if (controller && !callbacks.empty()) {
+    const Callback last = callbacks.back();
+    last(controller);
+  }
+  co_return controller;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,118 @@
+#include "pages/transfer/transfer_data_source.h"
+
+#include "common/utils.h"
+#include "pages/transfer/transfer_statistics.h"
+#include "transfer/socket/android_transfer_session.h"
+
+namespace zelvo {
+
+TransferDataSource::TransferDataSource(PeerProvider peer_, Callback onRecordAdded_,
+                                       Callback onSessionFilled_, SessionCallback onSessionStarted_)
+    : onRecordAdded(std::move(onRecordAdded_)),
+      onSessionFilled(std::move(onSessionFilled_)),
+      onSessionStarted(std::move(onSessionStarted_)),
+      peer(std::move(peer_)),
+      clock(&utils::nowMs) {}
+
+std::shared_ptr<TransferFileViewModel> TransferDataSource::getModel(
+    const QString& sessionId, const TransferRecord& record) const {
+  const auto session = sessions.constFind(sessionId);
+  if (session == sessions.constEnd()) return nullptr;
+  for (const auto& entry : session->entries) {
+    if (entry->item.id == record.id) return entry;
+  }
+  return nullptr;
+}
+
+bool TransferDataSource::removeModel(const TransferFileViewModel& model) {
+  const auto isHeader = [](const std::shared_ptr<TransferViewModel>& entry) {
+    return dynamic_cast<const TransferNotifyViewModel*>(entry.get()) != nullptr;
+  };
+  const auto found = std::find_if(models.begin(), models.end(), [&](const auto& entry) {
+    const auto* file = dynamic_cast<const TransferFileViewModel*>(entry.get());
+    return file && file->item.id == model.item.id;
+  });
+  if (found == models.end()) return false;
+  const bool headerBefore = found != models.begin() && isHeader(*(found - 1));
+  const bool headerOrEndAfter = found + 1 == models.end() || isHeader(*(found + 1));
+  if (headerBefore && headerOrEndAfter) {
+    models.erase(found - 1, found + 1);
+  } else {
+    models.erase(found);
+  }
+  return true;
+}
+
+void TransferDataSource::transferSession(const Session& session) {
+  sessions.insert(session->sid, TransferPageSession{session->count, {}});
+  const auto current = peer ? peer() : std::nullopt;
+  models.push_back(std::make_shared<TransferNotifyViewModel>(session->type,
+                                                             current ? current->name : QString()));
+  if (onSessionStarted) onSessionStarted(session);
+}
+
+void TransferDataSource::transferRecord(const Session& session, const Record& record) {
+  auto entry =
+      std::make_shared<TransferFileViewModel>(TransferPageItem::from(session->type, *record));
+  models.push_back(entry);
+  auto known = sessions.find(session->sid);
+  if (known != sessions.end()) known->entries.push_back(entry);
+  records.insert(record->id, record);
+  if (onRecordAdded) onRecordAdded();
+  // Looked up again: the callback may have changed the sessions.
+  known = sessions.find(session->sid);
+  if (known != sessions.end() && int(known->entries.size()) == known->expectedCount &&
+      onSessionFilled) {
+    onSessionFilled();
+  }
+}
+
+void TransferDataSource::transferStarted(const Session& session, const Record& record) {
+  if (auto entry = getModel(session->sid, *record)) entry->start(clock());
+}
+
+void TransferDataSource::transferProgressChanged(const Session& session, const Record& record,
+                                                 qint64 done, qint64 total) {
+  auto entry = getModel(session->sid, *record);
+  if (!entry) return;
+  entry->item.state = record->state;
+  entry->item.progress = double(done) / double(total);
+  entry->item.setFinishedBytes(done, clock());
+  entry->update();
+}
+
+std::shared_ptr<TransferFileViewModel> TransferDataSource::refresh(const Session& session,
+                                                                   const Record& record,
+                                                                   bool takeLocalPath) {
+  auto entry = getModel(session->sid, *record);
+  if (!entry) return nullptr;
+  entry->item.state = record->state;
+  if (takeLocalPath && session->type == TransferType::receive())
+    entry->item.path = record->localPath;
+  entry->update();
+  return entry;
+}
+
+void TransferDataSource::transferCompleted(const Session& session, const Record& record) {
+  if (auto entry = refresh(session, record, true)) entry->end(clock());
+  transfer_statistics::uploadResult(session->type, *record, transfer_statistics::kSuccess,
+                                    peer ? peer() : std::nullopt);
+}
+
+void TransferDataSource::notifyExisted(const Session& session, const Record& record) {
+  refresh(session, record, true);
+}
+
+void TransferDataSource::transferFailed(const Session& session, const Record& record) {
+  if (auto entry = refresh(session, record, false)) entry->end(clock());
+  transfer_statistics::uploadResult(session->type, *record, transfer_statistics::kFailed,
+                                    peer ? peer() : std::nullopt);
+}
+
+void TransferDataSource::transferCanceled(const Session& session, const Record& record) {
+  if (auto entry = refresh(session, record, false)) entry->end(clock());
+  transfer_statistics::uploadResult(session->type, *record, transfer_statistics::kCancel,
+                                    peer ? peer() : std::nullopt);
+}
+
+}  // namespace zelvo

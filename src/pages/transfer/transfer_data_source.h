@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "pages/transfer/transfer_page_session.h"
+#include "pages/transfer/transfer_view_model.h"
+#include "transfer/api/records/transfer_record.h"
+#include "transfer/socket/ad_user.h"
+
+namespace zelvo {
+
+// The transfer page's list: told of every session and record of the connection (both
+// directions), it keeps the entries in order, follows progress and speed, and reports every
+// ended record to the statistics.
+//
+// Held through std::shared_ptr: records and the controller reach it through weak pointers.
+// Single event thread.
+class TransferDataSource : public TransferSessionListener {
+ public:
+  using Callback = std::function<void()>;
+  using SessionCallback = std::function<void(const Session& session)>;
+  // The peer at the time of the call, or nullopt without one.
+  using PeerProvider = std::function<std::optional<ADUser>()>;
+  using Clock = std::function<qint64()>;
+
+  TransferDataSource(PeerProvider peer, Callback onRecordAdded, Callback onSessionFilled,
+                     SessionCallback onSessionStarted);
+
+  std::vector<std::shared_ptr<TransferViewModel>> models;
+  QHash<QString, std::shared_ptr<TransferRecord>> records;
+  QHash<QString, TransferPageSession> sessions;
+
+  Callback onRecordAdded;
+  Callback onSessionFilled;
+  SessionCallback onSessionStarted;
+  PeerProvider peer;
+  // Milliseconds since the epoch; replaced in tests.
+  Clock clock;
+
+  // The entry of the record in the session, or nullptr.
+  std::shared_ptr<TransferFileViewModel> getModel(const QString& sessionId,
+                                                  const TransferRecord& record) const;
+
+  // Removes the record's entry, and its session's header when no other entry of the session is
+  // left beside it. False when the entry is not listed.
+  bool removeModel(const TransferFileViewModel& model);
+
+  void transferSession(const Session& session) override;
+  void transferRecord(const Session& session, const Record& record) override;
+  void transferStarted(const Session& session, const Record& record) override;
+  void transferProgressChanged(const Session& session, const Record& record, qint64 done,
+                               qint64 total) override;
+  void transferCompleted(const Session& session, const Record& record) override;
+  void transferFailed(const Session& session, const Record& record) override;
+  void transferCanceled(const Session& session, const Record& record) override;
+  void notifyExisted(const Session& session, const Record& record) override;
+
+ private:
+  // The shared part of the end events: state (and for a received record its saved path), then
+  // the views are told.
+  std::shared_ptr<TransferFileViewModel> refresh(const Session& session, const Record& record,
+                                                 bool takeLocalPath);
+};
+
+}  // namespace zelvo

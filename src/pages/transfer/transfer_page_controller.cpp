@@ -1,0 +1,362 @@
+#include "pages/transfer/transfer_page_controller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSet>
+#include <QStandardPaths>
+#include <cmath>
+#include <exception>
+
+#include "common/logging.h"
+#include "pages/transfer/transfer_statistics.h"
+#include "plugins/business_plugin.h"
+#include "plugins/shell.h"
+#include "service/application.h"
+#include "transfer/api/records/file_transfer_record.h"
+#include "transfer/backup/backup_controller.h"
+
+namespace zelvo {
+
+namespace {
+
+const QString kAppName = QStringLiteral("Zelvo");
+const QString kExitPrompt = QStringLiteral("Do you want to disconnect and exit?");
+const QString kDisconnectPrompt = QStringLiteral("Disconnect from %s?");
+const QString kOk = QStringLiteral("OK");
+const QString kCancel = QStringLiteral("Cancel");
+const QStringList kMenuItems{QStringLiteral("STRID_MENU_OPEN"),
+                             QStringLiteral("STRID_MENU_OPENLOCATION"),
+                             QStringLiteral("STRID_MENU_DELETE")};
+
+// Host calls that fail are logged and count as the given fallback: a page must not stop on a
+// host that lacks a method.
+template <class T>
+QCoro::Task<T> orElse(QCoro::Task<T> call, T fallback, const char* what) {
+  try {
+    co_return co_await std::move(call);
+  } catch (const std::exception& e) {
+    qCInfo(lcHost) << what << "failed:" << e.what();
+  }
+  co_return fallback;
+}
+
+QCoro::Task<void> quietly(QCoro::Task<void> call, const char* what) {
+  try {
+    co_await std::move(call);
+  } catch (const std::exception& e) {
+    qCInfo(lcHost) << what << "failed:" << e.what();
+  }
+}
+
+void appendRecords(const QStringList& paths, const QString& host,
+                   const std::weak_ptr<TransferRecordListener>& listener, QSet<QString>& expanding,
+                   std::vector<std::shared_ptr<TransferRecord>>& out) {
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    if (!info.isDir()) {
+      out.push_back(FileTransferRecord::fromPath(path, host, listener));
+      continue;
+    }
+    // A link back to a folder being expanded would never end.
+    const QString canonical = info.canonicalFilePath();
+    if (expanding.contains(canonical)) {
+      qCInfo(lcTransfer) << "skipping a folder link that loops:" << path;
+      continue;
+    }
+    expanding.insert(canonical);
+    const QDir dir(path);
+    QStringList children;
+    for (const QString& name : dir.entryList(
+             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+      children.append(dir.filePath(name));
+    }
+    appendRecords(children, host, listener, expanding, out);
+    expanding.remove(canonical);
+  }
+}
+
+}  // namespace
+
+TransferPageController::TransferPageController(
+    std::shared_ptr<SocketTransferController> transferController_, Environment environment,
+    QObject* parent)
+    : QObject(parent),
+      transferController(std::move(transferController_)),
+      environment_(std::move(environment)) {
+  QPointer<TransferPageController> guard(this);
+  dataSource = std::make_shared<TransferDataSource>(
+      [guard]() -> std::optional<ADUser> { return guard ? guard->peer() : std::nullopt; }, [] {},
+      [guard] {
+        if (guard) guard->sessionFilled();
+      },
+      [guard](const TransferRecordListener::Session&) {
+        if (guard) (void)guard->sessionStarted();
+      });
+  if (!dynamic_cast<BackupController*>(transferController.get())) {
+    transferController->listen(dataSource);
+  }
+  transferController->addStateListener([guard](ADConnectionState state, const QString&) {
+    if (guard) guard->onStateChanged(state);
+  });
+}
+
+TransferPageController::~TransferPageController() {
+  if (externalListener_ && isActive) ExternalService::shared().removeListener(*externalListener_);
+}
+
+std::optional<ADUser> TransferPageController::peer() const {
+  if (!transferController || transferController->target.id.isEmpty()) return std::nullopt;
+  return transferController->target;
+}
+
+QString TransferPageController::userName() const {
+  const auto current = peer();
+  return current ? current->name : QString();
+}
+
+QString TransferPageController::deviceModel() const {
+  const auto current = peer();
+  return current ? current->deviceModel : QString();
+}
+
+void TransferPageController::onStateChanged(ADConnectionState state) {
+  connectionState = state;
+  if (state == ADConnectionState::notConnected && !isClosing && hasNavigationContext()) {
+    Shell::setWindowSize(kNarrowWidth, kHeight);
+    Q_EMIT closeRequested();
+  }
+}
+
+QCoro::Task<void> TransferPageController::sessionStarted() {
+  QPointer<TransferPageController> guard(this);
+  const bool shown = co_await showTransfer();
+  if (!guard) co_return;
+  if (!shown) Shell::setWindowSize(kWideWidth, kHeight);
+  Q_EMIT updateRequested({});
+}
+
+void TransferPageController::sessionFilled() {
+  Q_EMIT updateRequested({});
+  Q_EMIT scrollToEndRequested(kScrollExtra, kScrollDurationMs);
+}
+
+QCoro::Task<bool> TransferPageController::showTransfer() {
+  const auto size = co_await orElse(Shell::windowSize(), std::optional<WindowSize>(), "windowSize");
+  const double width = size ? size->width : 0;
+  co_return static_cast<long long>(std::trunc(width)) != kNarrowWidth;
+}
+
+QCoro::Task<void> TransferPageController::narrowIfWide() {
+  if (co_await showTransfer()) Shell::setWindowSize(kNarrowWidth, kHeight);
+}
+
+void TransferPageController::onInitState() {
+  isActive = true;
+  if (environment_.setConnectEnabled) environment_.setConnectEnabled(false);
+  auto& mediator = PlatformMediator::shared();
+  mediator.listen(NativeEvent::close, this, &TransferPageController::onHandleClose);
+  mediator.listen(NativeEvent::menu, this, &TransferPageController::onHandleMenu);
+  (void)sendFileIfNeeded();
+  QPointer<TransferPageController> guard(this);
+  externalListener_ = ExternalService::shared().addListener([guard] {
+    if (guard) guard->onHandleExternalFile();
+  });
+}
+
+void TransferPageController::onDispose() {
+  isActive = false;
+  auto& mediator = PlatformMediator::shared();
+  mediator.remove(NativeEvent::close, this, &TransferPageController::onHandleClose);
+  mediator.remove(NativeEvent::menu, this, &TransferPageController::onHandleMenu);
+  // The controller's coroutine holds the controller until the goodbye is written.
+  (void)transferController->close();
+  if (environment_.setConnectEnabled) environment_.setConnectEnabled(true);
+  if (environment_.resetConnect) environment_.resetConnect();
+  if (externalListener_) ExternalService::shared().removeListener(*externalListener_);
+  externalListener_.reset();
+  transfer_statistics::uploadSpeed(dataSource->models);
+}
+
+QCoro::Task<void> TransferPageController::sendFileIfNeeded() {
+  const QStringList paths = ExternalService::shared().take();
+  if (!paths.isEmpty()) co_await send(paths);
+}
+
+QCoro::Task<void> TransferPageController::send(QStringList paths) {
+  QPointer<TransferPageController> guard(this);
+  auto records = co_await makeRecords(std::move(paths));
+  if (!guard || records.empty()) co_return;
+  // Held here: the page may close while the controller announces the session.
+  auto controller = transferController;
+  co_await controller->send(std::move(records));
+}
+
+QCoro::Task<std::vector<std::shared_ptr<TransferRecord>>> TransferPageController::makeRecords(
+    QStringList paths) {
+  QPointer<TransferPageController> guard(this);
+  const QString host = co_await orElse(Application::tellamId(), QString(), "tellamId");
+  if (!guard) co_return {};
+  co_return makeRecords(paths, host, dataSource);
+}
+
+std::vector<std::shared_ptr<TransferRecord>> TransferPageController::makeRecords(
+    const QStringList& paths, const QString& host,
+    const std::weak_ptr<TransferRecordListener>& listener) {
+  std::vector<std::shared_ptr<TransferRecord>> records;
+  QSet<QString> expanding;
+  appendRecords(paths, host, listener, expanding, records);
+  return records;
+}
+
+void TransferPageController::onHandleExternalFile() { (void)sendFileIfNeeded(); }
+
+void TransferPageController::onHandleMenu(const QVariant&) {
+  (void)quietly(BusinessPlugin::showMainMenu(true), "showMainMenu");
+}
+
+void TransferPageController::onHandleClose(const QVariant&) { (void)confirmClose(); }
+
+QCoro::Task<void> TransferPageController::confirmClose() {
+  if (!hasNavigationContext()) co_return;
+  const int answer =
+      co_await orElse(BusinessPlugin::confirm(kAppName, kExitPrompt, kOk, kCancel), 0, "confirm");
+  if (answer == 1) Shell::syscommand(kCloseCommand);
+}
+
+QCoro::Task<void> TransferPageController::onTapDisconnect() {
+  QPointer<TransferPageController> guard(this);
+  if (connectionState == ADConnectionState::notConnected) {
+    co_await narrowIfWide();
+    if (!guard) co_return;
+    isClosing = true;
+    Q_EMIT closeRequested();
+    co_return;
+  }
+  QString message = kDisconnectPrompt;
+  message.replace(QStringLiteral("%s"), userName());
+  const int answer =
+      co_await orElse(BusinessPlugin::confirm(kAppName, message, kOk, kCancel), 0, "confirm");
+  if (!guard || answer != 1) co_return;
+  co_await narrowIfWide();
+  if (!guard) co_return;
+  isClosing = true;
+  if (isActive) Q_EMIT closeRequested();
+}
+
+QCoro::Task<void> TransferPageController::onTapFiles() {
+  QPointer<TransferPageController> guard(this);
+  auto folder = co_await orElse(PlatformWindowsSpecialFolderPath::CSIDL_COMMON_DOCUMENTS.path(),
+                                std::optional<QString>(), "specialFolderPath");
+  if (!guard) co_return;
+  if (!folder) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  co_await openFileDialog(*folder);
+}
+
+QCoro::Task<void> TransferPageController::onTapPhoto() {
+  QPointer<TransferPageController> guard(this);
+  const auto folder =
+      co_await orElse(PlatformWindowsSpecialFolderPath::CSIDL_COMMON_PICTURES.path(),
+                      std::optional<QString>(), "specialFolderPath");
+  if (!guard) co_return;
+  if (!folder) {
+    qCInfo(lcHost) << "no pictures folder";
+    co_return;
+  }
+  co_await openFileDialog(*folder);
+}
+
+QCoro::Task<void> TransferPageController::openFileDialog(QString folder) {
+  QPointer<TransferPageController> guard(this);
+  const QStringList filters{QStringLiteral("All Files"), QStringLiteral("*.*")};
+  const auto paths = co_await orElse(Shell::showOpenFileDialog2(filters, 0, folder, true),
+                                     std::optional<QStringList>(), "showOpenFileDialog2");
+  if (!guard || !paths || paths->isEmpty()) co_return;
+  co_await send(*paths);
+}
+
+QCoro::Task<void> TransferPageController::onTapHistory() {
+  QPointer<TransferPageController> guard(this);
+  const bool shown = co_await showTransfer();
+  if (!guard) co_return;
+  Shell::setWindowSize(shown ? kNarrowWidth : kWideWidth, kHeight);
+  Q_EMIT updateRequested({});
+}
+
+QCoro::Task<void> TransferPageController::onTapReceived() {
+  const auto path =
+      co_await orElse(BusinessPlugin::receivedPath(), std::optional<QString>(), "receivedPath");
+  co_await openFile(path.value_or(QString()));
+}
+
+QCoro::Task<void> TransferPageController::onDoubleTapFileCover(
+    std::shared_ptr<TransferFileViewModel> model) {
+  if (model && model->item.path) co_await openFile(*model->item.path);
+}
+
+QCoro::Task<void> TransferPageController::onTapCancel(
+    std::shared_ptr<TransferFileViewModel> model) {
+  if (!model) co_return;
+  const auto record = dataSource->records.value(model->item.id);
+  if (!record) co_return;
+  auto controller = transferController;
+  co_await controller->cancel(record);
+}
+
+QCoro::Task<void> TransferPageController::onTapOption(std::shared_ptr<TransferFileViewModel> model,
+                                                      std::optional<QPointF> globalPosition) {
+  if (!model || !globalPosition) co_return;
+  QPointer<TransferPageController> guard(this);
+  const int x = static_cast<int>(std::trunc(globalPosition->x()));
+  const int y = static_cast<int>(std::trunc(globalPosition->y() + 40));
+  const int choice =
+      co_await orElse(BusinessPlugin::showCustomMenu(x, y, kMenuItems), 0, "showCustomMenu");
+  if (!guard) co_return;
+  const auto path = model->item.path;
+  switch (choice) {
+    case 1:
+      if (path) co_await openFile(*path);
+      break;
+    case 2:
+      if (path) {
+        qCInfo(lcTransfer) << "open location of" << *path;
+        co_await openDir(*path);
+      }
+      break;
+    case 3:
+      deleteModel(*model);
+      break;
+    default:
+      break;
+  }
+}
+
+QCoro::Task<bool> TransferPageController::openFile(QString path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) co_return false;
+  co_return co_await orElse(Shell::execute(QStringLiteral("open"), path), false, "execute");
+}
+
+QCoro::Task<bool> TransferPageController::openDir(QString path) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) co_return false;
+  co_return co_await orElse(Shell::execute(QStringLiteral("open"), QStringLiteral("explorer.exe"),
+                                           QStringLiteral("/select,\"%1\"").arg(path)),
+                            false, "execute");
+}
+
+void TransferPageController::deleteModel(const TransferFileViewModel& model) {
+  // Copied first: the model may be the list's last owner.
+  const TransferPageItem item = model.item;
+  dataSource->removeModel(model);
+  if (item.path && !item.path->isEmpty()) {
+    const QString path = *item.path;
+    if (!QFile::moveToTrash(path) && item.transferType == TransferType::receive() &&
+        QFileInfo(path).isFile()) {
+      QFile::remove(path);
+    }
+  }
+  Q_EMIT updateRequested({kListId});
+}
+
+}  // namespace zelvo

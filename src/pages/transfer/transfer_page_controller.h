@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "pages/transfer/transfer_data_source.h"
+#include "service/external_service.h"
+#include "service/platform_mediator.h"
+#include "transfer/socket/transfer_controller.h"
+
+namespace zelvo {
+
+// The logic of the transfer page of one connection, without drawing: turns dropped, picked and
+// handed-in paths into records for the connection, follows the connection's state and closes
+// the page when the peer is gone or the user disconnects.
+//
+// Views listen to updateRequested (an empty list: every view; else the update ids named) and
+// scrollToEndRequested; the front end closes the page on closeRequested and then calls
+// onDispose(). Window size and dialogs go through the host, so it runs without a screen.
+// Single event thread; coroutines check after each wait that the controller still exists.
+class TransferPageController : public QObject {
+  Q_OBJECT
+
+ public:
+  static inline const QString kListId = QStringLiteral("transferListId");
+  static constexpr int kNarrowWidth = 400;
+  static constexpr int kWideWidth = 800;
+  static constexpr int kHeight = 640;
+  static constexpr int kScrollExtra = 400;
+  static constexpr int kScrollDurationMs = 250;
+  static constexpr int kCloseCommand = 61536;  // SC_CLOSE
+
+  // What the page needs of the application around it. Unset members count as "no navigation
+  // context" and "nothing to tell".
+  struct Environment {
+    std::function<bool()> hasNavigationContext;
+    // The connect service's `enabled`: while the page shows, new connections open no page.
+    std::function<void(bool enabled)> setConnectEnabled;
+    std::function<void()> resetConnect;
+  };
+
+  explicit TransferPageController(std::shared_ptr<SocketTransferController> transferController,
+                                  Environment environment = {}, QObject* parent = nullptr);
+  ~TransferPageController() override;
+
+  std::shared_ptr<SocketTransferController> transferController;
+  std::shared_ptr<TransferDataSource> dataSource;
+  ADConnectionState connectionState = ADConnectionState::connected;
+  bool isActive = false;
+  bool isClosing = false;
+
+  // The peer's name and model, or "" without a peer.
+  QString userName() const;
+  QString deviceModel() const;
+  const std::vector<std::shared_ptr<TransferViewModel>>& models() const {
+    return dataSource->models;
+  }
+
+  void onInitState();
+  void onDispose();
+
+  QCoro::Task<void> sendFileIfNeeded();
+  QCoro::Task<void> send(QStringList paths);
+  // Files as they are, folders as every file beneath them (depth first); the host is this PC's
+  // id.
+  QCoro::Task<std::vector<std::shared_ptr<TransferRecord>>> makeRecords(QStringList paths);
+  static std::vector<std::shared_ptr<TransferRecord>> makeRecords(
+      const QStringList& paths, const QString& host,
+      const std::weak_ptr<TransferRecordListener>& listener);
+
+  void onHandleExternalFile();
+  void onHandleMenu(const QVariant& value);
+  void onHandleClose(const QVariant& value);
+
+  QCoro::Task<void> onTapDisconnect();
+  QCoro::Task<void> onTapFiles();
+  QCoro::Task<void> onTapPhoto();
+  QCoro::Task<void> openFileDialog(QString folder);
+  QCoro::Task<void> onTapHistory();
+  QCoro::Task<void> onTapReceived();
+  QCoro::Task<void> onDoubleTapFileCover(std::shared_ptr<TransferFileViewModel> model);
+  QCoro::Task<void> onTapCancel(std::shared_ptr<TransferFileViewModel> model);
+  // `globalPosition`: where the entry was tapped, on the screen; nothing happens without one.
+  QCoro::Task<void> onTapOption(std::shared_ptr<TransferFileViewModel> model,
+                                std::optional<QPointF> globalPosition);
+  // False for a path that is neither an existing file nor folder.
+  static QCoro::Task<bool> openFile(QString path);
+  static QCoro::Task<bool> openDir(QString path);
+  // Removes the entry (and its header when it was the session's only one) and moves its file to
+  // the trash: the saved file of a received entry, the source of a sent one. Without a trash a
+  // received file is deleted and a source file is left alone.
+  void deleteModel(const TransferFileViewModel& model);
+
+  // False only when the window is exactly narrow (the list is hidden).
+  static QCoro::Task<bool> showTransfer();
+
+ Q_SIGNALS:
+  void updateRequested(const QStringList& ids);
+  // After the next frame: scroll the list to its end plus `extraPixels`, animated.
+  void scrollToEndRequested(int extraPixels, int durationMs);
+  void closeRequested();
+
+ private:
+  bool hasNavigationContext() const {
+    return environment_.hasNavigationContext && environment_.hasNavigationContext();
+  }
+  std::optional<ADUser> peer() const;
+  void onStateChanged(ADConnectionState state);
+  QCoro::Task<void> sessionStarted();
+  void sessionFilled();
+  QCoro::Task<void> confirmClose();
+  static QCoro::Task<void> narrowIfWide();
+
+  Environment environment_;
+  std::optional<ExternalService::ListenerId> externalListener_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <chrono>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "base/batch_invoker.h"
+
+namespace zelvo {
+
+// Collects the files that a second start of the program asks to send ("/waitfile:PATH") and
+// tells the page on top about them, once per burst of requests. Single event thread; one shared
+// instance, replaceable in tests.
+class ExternalService {
+ public:
+  using Listener = std::function<void()>;
+  using ListenerId = quint64;
+
+  static constexpr std::chrono::milliseconds kBatchDelay{500};
+
+  ExternalService(const ExternalService&) = delete;
+  ExternalService& operator=(const ExternalService&) = delete;
+
+  static ExternalService& shared();
+  static void resetForTesting();
+
+  // Registers the host's "alreadyRunning" handler.
+  void registerHost();
+
+  ListenerId addListener(Listener listener);
+  void removeListener(ListenerId id);
+
+  // The pending paths in order; afterwards none are pending.
+  QStringList take();
+  const QStringList& pending() const { return pending_; }
+
+  // The arguments of a second start. Only an existing file named by a first argument
+  // "/waitfile:PATH" is queued; one notification goes out kBatchDelay after the first of a burst.
+  void alreadyRunning(const QStringList& arguments);
+
+ private:
+  ExternalService() = default;
+  void notify();
+
+  std::vector<std::pair<ListenerId, Listener>> listeners_;
+  ListenerId nextId_ = 1;
+  QStringList pending_;
+  BatchInvoker invoker_;
+};
+
+}  // namespace zelvo

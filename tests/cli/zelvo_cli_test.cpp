@@ -1,0 +1,282 @@
+// zelvo-cli end to end: two processes, each in its own network namespace, joined by a veth pair.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "common/json.h"
+#include "support/await.h"
+#include "support/netns.h"
+
+ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
+
+namespace zelvo {
+namespace {
+
+using test::waitUntil;
+using namespace std::chrono_literals;
+
+QString cliPath() {
+  const QString fromEnvironment = qEnvironmentVariable("ZELVO_CLI");
+  if (!fromEnvironment.isEmpty()) return fromEnvironment;
+  return QDir(QCoreApplication::applicationDirPath())
+      .absoluteFilePath(QStringLiteral("../zelvo-cli"));
+}
+
+QByteArray sha(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(&f);
+  return hash.result().toHex();
+}
+
+// The events a --json run printed so far.
+std::vector<Json> events(const QByteArray& output) {
+  std::vector<Json> out;
+  for (const QByteArray& line : output.split('\n')) {
+    if (auto parsed = json::parse(line.toStdString())) out.push_back(*parsed);
+  }
+  return out;
+}
+
+bool hasEvent(const QByteArray& output, const std::string& name) {
+  for (const Json& e : events(output))
+    if (e.value("event", "") == name) return true;
+  return false;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZELVO_REQUIRE_PRIVATE_NETWORK();
+    if (!QFileInfo(cliPath()).isExecutable())
+      GTEST_SKIP() << "zelvo-cli not built at " << cliPath().toStdString();
+    peer_ = std::make_unique<test::PeerNamespace>();
+    ASSERT_TRUE(peer_->ok()) << peer_->problem();
+  }
+  void TearDown() override {
+    if (serve_.state() != QProcess::NotRunning) {
+      serve_.kill();
+      serve_.waitForFinished();
+    }
+  }
+
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  // `serve` in the peer's namespace, its own profile; returns once it listens.
+  void startServe(QStringList arguments) {
+    serve_.setProgram(cliPath());
+    serve_.setArguments(QStringList{QStringLiteral("--profile"), path(QStringLiteral("rx-profile")),
+                                    QStringLiteral("--receive-dir"), path(QStringLiteral("rx")),
+                                    QStringLiteral("--json"), QStringLiteral("serve")} +
+                        arguments);
+    serve_.setStandardInputFile(QProcess::nullDevice());
+    // The child inherits the namespace of the thread that starts it.
+    peer_->inPeer([&] {
+      serve_.start();
+      serve_.waitForStarted();
+    });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+          serveOut_ += serve_.readAllStandardOutput();
+          return hasEvent(serveOut_, "serving") || serve_.state() == QProcess::NotRunning;
+        },
+        20s));
+    ASSERT_TRUE(hasEvent(serveOut_, "serving")) << serve_.readAllStandardError().toStdString();
+  }
+
+  // A zelvo-cli run here; its exit code, stdout and stderr.
+  struct Run {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+  };
+  Run run(QStringList arguments, std::chrono::milliseconds limit = 60s) {
+    QProcess p;
+    p.setProgram(cliPath());
+    p.setArguments(QStringList{QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
+                               QStringLiteral("--name"), QStringLiteral("Sender")} +
+                   arguments);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start();
+    // Keep the event loop turning: nothing here needs it, but a blocked loop hides nothing.
+    waitUntil([&] { return p.state() == QProcess::NotRunning; }, limit);
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished();
+      return {-1, p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+  }
+
+  int stopServe() {
+    ::kill(static_cast<pid_t>(serve_.processId()), SIGTERM);
+    if (!waitUntil([&] { return serve_.state() == QProcess::NotRunning; }, 20s)) return -1;
+    serveOut_ += serve_.readAllStandardOutput();
+    return serve_.exitStatus() == QProcess::NormalExit ? serve_.exitCode() : -1;
+  }
+
+  void write(const QString& name, const QByteArray& bytes) {
+    const QString file = path(name);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  QString peerAddress() const { return peer_->peerAddress().toString(); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<test::PeerNamespace> peer_;
+  QProcess serve_;
+  QByteArray serveOut_;
+};
+
+TEST_F(CliTest, FolderTreeArrivesCompleteUnderModelAndKind) {
+  QByteArray big(3 * 1024 * 1024 + 17, Qt::Uninitialized);
+  for (char& c : big) c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+  write(QStringLiteral("src/notes.txt"), "top");
+  write(QStringLiteral("src/a/notes.txt"), "inner a");
+  write(QStringLiteral("src/a/b/notes.txt"), "inner b");
+  write(QStringLiteral("src/a/b/big.bin"), big);
+  write(QStringLiteral("src/pic.jpg"), "not really a jpeg");
+  write(QStringLiteral("src/empty.dat"), "");
+  startServe({QStringLiteral("--accept"), QStringLiteral("all")});
+
+  const Run sent = run({QStringLiteral("--json"), QStringLiteral("send"), QStringLiteral("--to"),
+                        peerAddress(), path(QStringLiteral("src"))});
+  EXPECT_EQ(sent.code, 0) << sent.err.toStdString() << sent.out.toStdString();
+
+  // Every source file's bytes, once each, in the right kind folder; equal names numbered.
+  QMultiMap<QByteArray, QString> received;
+  QDirIterator it(path(QStringLiteral("rx")), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    received.insert(sha(file), QDir(path(QStringLiteral("rx"))).relativeFilePath(file));
+  }
+  QStringList expected;
+  QDirIterator src(path(QStringLiteral("src")), QDir::Files, QDirIterator::Subdirectories);
+  int sources = 0;
+  while (src.hasNext()) {
+    const QString file = src.next();
+    ++sources;
+    EXPECT_EQ(received.count(sha(file)), 1) << file.toStdString();
+  }
+  EXPECT_EQ(received.size(), sources);
+  const QStringList names = received.values();
+  for (const QString& name :
+       {QStringLiteral("pc/file/notes.txt"), QStringLiteral("pc/file/notes(1).txt"),
+        QStringLiteral("pc/file/notes(2).txt"), QStringLiteral("pc/photo/pic.jpg"),
+        QStringLiteral("pc/file/big.bin")})
+    EXPECT_TRUE(names.contains(name))
+        << name.toStdString() << " in " << names.join(' ').toStdString();
+
+  EXPECT_EQ(stopServe(), 0);
+  int finished = 0;
+  for (const Json& e : events(serveOut_)) finished += e.value("event", "") == "finished";
+  EXPECT_EQ(finished, sources);
+  EXPECT_TRUE(hasEvent(serveOut_, "connected"));
+}
+
+TEST_F(CliTest, RefusedPeerMakesSendFail) {
+  write(QStringLiteral("one.txt"), "1");
+  // No terminal: an untrusted peer is refused.
+  startServe({});
+  const Run sent = run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                        path(QStringLiteral("one.txt"))});
+  EXPECT_EQ(sent.code, 1) << sent.out.toStdString();
+  EXPECT_TRUE(sent.err.contains("refused")) << sent.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("rx/pc/file/one.txt"))));
+  EXPECT_EQ(stopServe(), 0);
+}
+
+TEST_F(CliTest, SendToAnAddressNobodyServesFails) {
+  write(QStringLiteral("one.txt"), "1");
+  const Run sent = run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                        path(QStringLiteral("one.txt"))});
+  EXPECT_EQ(sent.code, 1);
+  EXPECT_TRUE(sent.err.contains("cannot reach")) << sent.err.toStdString();
+}
+
+TEST_F(CliTest, DiscoverSeesTheServingPeer) {
+  startServe({});
+  const Run found = run({QStringLiteral("--json"), QStringLiteral("discover"),
+                         QStringLiteral("--seconds"), QStringLiteral("3")});
+  EXPECT_EQ(found.code, 0) << found.err.toStdString();
+  bool seen = false;
+  for (const Json& e : events(found.out))
+    seen |= e.value("event", "") == "discovered" &&
+            e.value("address", "") == peerAddress().toStdString();
+  EXPECT_TRUE(seen) << found.out.toStdString() << found.err.toStdString();
+  EXPECT_EQ(stopServe(), 0);
+}
+
+TEST(CliArguments, BadArgumentsExitWithUsageCode) {
+  if (!QFileInfo(cliPath()).isExecutable()) GTEST_SKIP() << "zelvo-cli not built";
+  QTemporaryDir dir;
+  const QString missing = dir.filePath(QStringLiteral("missing"));
+  const QList<QStringList> cases = {
+      {QStringLiteral("bogus")},
+      {},
+      {QStringLiteral("send"), missing},
+      {QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("10.0.0.9")},
+      {QStringLiteral("serve"), QStringLiteral("--accept"), QStringLiteral("maybe")},
+      {QStringLiteral("serve"), QStringLiteral("--to"), QStringLiteral("10.0.0.9")},
+      {QStringLiteral("discover"), QStringLiteral("--seconds"), QStringLiteral("0")},
+      {QStringLiteral("history"), QStringLiteral("--limit")},
+      {QStringLiteral("trust"), QStringLiteral("drop")},
+      {QStringLiteral("--profile"), dir.path(), QStringLiteral("send"), QStringLiteral("--to"),
+       QStringLiteral("10.0.0.9"), missing},
+  };
+  for (const QStringList& arguments : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess p;
+    p.start(cliPath(), arguments);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_FALSE(p.readAllStandardError().isEmpty());
+  }
+}
+
+TEST(CliArguments, TrustListAddRemoveKeepsTheProfile) {
+  if (!QFileInfo(cliPath()).isExecutable()) GTEST_SKIP() << "zelvo-cli not built";
+  QTemporaryDir dir;
+  auto cli = [&](QStringList arguments) {
+    QProcess p;
+    p.start(
+        cliPath(),
+        QStringList{QStringLiteral("--profile"), dir.path(), QStringLiteral("--json")} + arguments);
+    p.waitForFinished(20000);
+    return std::make_pair(p.exitCode(), p.readAllStandardOutput());
+  };
+  EXPECT_EQ(cli({QStringLiteral("trust"), QStringLiteral("add"), QStringLiteral("PEER/1"),
+                 QStringLiteral("Ana")})
+                .first,
+            0);
+  auto [code, out] = cli({QStringLiteral("trust"), QStringLiteral("list")});
+  EXPECT_EQ(code, 0);
+  const auto listed = events(out);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["id"], "PEER/1");
+  EXPECT_EQ(listed[0]["name"], "Ana");
+  EXPECT_EQ(
+      cli({QStringLiteral("trust"), QStringLiteral("remove"), QStringLiteral("PEER/1")}).first, 0);
+  EXPECT_EQ(
+      cli({QStringLiteral("trust"), QStringLiteral("remove"), QStringLiteral("PEER/1")}).first, 1);
+  EXPECT_TRUE(events(cli({QStringLiteral("trust"), QStringLiteral("list")}).second).empty());
+  EXPECT_EQ(cli({QStringLiteral("history"), QStringLiteral("--limit"), QStringLiteral("5")}).first,
+            0);
+}
+
+}  // namespace
+}  // namespace zelvo

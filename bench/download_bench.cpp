@@ -4,7 +4,10 @@
 //   into a file; the counters are the median throughputs, the ratio ours / curl (goal >= 1.0)
 //   and the peak RSS of our downloading process (goal < 32 MiB);
 // - 5,000 files of 4 KiB through a Downloader with 5 lanes, each written to a temporary file and
-//   moved into place: files per second.
+//   moved into place: files per second;
+// - the same two loads through the whole receiver (records, history in a SQLite file, temporary
+//   files, the move into the receive folder), announced as one session of items: throughput
+//   against curl and peak RSS for the big file, files per second for the small ones.
 //
 // Our downloads run in forked children with their own QCoreApplication, so VmHWM is theirs
 // alone. nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package) and listens on
@@ -39,10 +42,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "database/database_controller.h"
+#include "service/document_factory.h"
 #include "support/netns.h"
+#include "transfer/airdrop/ad_transfer_intercepter.h"
 #include "transfer/airdrop/download_task.h"
 #include "transfer/airdrop/downloader.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
+#include "transfer/airdrop/receiver.h"
+#include "transfer/message/content_items_message.h"
+#include "transfer/socket/android_transfer_session.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -151,7 +160,11 @@ struct Nginx {
           << "/proxy;\n  fastcgi_temp_path " << prefix << "/fastcgi;\n  uwsgi_temp_path " << prefix
           << "/uwsgi;\n  scgi_temp_path " << prefix << "/scgi;\n"
           << "  server {\n    listen 127.0.0.1:" << kNginxPort << ";\n    root " << root
-          << ";\n  }\n}\n";
+          << ";\n"
+          // The receiver asks for "/download?...&metadataid=<name>", as it asks a phone.
+          << "    location = /download { try_files /small/$arg_metadataid /$arg_metadataid =404; "
+             "}\n"
+          << "  }\n}\n";
     }
     pid = ::fork();
     if (pid < 0) {
@@ -313,6 +326,99 @@ ChildResult downloadSmallOnce() {
   return {all, all ? kSmallFiles / seconds : 0, -1};
 }
 
+// Received files go to <base>/<kind>, like one device's folder.
+class KindFolders : public RepositoryDirectory {
+ public:
+  explicit KindFolders(QString base) : base_(std::move(base)) {}
+  QCoro::Task<QString> folder(MediaType kind) override {
+    co_return base_ + QLatin1Char('/') + repositoryKindName(kind);
+  }
+
+ private:
+  QString base_;
+};
+
+// Counts the ends of the records it follows.
+struct EndCounter : TransferSessionListener {
+  int completed = 0;
+  int failed = 0;
+  void transferSession(const Session&) override {}
+  void transferRecord(const Session&, const Record&) override {}
+  void transferStarted(const Session&, const Record&) override {}
+  void transferProgressChanged(const Session&, const Record&, qint64, qint64) override {}
+  void transferCompleted(const Session&, const Record&) override { ++completed; }
+  void transferFailed(const Session&, const Record&) override { ++failed; }
+  void transferCanceled(const Session&, const Record&) override { ++failed; }
+  void notifyExisted(const Session&, const Record&) override { ++failed; }
+};
+
+// Announces `names` (served by nginx) as one session and receives them through a Receiver with
+// its history: the seconds it took, or a negative number when not every file arrived whole.
+double receiveOnce(const QStringList& names, qint64 size) {
+  const QString work = files().work + QStringLiteral("/receiver");
+  QDir(work).removeRecursively();
+  QCoro::waitFor(DatabaseController::setup(work + QStringLiteral("/data/zelvo.db")));
+  const QString temp = work + QStringLiteral("/temp");
+  auto factory = std::make_shared<DocumentFactory>(
+      [temp]() -> QCoro::Task<QString> { co_return temp; },
+      std::make_shared<KindFolders>(work + QStringLiteral("/received")));
+  auto counter = std::make_shared<EndCounter>();
+  Receiver::Options options;
+  options.authority = QStringLiteral("127.0.0.1:%1").arg(kNginxPort);
+  options.config.documentFactory = factory;
+  options.writerProvider = [factory](std::shared_ptr<TransferRecord> record,
+                                     std::shared_ptr<TransferRecordTask>)
+      -> QCoro::Task<std::shared_ptr<FileTransferDataWriter>> {
+    auto making = factory->getFileTempStoragePath(record->fullName());
+    const QString path = co_await std::move(making);
+    co_return std::make_shared<FileTransferDataWriter>(path);
+  };
+  options.intercepter = std::make_shared<ADReceiveTransferIntercepter>();
+  options.dataSource = counter;
+  options.nickname = QStringLiteral("bench");
+  auto receiver = Receiver::create(std::move(options));
+
+  std::vector<ContentItem> items;
+  for (int i = 0; i < names.size(); ++i) {
+    ContentItem item;
+    item.recordId = QStringLiteral("R%1").arg(i);
+    item.sid = QStringLiteral("S");
+    item.rawfilename = names[i];
+    item.id = names[i];
+    item.filepath = names[i];
+    item.filesize = size;
+    item.time = 1;
+    items.push_back(std::move(item));
+  }
+  QElapsedTimer clock;
+  clock.start();
+  receiver->receiveSession(std::make_shared<AndroidTransferSession>(
+      QStringLiteral("S"), TransferType::receive(), static_cast<int>(names.size())));
+  receiver->receiveContentItems(
+      {}, ContentItemsMessage(QStringLiteral("phone"), QStringLiteral("pc"), std::move(items)));
+  while (counter->completed + counter->failed < names.size()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  const bool whole = counter->completed == names.size();
+  receiver.reset();
+  DatabaseController::resetForTesting();
+  QDir(work).removeRecursively();
+  return whole ? seconds : -1;
+}
+
+ChildResult receiveBigOnce() {
+  const double seconds = receiveOnce({QStringLiteral("big.bin")}, kBigSize);
+  return {seconds > 0, seconds > 0 ? kBigSize / seconds : 0, -1};
+}
+
+ChildResult receiveSmallOnce() {
+  QStringList names;
+  for (int i = 0; i < kSmallFiles; ++i) names << QStringLiteral("%1.bin").arg(i);
+  const double seconds = receiveOnce(names, kSmallSize);
+  return {seconds > 0, seconds > 0 ? kSmallFiles / seconds : 0, -1};
+}
+
 // Bytes per second of one curl download of the big file into a file, nullopt when it failed.
 std::optional<double> curlOnce() {
   const std::string target = QString(files().work + QStringLiteral("/curl.bin")).toStdString();
@@ -333,7 +439,7 @@ std::optional<double> curlOnce() {
 }
 
 // Ours and curl take turns, so that a change in the machine's load hits both alike.
-void BM_BigFileOursAndCurl(benchmark::State& state) {
+void bigFileAgainstCurl(benchmark::State& state, ChildResult (*oursOnce)(), const char* what) {
   if (!ready(state)) return;
   std::vector<double> ours;
   std::vector<double> curl;
@@ -346,7 +452,7 @@ void BM_BigFileOursAndCurl(benchmark::State& state) {
         return;
       }
       curl.push_back(*curlSpeed);
-      const ChildResult result = inChild(downloadBigOnce);
+      const ChildResult result = inChild(oursOnce);
       if (!result.ok) {
         state.SkipWithError("our download failed");
         return;
@@ -363,18 +469,27 @@ void BM_BigFileOursAndCurl(benchmark::State& state) {
   state.counters["ratio_to_curl"] = ratio;
   state.counters["peak_rss_MiB"] = rss;
   std::printf(
-      "download 1 GiB (medians of %d): ours %.0f MB/s, curl %.0f MB/s, ratio ours/curl %.2f "
+      "%s 1 GiB (medians of %d): ours %.0f MB/s, curl %.0f MB/s, ratio ours/curl %.2f "
       "(goal >= 1.0), our peak RSS %.1f MiB (goal < 32)\n",
-      kRuns, speed / 1e6, curlSpeed / 1e6, ratio, rss);
+      what, kRuns, speed / 1e6, curlSpeed / 1e6, ratio, rss);
+}
+
+void BM_BigFileOursAndCurl(benchmark::State& state) {
+  bigFileAgainstCurl(state, downloadBigOnce, "download task");
 }
 BENCHMARK(BM_BigFileOursAndCurl)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_DownloaderSmallFiles(benchmark::State& state) {
+void BM_ReceiverBigFileAndCurl(benchmark::State& state) {
+  bigFileAgainstCurl(state, receiveBigOnce, "receiver");
+}
+BENCHMARK(BM_ReceiverBigFileAndCurl)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void smallFiles(benchmark::State& state, ChildResult (*once)(), const char* what) {
   if (!ready(state)) return;
   std::vector<double> rates;
   for (auto _ : state) {
     for (int i = 0; i < 3; ++i) {
-      const ChildResult result = inChild(downloadSmallOnce);
+      const ChildResult result = inChild(once);
       if (!result.ok) {
         state.SkipWithError("small downloads failed");
         return;
@@ -384,9 +499,18 @@ void BM_DownloaderSmallFiles(benchmark::State& state) {
   }
   const double rate = median(rates);
   state.counters["files/s"] = rate;
-  std::printf("%d files of 4 KiB, %d lanes, written and moved: %.0f files/s (median of 3)\n",
-              kSmallFiles, kLanes, rate);
+  std::printf("%s: %d files of 4 KiB, %d lanes: %.0f files/s (median of 3)\n", what, kSmallFiles,
+              kLanes, rate);
+}
+
+void BM_DownloaderSmallFiles(benchmark::State& state) {
+  smallFiles(state, downloadSmallOnce, "downloader, written and moved");
 }
 BENCHMARK(BM_DownloaderSmallFiles)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_ReceiverSmallFiles(benchmark::State& state) {
+  smallFiles(state, receiveSmallOnce, "receiver, history included");
+}
+BENCHMARK(BM_ReceiverSmallFiles)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

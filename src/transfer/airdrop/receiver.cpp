@@ -125,16 +125,32 @@ void Receiver::receiveErrorMessage(const ContentItemErrorMessage& message) {
   record->transferFailed(session);
 }
 
+void Receiver::addEntry(const std::shared_ptr<StoredFile>& entry) {
+  storedFiles_.push_back(entry);
+  if (!entry->identifier().isEmpty()) entriesByIdentity_[entry->identifier()].push_back(entry);
+}
+
 void Receiver::removeEntry(const std::shared_ptr<StoredFile>& entry) {
   std::erase(storedFiles_, entry);
+  auto it = entriesByIdentity_.find(entry->identifier());
+  if (it == entriesByIdentity_.end()) return;
+  std::erase(it.value(), entry);
+  if (it.value().empty()) entriesByIdentity_.erase(it);
+}
+
+std::shared_ptr<StoredFile> Receiver::entryOf(const TransferRecord& record) const {
+  auto callback = dynamic_cast<const TransferRecordCallback*>(&record);
+  if (!callback || record.identifier().isEmpty()) return nullptr;
+  // Looked up by identity: with thousands of files announced at once, a scan per record
+  // would cost the square of their number.
+  for (const auto& entry : entriesByIdentity_.value(record.identifier())) {
+    if (callback->sameContent(*entry)) return entry;
+  }
+  return nullptr;
 }
 
 void Receiver::removeEntryOf(const TransferRecord& record) {
-  auto callback = dynamic_cast<const TransferRecordCallback*>(&record);
-  if (!callback) return;
-  auto it = std::find_if(storedFiles_.begin(), storedFiles_.end(),
-                         [&](const auto& entry) { return callback->sameContent(*entry); });
-  if (it != storedFiles_.end()) storedFiles_.erase(it);
+  if (auto entry = entryOf(record)) removeEntry(entry);
 }
 
 bool Receiver::cancel(const QString& recordId) {
@@ -183,6 +199,7 @@ void Receiver::removeAll() {
   }
   sessions_.clear();
   storedFiles_.clear();
+  entriesByIdentity_.clear();
 }
 
 QCoro::Task<bool> Receiver::queryExists(Record record) {
@@ -228,8 +245,7 @@ QCoro::Task<void> Receiver::receiveRecord(std::weak_ptr<ReceiverReplies> control
   auto callback = std::dynamic_pointer_cast<TransferRecordCallback>(record);
   if (!callback) co_return;
   if (!options_.ignoreExisting) {
-    for (const auto& entry : storedFiles_) {
-      if (!callback->sameContent(*entry)) continue;
+    if (auto entry = entryOf(*record)) {
       // The same file is on its way already: follow that download.
       if (auto c = controller.lock()) co_await c->sendExistMessage(record);
       record->transferStarted(session);
@@ -239,7 +255,7 @@ QCoro::Task<void> Receiver::receiveRecord(std::weak_ptr<ReceiverReplies> control
   }
 
   auto entry = callback->asStoredFile(session);
-  storedFiles_.push_back(entry);
+  addEntry(entry);
   if (record->isCollection()) {
     logged(downloadCollection(record, entry), "Receiver downloadCollection:");
   } else {

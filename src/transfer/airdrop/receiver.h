@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -87,7 +88,10 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   explicit Receiver(Options options);
   QCoro::Task<void> download(Record record, std::shared_ptr<StoredFile> entry);
   QCoro::Task<void> downloadCollection(Record record, std::shared_ptr<StoredFile> entry);
+  void addEntry(const std::shared_ptr<StoredFile>& entry);
   void removeEntry(const std::shared_ptr<StoredFile>& entry);
+  // The running download with the same content, or nullptr.
+  std::shared_ptr<StoredFile> entryOf(const TransferRecord& record) const;
   void removeEntryOf(const TransferRecord& record);
   // The first record with the id, in session order, and its session.
   std::pair<Record, Session> find(const QString& recordId) const;
@@ -95,6 +99,7 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   Options options_;
   std::vector<Session> sessions_;  // in the order announced
   std::vector<std::shared_ptr<StoredFile>> storedFiles_;
+  QHash<QString, std::vector<std::shared_ptr<StoredFile>>> entriesByIdentity_;
   std::unique_ptr<Downloader> downloader_;
 };
 

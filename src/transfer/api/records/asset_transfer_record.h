@@ -14,14 +14,12 @@ class AssetTransferRecord : public TransferRecordCallback {
       std::weak_ptr<TransferRecordListener> listener);
 
   qint64 createTime = 0;
-  QString identifierText;
   std::optional<QString> cachePath;
   QString rawfileExt;
   Json parts = Json::array();
   std::optional<QString> filepath;
 
   QString fullName() const override;
-  QString identifier() const override { return identifierText; }
   // The id of the asset in the peer's library: the text after the last "_" of metadataid.
   virtual QString localId() const;
   ContentItem createContentItem(const QString& sender, const QString& sid) const override;

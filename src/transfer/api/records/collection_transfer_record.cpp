@@ -20,15 +20,13 @@ std::shared_ptr<CollectionTransferRecord> CollectionTransferRecord::create(
   r->listener = std::move(listener);
   r->name = std::move(name);
   r->type = type;
+  // The same builder as files: type, "from", the folder's id, its size and announcement time.
+  r->identifierText = transferIdentifier(r->type, r->host, r->metadataid, r->length, r->changeTime);
   return r;
 }
 
 int CollectionTransferRecord::itemCount() const {
   return child ? static_cast<int>(child->itemCount) : 1;
-}
-
-QString CollectionTransferRecord::identifier() const {
-  return transferIdentifier(type, host, metadataid, length, changeTime);
 }
 
 ContentItem CollectionTransferRecord::createContentItem(const QString&, const QString&) const {

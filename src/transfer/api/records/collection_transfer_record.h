@@ -14,8 +14,6 @@ class CollectionTransferRecord : public TransferRecordCallback {
 
   int itemCount() const override;
   bool isCollection() const override { return true; }
-  // The same builder as files: type, "from", the folder's id, its size and announcement time.
-  QString identifier() const override;
   ContentItem createContentItem(const QString& sender, const QString& sid) const override;
   std::vector<std::shared_ptr<TransferRecordTask>> tasklist() const override;
 

@@ -17,13 +17,11 @@ class FileTransferRecord : public TransferRecordCallback {
       const QString& path, const QString& host, std::weak_ptr<TransferRecordListener> listener);
 
   qint64 createTime = 0;  // milliseconds since 1970-01-01 UTC
-  QString identifierText;
-  QString rawfileExt;  // without the dot, case kept
+  QString rawfileExt;     // without the dot, case kept
   qint64 duration = 0;
   MediaType fileType = MediaType::file;  // detected from the name
 
   QString fullName() const override;
-  QString identifier() const override { return identifierText; }
   ContentItem createContentItem(const QString& sender, const QString& sid) const override;
   std::vector<std::shared_ptr<TransferRecordTask>> tasklist() const override;
   QCoro::Task<std::optional<QString>> writeToCache() override;

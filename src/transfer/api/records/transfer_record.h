@@ -85,8 +85,10 @@ class TransferRecord : public std::enable_shared_from_this<TransferRecord> {
   virtual int itemCount() const { return 1; }
   virtual QString fullName() const { return name; }
   virtual bool isCollection() const { return false; }
-  // The identity text; empty when the record has none.
-  virtual QString identifier() const { return {}; }
+  // The identity text; empty when the record has none. Kept, not computed per call: the
+  // receiver compares it against every running download.
+  const QString& identifier() const { return identifierText; }
+  QString identifierText;
 
   // The wire description of an outgoing record. Folders are announced by their own message and
   // throw std::logic_error here.

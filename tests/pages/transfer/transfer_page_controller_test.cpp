@@ -1,0 +1,335 @@
+#include "pages/transfer/transfer_page_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "plugins/channel_names.h"
+#include "service/external_service.h"
+#include "service/platform_mediator.h"
+#include "support/await.h"
+#include "support/fake_host.h"
+#include "transfer/api/records/file_transfer_record.h"
+#include "transfer/socket/android_transfer_session.h"
+
+namespace zelvo {
+namespace {
+
+using test::runAwait;
+using test::waitUntil;
+
+const QString& kBiz = channel_names::kBusiness;
+const QString& kShell = channel_names::kShell;
+
+// A connection without a socket whose state the test sets.
+class StubController : public SocketTransferController {
+ public:
+  StubController() : SocketTransferController(TransferConfig{}, ADUser{}, quickTimings()) {
+    target.id = "P-1";
+    target.name = "Ann";
+    target.deviceModel = "Pixel";
+  }
+  using SocketTransferController::notifyState;
+  void listen(std::weak_ptr<TransferSessionListener> dataSource) override { listened = dataSource; }
+  std::weak_ptr<TransferSessionListener> listened;
+
+ private:
+  static ControllerTimings quickTimings() {
+    ControllerTimings timings;
+    timings.closeDelay = std::chrono::milliseconds(0);
+    return timings;
+  }
+};
+
+QString touch(const QString& path, const QByteArray& bytes = "x") {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return path;
+}
+
+QStringList sourcePaths(const std::vector<std::shared_ptr<TransferRecord>>& records) {
+  QStringList paths;
+  for (const auto& record : records) paths << record->metadataid;
+  return paths;
+}
+
+TEST(MakeRecordsTest, FoldersBecomeEveryFileBeneathDepthFirstInOrder) {
+  QTemporaryDir dir;
+  const QString root = dir.path();
+  const QString top = touch(root + "/top.txt");
+  const QString one = touch(root + "/a/1.txt");
+  const QString two = touch(root + "/a/b/2.txt");
+  const QString three = touch(root + "/a/b/c/3.txt");
+  const QString four = touch(root + "/a/d.txt");
+  QDir().mkpath(root + "/a/empty");
+  QDir().mkpath(root + "/empty");
+  // A link back up the tree must not expand forever.
+  ASSERT_TRUE(QFile::link(root + "/a", root + "/a/b/loop"));
+
+  const auto records =
+      TransferPageController::makeRecords({top, root + "/a", root + "/empty"}, "PC-1", {});
+  EXPECT_EQ(sourcePaths(records), (QStringList{top, one, two, three, four}));
+  EXPECT_EQ(records.front()->host, "PC-1");
+
+  EXPECT_TRUE(TransferPageController::makeRecords({root + "/empty"}, "PC-1", {}).empty());
+  // A path that is gone is not a folder: a record of length 0 all the same.
+  const auto gone = TransferPageController::makeRecords({root + "/gone.bin"}, "PC-1", {});
+  ASSERT_EQ(gone.size(), 1u);
+  EXPECT_EQ(gone.front()->length, 0);
+}
+
+class TransferPageControllerTest : public test::FakeHostTest {
+ protected:
+  TransferPageControllerTest() {
+    QStandardPaths::setTestModeEnabled(true);
+    host.answerNull(kShell, "setWindowSize");
+    host.answerNull(kShell, "syscommand");
+    host.answer(kShell, "windowSize", QVariantMap{{"width", 400.0}, {"height", 640.0}});
+    host.answer(kBiz, "username", "Me");
+    host.answer(kBiz, "avatar", 1);
+    host.answer(kBiz, "language", "en");
+    host.answer(kBiz, "userid", "PC-1");
+    PlatformMediator::resetForTesting();
+    ExternalService::resetForTesting();
+    page = std::make_unique<TransferPageController>(
+        stub,
+        TransferPageController::Environment{[this] { return navigation; },
+                                            [this](bool enabled) { connectEnabled << enabled; },
+                                            [this] { ++connectResets; }});
+    QObject::connect(page.get(), &TransferPageController::closeRequested, [this] { ++closes; });
+    QObject::connect(page.get(), &TransferPageController::scrollToEndRequested,
+                     [this](int extra, int duration) {
+                       ++scrolls;
+                       EXPECT_EQ(extra, 400);
+                       EXPECT_EQ(duration, 250);
+                     });
+    QObject::connect(page.get(), &TransferPageController::updateRequested,
+                     [this](const QStringList& ids) { updates << ids.join(','); });
+  }
+  ~TransferPageControllerTest() override {
+    page.reset();
+    PlatformMediator::resetForTesting();
+    ExternalService::resetForTesting();
+  }
+
+  using Session = std::shared_ptr<AndroidTransferSession>;
+  Session announce(TransferType type, int count) {
+    auto session = std::make_shared<AndroidTransferSession>(
+        QStringLiteral("S-%1").arg(++sessionCount), type, count);
+    page->dataSource->transferSession(session);
+    return session;
+  }
+  std::shared_ptr<FileTransferRecord> add(const Session& session, const QString& id,
+                                          QString path = {}) {
+    auto record = FileTransferRecord::create();
+    record->id = id;
+    record->name = id + ".txt";
+    record->length = 10;
+    if (session->type == TransferType::send())
+      record->metadataid = path;
+    else if (!path.isEmpty())
+      record->localPath = path;
+    page->dataSource->transferRecord(session, record);
+    return record;
+  }
+  std::shared_ptr<TransferFileViewModel> entryOf(const QString& id) {
+    for (const auto& model : page->models()) {
+      auto file = std::dynamic_pointer_cast<TransferFileViewModel>(model);
+      if (file && file->item.id == id) return file;
+    }
+    return nullptr;
+  }
+  // "H" for a header, the record id for an entry.
+  QStringList listing() {
+    QStringList out;
+    for (const auto& model : page->models()) {
+      auto file = std::dynamic_pointer_cast<TransferFileViewModel>(model);
+      out << (file ? file->item.id : QStringLiteral("H"));
+    }
+    return out;
+  }
+
+  std::shared_ptr<StubController> stub = std::make_shared<StubController>();
+  bool navigation = true;
+  QList<bool> connectEnabled;
+  int connectResets = 0;
+  int closes = 0;
+  int scrolls = 0;
+  QStringList updates;
+  int sessionCount = 0;
+  std::unique_ptr<TransferPageController> page;
+};
+
+TEST_F(TransferPageControllerTest, ListensWithItsDataSourceAndShowsThePeer) {
+  EXPECT_EQ(stub->listened.lock(), page->dataSource);
+  EXPECT_EQ(page->userName(), "Ann");
+  EXPECT_EQ(page->deviceModel(), "Pixel");
+}
+
+TEST_F(TransferPageControllerTest, AFilledSessionRebuildsAndScrollsOnceAndWidensTheWindow) {
+  const auto session = announce(TransferType::receive(), 3);
+  add(session, "r1");
+  add(session, "r2");
+  EXPECT_EQ(scrolls, 0);
+  add(session, "r3");
+  EXPECT_EQ(scrolls, 1);
+  // The narrow window is widened once the session starts.
+  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "setWindowSize") == 1; }));
+  EXPECT_EQ(host.calls(kShell, "setWindowSize").front().arguments, (QVariantList{800, 640}));
+
+  const auto next = announce(TransferType::send(), 1);
+  add(next, "s1");
+  EXPECT_EQ(scrolls, 2);
+  EXPECT_EQ(listing(), (QStringList{"H", "r1", "r2", "r3", "H", "s1"}));
+  EXPECT_TRUE(updates.contains(QString()));
+}
+
+TEST_F(TransferPageControllerTest, ProgressAndEndEventsUpdateTheEntryAndReceivedPath) {
+  const auto session = announce(TransferType::receive(), 1);
+  auto record = add(session, "r1");
+  auto model = entryOf("r1");
+  ASSERT_TRUE(model);
+  qint64 now = 50'000;
+  page->dataSource->clock = [&] { return now; };
+  int published = 0;
+  QObject::connect(model.get(), &TransferFileViewModel::itemUpdated, [&] { ++published; });
+
+  page->dataSource->transferStarted(session, record);
+  record->state = TransferState::transfering();
+  page->dataSource->transferProgressChanged(session, record, 0, 10);
+  now += 2000;
+  page->dataSource->transferProgressChanged(session, record, 4, 10);
+  EXPECT_EQ(model->item.progress, 0.4);
+  EXPECT_EQ(model->item.speed, 2);
+  EXPECT_FALSE(model->item.path);
+
+  record->state = TransferState::finished();
+  record->localPath = "/saved/r1.txt";
+  now += 1000;
+  page->dataSource->transferCompleted(session, record);
+  EXPECT_EQ(model->item.state, TransferState::finished());
+  EXPECT_EQ(model->item.path, "/saved/r1.txt");
+  EXPECT_EQ(model->startTime, 50'000);
+  EXPECT_EQ(model->endTime, 53'000);
+  EXPECT_EQ(published, 3);
+}
+
+TEST_F(TransferPageControllerTest, DeletingTheOnlyEntryOfASessionTakesItsHeaderToo) {
+  QTemporaryDir dir;
+  const QString saved = touch(dir.path() + "/saved.txt");
+  const auto first = announce(TransferType::receive(), 1);
+  add(first, "a", saved);
+  const auto second = announce(TransferType::send(), 2);
+  add(second, "b");
+  add(second, "c");
+  page->dataSource->transferCompleted(first, page->dataSource->records.value("a"));
+
+  page->deleteModel(*entryOf("a"));
+  EXPECT_EQ(listing(), (QStringList{"H", "b", "c"}));
+  // The received file is gone from where it was saved (in the trash, or deleted without one).
+  EXPECT_FALSE(QFileInfo::exists(saved));
+  EXPECT_EQ(updates.last(), "transferListId");
+
+  page->deleteModel(*entryOf("b"));
+  EXPECT_EQ(listing(), (QStringList{"H", "c"}));
+  page->deleteModel(*entryOf("c"));
+  EXPECT_TRUE(listing().isEmpty());
+  // The records stay known, so a late event still finds nothing to draw and nothing breaks.
+  EXPECT_EQ(page->dataSource->records.size(), 3);
+}
+
+TEST_F(TransferPageControllerTest, PeerLossClosesThePageUnlessTheUserIsAlreadyClosing) {
+  stub->notifyState(ADConnectionState::notConnected, "P-1");
+  EXPECT_EQ(page->connectionState, ADConnectionState::notConnected);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(host.calls(kShell, "setWindowSize").value(0).arguments, (QVariantList{400, 640}));
+
+  page->isClosing = true;
+  stub->notifyState(ADConnectionState::notConnected, "P-1");
+  EXPECT_EQ(closes, 1);
+
+  page->isClosing = false;
+  navigation = false;
+  stub->notifyState(ADConnectionState::notConnected, "P-1");
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(TransferPageControllerTest, DisconnectAsksOnlyWhileConnected) {
+  page->isActive = true;
+  host.answerInTurn(kBiz, "confirm", {2, 1});
+  runAwait(page->onTapDisconnect());
+  EXPECT_EQ(closes, 0);
+  EXPECT_FALSE(page->isClosing);
+  runAwait(page->onTapDisconnect());
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(page->isClosing);
+  ASSERT_EQ(host.count(kBiz, "confirm"), 2);
+  EXPECT_EQ(host.calls(kBiz, "confirm").front().arguments.value(1), "Disconnect from Ann?");
+
+  // After the peer dropped, no question.
+  page->isClosing = false;
+  page->connectionState = ADConnectionState::notConnected;
+  runAwait(page->onTapDisconnect());
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(host.count(kBiz, "confirm"), 2);
+}
+
+TEST_F(TransferPageControllerTest, NativeCloseAsksAndClosesTheWindowOnlyOnYes) {
+  page->onInitState();
+  host.answerInTurn(kBiz, "confirm", {0, 1});
+  PlatformMediator::shared().raise(NativeEvent::close);
+  ASSERT_TRUE(waitUntil([&] { return host.count(kBiz, "confirm") == 1; }));
+  test::spin(std::chrono::milliseconds(20));
+  EXPECT_EQ(host.count(kShell, "syscommand"), 0);
+  PlatformMediator::shared().raise(NativeEvent::close);
+  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "syscommand") == 1; }));
+  EXPECT_EQ(host.calls(kShell, "syscommand").front().arguments, (QVariantList{61536}));
+  page->onDispose();
+}
+
+TEST_F(TransferPageControllerTest, InitAndDisposeOwnTheEventsAndTheConnectService) {
+  QTemporaryDir dir;
+  ExternalService::shared().alreadyRunning({"/waitfile:" + touch(dir.path() + "/early.txt")});
+  int homeCloses = 0;
+  PlatformMediator::shared().listen(NativeEvent::close, [&](const QVariant&) { ++homeCloses; });
+
+  page->onInitState();
+  EXPECT_TRUE(page->isActive);
+  EXPECT_EQ(connectEnabled, QList<bool>{false});
+  // Files asked for before the page opened are taken at once.
+  EXPECT_TRUE(ExternalService::shared().pending().isEmpty());
+  EXPECT_EQ(PlatformMediator::shared().listenerCount(NativeEvent::close), 2);
+  EXPECT_EQ(PlatformMediator::shared().listenerCount(NativeEvent::menu), 1);
+
+  page->onDispose();
+  EXPECT_FALSE(page->isActive);
+  EXPECT_EQ(connectEnabled, (QList<bool>{false, true}));
+  EXPECT_EQ(connectResets, 1);
+  EXPECT_EQ(PlatformMediator::shared().listenerCount(NativeEvent::menu), 0);
+  PlatformMediator::shared().raise(NativeEvent::close);
+  EXPECT_EQ(homeCloses, 1);
+}
+
+TEST_F(TransferPageControllerTest, EntryMenuPlacesTheMenuBelowTheTapAndDeletesOnItemThree) {
+  const auto session = announce(TransferType::send(), 1);
+  add(session, "s1");
+  runAwait(page->onTapOption(entryOf("s1"), std::nullopt));
+  EXPECT_EQ(host.count(kBiz, "showCustomMenu"), 0);
+
+  host.answer(kBiz, "showCustomMenu", 3);
+  runAwait(page->onTapOption(entryOf("s1"), QPointF(10.7, 20.9)));
+  ASSERT_EQ(host.count(kBiz, "showCustomMenu"), 1);
+  const QVariantList arguments = host.calls(kBiz, "showCustomMenu").front().arguments;
+  EXPECT_EQ(arguments.value(0).toInt(), 10);
+  EXPECT_EQ(arguments.value(1).toInt(), 60);
+  EXPECT_TRUE(listing().isEmpty());
+}
+
+}  // namespace
+}  // namespace zelvo

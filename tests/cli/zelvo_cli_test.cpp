@@ -221,6 +221,57 @@ TEST_F(CliTest, DiscoverSeesTheServingPeer) {
   EXPECT_EQ(stopServe(), 0);
 }
 
+TEST_F(CliTest, KilledSenderLeavesNoPartialFileAndTheNextPeerIsServed) {
+  {
+    QFile big(path(QStringLiteral("big.bin")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, 'z');
+    for (int i = 0; i < 512; ++i) big.write(block);
+  }
+  write(QStringLiteral("small.txt"), "small");
+  startServe({QStringLiteral("--accept"), QStringLiteral("all")});
+
+  QProcess sender;
+  sender.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
+                           QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                           path(QStringLiteral("big.bin"))});
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        serveOut_ += serve_.readAllStandardOutput();
+        return hasEvent(serveOut_, "progress");
+      },
+      30s));
+  sender.kill();
+  sender.waitForFinished();
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        serveOut_ += serve_.readAllStandardOutput();
+        return hasEvent(serveOut_, "disconnected");
+      },
+      30s));
+
+  const Run next = run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                        path(QStringLiteral("small.txt"))});
+  EXPECT_EQ(next.code, 0) << next.err.toStdString();
+  EXPECT_EQ(stopServe(), 0);
+
+  QDirIterator it(path(QStringLiteral("rx")), QDir::Files, QDirIterator::Subdirectories);
+  QStringList landed;
+  while (it.hasNext()) landed << QDir(path(QStringLiteral("rx"))).relativeFilePath(it.next());
+  EXPECT_EQ(landed, QStringList{QStringLiteral("pc/file/small.txt")});
+
+  QProcess history;
+  history.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("rx-profile")),
+                            QStringLiteral("--json"), QStringLiteral("history")});
+  ASSERT_TRUE(history.waitForFinished(20000));
+  QStringList states;
+  for (const Json& e : events(history.readAllStandardOutput()))
+    states << QString::fromStdString(e.value("name", "") + ":" + e.value("state", ""));
+  states.sort();
+  EXPECT_EQ(states,
+            (QStringList{QStringLiteral("big.bin:failure"), QStringLiteral("small.txt:finished")}));
+}
+
 TEST(CliArguments, BadArgumentsExitWithUsageCode) {
   if (!QFileInfo(cliPath()).isExecutable()) GTEST_SKIP() << "zelvo-cli not built";
   QTemporaryDir dir;

@@ -76,6 +76,10 @@ void openDatabase(DatabaseExtension& connection, const QString& path) {
   if (!hasSource) {
     connection.execRaw(QStringLiteral("ALTER TABLE \"transfer\" ADD COLUMN \"source\" TEXT"));
   }
+  // Every announced item looks its source id up in the history; without an index that is a scan
+  // of the whole table per item. Our own addition, invisible to readers of the file.
+  connection.execRaw(QStringLiteral(
+      "CREATE INDEX IF NOT EXISTS \"transfer_metadataid\" ON \"transfer\" (\"metadataid\")"));
 }
 
 }  // namespace

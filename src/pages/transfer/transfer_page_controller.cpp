@@ -14,6 +14,8 @@
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
 #include "service/application.h"
+#include "service/connect_service.h"
+#include "service/navigation.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/backup/backup_controller.h"
 
@@ -78,6 +80,21 @@ void appendRecords(const QStringList& paths, const QString& host,
 }
 
 }  // namespace
+
+TransferPageController::Environment TransferPageController::Environment::of(
+    ConnectService* connectService, const Navigation* navigation) {
+  Environment environment;
+  if (navigation) {
+    environment.hasNavigationContext = [navigation] { return navigation->hasContext(); };
+  }
+  if (connectService) {
+    environment.setConnectEnabled = [connectService](bool enabled) {
+      connectService->enabled = enabled;
+    };
+    environment.resetConnect = [connectService] { connectService->reset(); };
+  }
+  return environment;
+}
 
 TransferPageController::TransferPageController(
     std::shared_ptr<SocketTransferController> transferController_, Environment environment,

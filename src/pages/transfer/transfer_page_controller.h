@@ -18,6 +18,9 @@
 
 namespace zelvo {
 
+class ConnectService;
+class Navigation;
+
 // The logic of the transfer page of one connection, without drawing: turns dropped, picked and
 // handed-in paths into records for the connection, follows the connection's state and closes
 // the page when the peer is gone or the user disconnects.
@@ -45,6 +48,10 @@ class TransferPageController : public QObject {
     // The connect service's `enabled`: while the page shows, new connections open no page.
     std::function<void(bool enabled)> setConnectEnabled;
     std::function<void()> resetConnect;
+
+    // The usual wiring: the shared connect service and the front end's navigation (either may
+    // be null: nothing to tell, no context).
+    static Environment of(ConnectService* connectService, const Navigation* navigation);
   };
 
   explicit TransferPageController(std::shared_ptr<SocketTransferController> transferController,

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "pages/transfer/analytics.h"
 #include "plugins/channel_names.h"
 #include "service/external_service.h"
 #include "service/platform_mediator.h"
@@ -218,6 +219,23 @@ TEST_F(TransferPageControllerTest, ProgressAndEndEventsUpdateTheEntryAndReceived
   EXPECT_EQ(model->startTime, 50'000);
   EXPECT_EQ(model->endTime, 53'000);
   EXPECT_EQ(published, 3);
+}
+
+TEST_F(TransferPageControllerTest, RecordsReportToTheDataSourceAndEndsAreCountedWithoutAnEntry) {
+  QTemporaryDir dir;
+  const auto records = runAwait(page->makeRecords({touch(dir.path() + "/f.txt")}));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records.front()->host, "PC-1");
+  EXPECT_EQ(records.front()->listener.lock(), page->dataSource);
+
+  QStringList events;
+  Analytics::setObserver([&](const QString& name, const Json&) { events << name; });
+  // A session the page never heard of: no entry to draw, the result is counted all the same.
+  auto unknown = std::make_shared<AndroidTransferSession>("S-X", TransferType::send(), 1);
+  records.front()->transferFailed(unknown);
+  Analytics::setObserver({});
+  EXPECT_EQ(events, (QStringList{"ZeSentFile", "TS_SendResult"}));
+  EXPECT_TRUE(listing().isEmpty());
 }
 
 TEST_F(TransferPageControllerTest, DeletingTheOnlyEntryOfASessionTakesItsHeaderToo) {

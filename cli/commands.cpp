@@ -187,8 +187,6 @@ class ServeNavigation : public Navigation {
       context_.printer.error(QStringLiteral("nothing could be offered to the peer"));
       co_return;
     }
-    view->transferSession(session);
-    for (const auto& record : session->records) view->transferRecord(session, record);
   }
 
   const Options& options_;
@@ -293,10 +291,11 @@ QCoro::Task<int> send(const Options& options, Context& context) {
   view->connected(*controller);
   OneShot<void> over;
   view->follow(controller, [over]() mutable { over.complete(); });
-  const int total = files.size();
-  view->onRecordEnded = [view, total, over]() mutable {
-    if (view->endedCount() >= total) over.complete();
+  // Done when every record ended: ours, and any the peer offered meanwhile.
+  auto allEnded = [view, over]() mutable {
+    if (view->knownCount() > 0 && view->endedCount() >= view->knownCount()) over.complete();
   };
+  view->onRecordEnded = allEnded;
   controller->listen(view);
   OneShot<void> stop = stopSignal();
   stop.onCompleted([over]() mutable { over.complete(); });
@@ -307,13 +306,14 @@ QCoro::Task<int> send(const Options& options, Context& context) {
     co_await controller->close();
     co_return kExitFailed;
   }
-  view->transferSession(session);
-  for (const auto& record : session->records) view->transferRecord(session, record);
+  // The controller showed the session and its records to the view while announcing them.
+  allEnded();
   co_await over;
+  const int total = view->knownCount();
   const bool allFinished = view->finishedCount() == total;
   co_await controller->close();
   context.printer.print(
-      QStringLiteral("%1 of %2 file(s) sent").arg(view->finishedCount()).arg(total),
+      QStringLiteral("%1 of %2 file(s) done").arg(view->finishedCount()).arg(total),
       Json{{"event", "done"}, {"finished", view->finishedCount()}, {"total", total}});
   co_return allFinished ? kExitOk : kExitFailed;
 }

@@ -78,6 +78,7 @@ void HeadlessView::transferSession(const Session& session) {
 }
 
 void HeadlessView::transferRecord(const Session& session, const Record& record) {
+  known_.insert(record->id);
   printer_.print(QStringLiteral("record %1: %2 (%3)")
                      .arg(record->id, record->fullName(), sizeText(record->length)),
                  Json{{"event", "record"},

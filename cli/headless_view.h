@@ -51,6 +51,8 @@ class HeadlessView : public TransferSessionListener {
 
   int finishedCount() const { return finished_; }
   int endedCount() const { return ended_.size(); }
+  // Records shown so far, sent and received.
+  int knownCount() const { return known_.size(); }
   // Called after every record that ended.
   std::function<void()> onRecordEnded;
 
@@ -60,6 +62,7 @@ class HeadlessView : public TransferSessionListener {
   const EventPrinter& printer_;
   QHash<QString, qint64> lastProgressMs_;
   QSet<QString> ended_;
+  QSet<QString> known_;
   int finished_ = 0;
 };
 

@@ -277,6 +277,9 @@ QCoro::Task<int> send(const Options& options, Context& context) {
   config.documentFactory = std::make_shared<WindowsDocumentFactory>(
       std::make_shared<ZelvoWindowsRepositoryDirectory>(peerModel));
   auto controller = std::make_shared<AndroidTransferController>(config, localUser, false);
+  // Listening before connecting: the peer may offer files as soon as it answers.
+  auto view = std::make_shared<HeadlessView>(context.printer);
+  controller->listen(view);
   OneShot<void> refused;
   const bool connected = co_await controller->connect(options.to, refused, from);
   if (!connected) {
@@ -287,7 +290,6 @@ QCoro::Task<int> send(const Options& options, Context& context) {
   }
   peerModel.set(controller->target.deviceModel);
 
-  auto view = std::make_shared<HeadlessView>(context.printer);
   view->connected(*controller);
   OneShot<void> over;
   view->follow(controller, [over]() mutable { over.complete(); });
@@ -296,7 +298,6 @@ QCoro::Task<int> send(const Options& options, Context& context) {
     if (view->knownCount() > 0 && view->endedCount() >= view->knownCount()) over.complete();
   };
   view->onRecordEnded = allEnded;
-  controller->listen(view);
   OneShot<void> stop = stopSignal();
   stop.onCompleted([over]() mutable { over.complete(); });
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/utils.h"
+#include "transfer/api/records/file_transfer_record.h"
 #include "transfer/socket/android_transfer_session.h"
 #include "transfer/socket/transfer_controller.h"
 
@@ -107,7 +108,10 @@ void HeadlessView::transferProgressChanged(const Session&, const Record& record,
 }
 
 void HeadlessView::transferCompleted(const Session&, const Record& record) {
-  const QString path = record->localPath.value_or(record->documentPath.value_or(QString()));
+  QString path = record->localPath.value_or(record->documentPath.value_or(QString()));
+  // A file this PC sent: its source.
+  if (path.isEmpty() && std::dynamic_pointer_cast<FileTransferRecord>(record))
+    path = record->metadataid;
   printer_.print(QStringLiteral("finished %1: %2").arg(record->id, path),
                  Json{{"event", "finished"}, {"id", s(record->id)}, {"path", s(path)}});
   ended(record, true);

@@ -70,6 +70,24 @@ void SocketConnection::listen(MessageCallback onMessage, DisconnectCallback onDi
   onMessage_ = std::move(onMessage);
   onDisconnect_ = std::move(onDisconnect);
   startHeartbeat(closeSignal_);
+  if (!unclaimed_.empty()) {
+    // From the event loop: the new owner is still setting itself up inside this call.
+    const std::weak_ptr<int> guard = lifetime_;
+    QTimer::singleShot(0, this, [this, guard] {
+      if (!guard.expired()) deliverUnclaimed();
+    });
+  }
+}
+
+void SocketConnection::deliverUnclaimed() {
+  const std::weak_ptr<int> guard = lifetime_;
+  while (!unclaimed_.empty() && onMessage_) {
+    const Json map = std::move(unclaimed_.front());
+    unclaimed_.pop_front();
+    const MessageCallback callback = onMessage_;
+    callback(map);
+    if (guard.expired()) return;
+  }
 }
 
 void SocketConnection::onReadyRead() {
@@ -95,8 +113,19 @@ void SocketConnection::dispatchPackets() {
   while (auto packet = reader_->next()) {
     if (packet->packetType == SocketMessagePacket::kKeepAlive) continue;
     const std::optional<Json> map = packet->decode();
-    if (map && !firstMessage_.isCompleted()) firstMessage_.complete(*map);
+    const bool first = map && !firstMessage_.isCompleted();
+    if (first) firstMessage_.complete(*map);
     qCDebug(lcTransfer).noquote() << "RECV: body = " + jsonText(map);
+    // Messages that follow the first one before anybody listens (a peer that speaks right after
+    // its presence) are kept for the listener, in order, instead of being lost.
+    if (map && !first && (!onMessage_ || !unclaimed_.empty())) {
+      if (unclaimed_.size() < kMaxUnclaimed) {
+        unclaimed_.push_back(*map);
+      } else {
+        qCWarning(lcTransfer) << "message dropped: nobody listens yet";
+      }
+      continue;
+    }
     if (map && onMessage_) {
       const MessageCallback callback = onMessage_;
       callback(*map);

@@ -133,6 +133,10 @@ class SocketConnection : public QObject, public SocketConnectionBase {
   OneShot<void> closeSignal_;
   OneShot<Json> firstMessage_;
   MessageCallback onMessage_;
+  // Received after the first message while nobody listened; bounded.
+  static constexpr std::size_t kMaxUnclaimed = 256;
+  std::deque<Json> unclaimed_;
+  void deliverUnclaimed();
   DisconnectCallback onDisconnect_;
 
   std::deque<Pending> writeQueue_;

@@ -262,6 +262,16 @@ void SocketTransferController::received(const Json& map) {
       (!to->is_string() || json::toQString(to->get_ref<const std::string&>()) != localUser.id))
     return;
 
+  const bool forReceiver = hasType(map, msg_type::kContentsSession) ||
+                           hasType(map, msg_type::kContentItems) ||
+                           hasType(map, msg_type::kContentsNotify);
+  if (forReceiver && !receiver && holdsContentUntilListening()) {
+    // Offered before the page is listening (a peer may offer right after the presence): kept
+    // for listen() instead of being skipped.
+    if (heldForReceiver_.size() < kMaxHeldForReceiver) heldForReceiver_.push_back(map);
+    return;
+  }
+
   if (hasType(map, msg_type::kUserPresence)) {
     const auto presence = UserPresenceMessage::fromJson(map);
     if (!presence) return;
@@ -433,6 +443,9 @@ void AndroidTransferController::listen(std::weak_ptr<TransferSessionListener> da
   options.nickname = target.name;
   options.ignoreExisting = ignoreExisting;
   receiver = Receiver::create(std::move(options));
+  const std::vector<Json> held = std::move(heldForReceiver_);
+  heldForReceiver_.clear();
+  for (const Json& map : held) received(map);
 }
 
 QCoro::Task<bool> AndroidTransferController::connect(QString host, OneShot<void> cancelSignal,

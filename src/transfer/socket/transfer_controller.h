@@ -112,6 +112,10 @@ class SocketTransferController : public TransferController,
   // The presence this PC sends on this connection.
   UserPresenceMessage ownPresence(UserStatus status, bool response, QString to) const;
   void onDisconnect();
+  // Whether offers that arrive before listen() wait for it (they are skipped otherwise).
+  virtual bool holdsContentUntilListening() const { return false; }
+  static constexpr std::size_t kMaxHeldForReceiver = 1024;
+  std::vector<Json> heldForReceiver_;
   void replyToForcedPresence(const QString& sender);
   void allowPeerDownloads();
   void withdrawPeerDownloads();
@@ -132,6 +136,9 @@ class AndroidTransferController : public SocketTransferController {
   void listen(std::weak_ptr<TransferSessionListener> dataSource) override;
 
   bool ignoreExisting;
+
+ protected:
+  bool holdsContentUntilListening() const override { return true; }
 
  private:
   static QCoro::Task<TransferControllerHandle> fromSocket(

@@ -89,6 +89,9 @@ class TransferPageControllerTest : public test::FakeHostTest {
  protected:
   TransferPageControllerTest() {
     QStandardPaths::setTestModeEnabled(true);
+    // The trash lives below the (test-mode) data folder; without that folder Qt would put it
+    // in the working directory.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     host.answerNull(kShell, "setWindowSize");
     host.answerNull(kShell, "syscommand");
     host.answer(kShell, "windowSize", QVariantMap{{"width", 400.0}, {"height", 640.0}});

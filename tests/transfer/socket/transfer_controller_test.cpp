@@ -209,6 +209,30 @@ TEST_F(ControllerTest, PhoneSendsFilesThatLandInTheReceiveFolder) {
   }));
 }
 
+TEST_F(ControllerTest, OffersSentRightAfterThePresenceWaitForTheReceiver) {
+  phoneFiles_->serve(QStringLiteral("/sdcard/early.txt"), "early");
+  auto task = vet(answer(true));
+  ASSERT_TRUE(phone_->waitConnected());
+  // All in one burst, before the PC has even answered.
+  phone_->sendPresence(kPhone, QString(), phoneFields());
+  phone_->sendFrame(ContentsSessionMessage(1, kPhone, QStringLiteral("S1"), kPc).toJson());
+  ContentItem early;
+  early.recordId = QStringLiteral("E1");
+  early.sid = QStringLiteral("S1");
+  early.rawfilename = QStringLiteral("early.txt");
+  early.id = early.filepath.emplace(QStringLiteral("/sdcard/early.txt"));
+  early.filesize = 5;
+  early.time = 5;
+  phone_->sendFrame(ContentItemsMessage(kPhone, kPc, {early}).toJson());
+  controller_ = runAwait(std::move(task));
+  ASSERT_TRUE(controller_);
+  test::spin(100ms);  // the page opens a moment later
+  controller_->listen(page_);
+  ASSERT_TRUE(waitUntil([&] { return page_->events.contains("completed:E1"); }, 10s));
+  EXPECT_EQ(page_->events.first(), "session:S1");
+  EXPECT_EQ(QFile(dir_.path() + QStringLiteral("/recv/Model T/file/early.txt")).size(), 5);
+}
+
 TEST_F(ControllerTest, PcSendsFilesThePhonePulls) {
   connectPhone(phoneFields());
   controller_->listen(page_);

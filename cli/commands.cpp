@@ -277,9 +277,7 @@ QCoro::Task<int> send(const Options& options, Context& context) {
   config.documentFactory = std::make_shared<WindowsDocumentFactory>(
       std::make_shared<ZelvoWindowsRepositoryDirectory>(peerModel));
   auto controller = std::make_shared<AndroidTransferController>(config, localUser, false);
-  // Listening before connecting: the peer may offer files as soon as it answers.
   auto view = std::make_shared<HeadlessView>(context.printer);
-  controller->listen(view);
   OneShot<void> refused;
   const bool connected = co_await controller->connect(options.to, refused, from);
   if (!connected) {
@@ -289,6 +287,8 @@ QCoro::Task<int> send(const Options& options, Context& context) {
     co_return kExitFailed;
   }
   peerModel.set(controller->target.deviceModel);
+  // Only now is the peer's address known for downloading; what it offered meanwhile was kept.
+  controller->listen(view);
 
   view->connected(*controller);
   OneShot<void> over;

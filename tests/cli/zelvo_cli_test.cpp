@@ -188,6 +188,22 @@ TEST_F(CliTest, FolderTreeArrivesCompleteUnderModelAndKind) {
   EXPECT_TRUE(hasEvent(serveOut_, "connected"));
 }
 
+TEST_F(CliTest, ServeSendPushesToAConnectingPeer) {
+  write(QStringLiteral("pushed.txt"), "from the server");
+  write(QStringLiteral("one.txt"), "1");
+  startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),
+              path(QStringLiteral("pushed.txt"))});
+  const Run sent =
+      run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx")), QStringLiteral("send"),
+           QStringLiteral("--to"), peerAddress(), path(QStringLiteral("one.txt"))});
+  EXPECT_EQ(sent.code, 0) << sent.err.toStdString() << sent.out.toStdString();
+  QStringList arrived;
+  QDirIterator it(path(QStringLiteral("tx-rx")), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) arrived << QFileInfo(it.next()).fileName();
+  EXPECT_EQ(arrived, QStringList{QStringLiteral("pushed.txt")}) << sent.out.toStdString();
+  EXPECT_EQ(stopServe(), 0);
+}
+
 TEST_F(CliTest, RefusedPeerMakesSendFail) {
   write(QStringLiteral("one.txt"), "1");
   // No terminal: an untrusted peer is refused.

@@ -44,6 +44,7 @@
 
 #include "database/database_controller.h"
 #include "service/document_factory.h"
+#include "support/folder_per_kind.h"
 #include "support/netns.h"
 #include "transfer/airdrop/ad_transfer_intercepter.h"
 #include "transfer/airdrop/download_task.h"
@@ -326,18 +327,6 @@ ChildResult downloadSmallOnce() {
   return {all, all ? kSmallFiles / seconds : 0, -1};
 }
 
-// Received files go to <base>/<kind>, like one device's folder.
-class KindFolders : public RepositoryDirectory {
- public:
-  explicit KindFolders(QString base) : base_(std::move(base)) {}
-  QCoro::Task<QString> folder(MediaType kind) override {
-    co_return base_ + QLatin1Char('/') + repositoryKindName(kind);
-  }
-
- private:
-  QString base_;
-};
-
 // Counts the ends of the records it follows.
 struct EndCounter : TransferSessionListener {
   int completed = 0;
@@ -361,7 +350,7 @@ double receiveOnce(const QStringList& names, qint64 size) {
   const QString temp = work + QStringLiteral("/temp");
   auto factory = std::make_shared<DocumentFactory>(
       [temp]() -> QCoro::Task<QString> { co_return temp; },
-      std::make_shared<KindFolders>(work + QStringLiteral("/received")));
+      std::make_shared<test::FolderPerKind>(work + QStringLiteral("/received")));
   auto counter = std::make_shared<EndCounter>();
   Receiver::Options options;
   options.authority = QStringLiteral("127.0.0.1:%1").arg(kNginxPort);

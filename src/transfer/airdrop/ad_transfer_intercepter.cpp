@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/absolute_path.h"
+#include "common/log_failure.h"
 #include "common/logging.h"
 #include "common/utils.h"
 #include "database/database_controller.h"
@@ -30,11 +31,7 @@ FileDAOQueue* fileQueue() {
 
 // Runs one history write; a failure is logged with `what` and goes no further.
 QCoro::Task<void> absorb(QCoro::Task<void> write, const char* what) {
-  try {
-    co_await std::move(write);
-  } catch (const std::exception& e) {
-    qCWarning(lcDatabase).noquote() << QString::fromLatin1(what) << QString::fromUtf8(e.what());
-  }
+  return logFailure(std::move(write), lcDatabase(), what);
 }
 
 QCoro::Task<void> setState(QString id, TransferState state, std::optional<QString> path,
@@ -63,10 +60,7 @@ QString historyLookupId(const TransferRecord& record) {
 }  // namespace
 
 QString historyMetadataId(const TransferRecord& record) {
-  if (dynamic_cast<const ContactTransferRecord*>(&record)) {
-    const qsizetype cut = record.metadataid.lastIndexOf(QLatin1Char('_'));
-    return cut < 0 ? record.metadataid : record.metadataid.mid(cut + 1);
-  }
+  // Contacts keep the plain text after the last "_"; live media their pair's first id.
   if (auto asset = dynamic_cast<const AssetTransferRecord*>(&record)) return asset->localId();
   return record.metadataid;
 }

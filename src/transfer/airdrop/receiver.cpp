@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include "common/log_failure.h"
 #include "common/logging.h"
 #include "database/database_controller.h"
 #include "transfer/airdrop/ad_transfer_intercepter.h"
@@ -36,11 +37,7 @@ QString text(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
 // Fire-and-forget work keeps its failures in the log instead of losing them.
 QCoro::Task<void> logged(QCoro::Task<void> work, const char* what) {
-  try {
-    co_await std::move(work);
-  } catch (const std::exception& e) {
-    qCWarning(lcTransfer) << what << e.what();
-  }
+  return logFailure(std::move(work), lcTransfer(), what);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include "common/log_failure.h"
 #include "common/logging.h"
 #include "common/utils.h"
 #include "transfer/airdrop/ad_transfer_intercepter.h"
@@ -49,11 +50,7 @@ QCoro::Task<void> sleep(std::chrono::milliseconds duration) {
 
 // Fire-and-forget work keeps its failures in the log.
 QCoro::Task<void> logged(QCoro::Task<void> work, const char* what) {
-  try {
-    co_await std::move(work);
-  } catch (const std::exception& e) {
-    qCWarning(lcTransfer) << what << e.what();
-  }
+  return logFailure(std::move(work), lcTransfer(), what);
 }
 
 QCoro::Task<void> drop(QCoro::Task<bool> work) {

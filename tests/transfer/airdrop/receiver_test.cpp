@@ -8,6 +8,7 @@
 #include "database/file_dao_queue.h"
 #include "database/history_fixture.h"
 #include "database/transfer_dao_queue.h"
+#include "support/folder_per_kind.h"
 #include "support/netns.h"
 #include "support/phone_file_server.h"
 #include "transfer/airdrop/ad_transfer_intercepter.h"
@@ -22,18 +23,6 @@ namespace {
 
 using test::runAwait;
 using test::waitUntil;
-
-// <base>/<kind> for every kind, like the receive folder of one device.
-class FolderPerKind : public RepositoryDirectory {
- public:
-  explicit FolderPerKind(QString base) : base_(std::move(base)) {}
-  QCoro::Task<QString> folder(MediaType kind) override {
-    co_return base_ + QLatin1Char('/') + repositoryKindName(kind);
-  }
-
- private:
-  QString base_;
-};
 
 struct Replies : ReceiverReplies {
   QStringList sent;
@@ -94,7 +83,7 @@ class ReceiverTest : public test::HistoryTest {
     const QString temp = dir_.path() + QStringLiteral("/tmp");
     auto factory =
         std::make_shared<DocumentFactory>([temp]() -> QCoro::Task<QString> { co_return temp; },
-                                          std::make_shared<FolderPerKind>(recv_));
+                                          std::make_shared<test::FolderPerKind>(recv_));
     Receiver::Options o;
     o.authority = QStringLiteral("127.0.0.1:%1").arg(phone_->port());
     o.config.documentFactory = factory;

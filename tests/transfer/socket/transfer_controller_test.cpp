@@ -9,6 +9,7 @@
 #include "database/history_fixture.h"
 #include "database/transfer_dao_queue.h"
 #include "support/fake_phone.h"
+#include "support/folder_per_kind.h"
 #include "support/netns.h"
 #include "support/phone_file_server.h"
 #include "transfer/api/records/collection_transfer_record.h"
@@ -32,17 +33,6 @@ using namespace std::chrono_literals;
 
 const QString kPhone = QStringLiteral("PHONE-1");
 const QString kPc = QStringLiteral("PC-1");
-
-class FolderPerKind : public RepositoryDirectory {
- public:
-  explicit FolderPerKind(QString base) : base_(std::move(base)) {}
-  QCoro::Task<QString> folder(MediaType kind) override {
-    co_return base_ + QLatin1Char('/') + repositoryKindName(kind);
-  }
-
- private:
-  QString base_;
-};
 
 struct Page : TransferSessionListener {
   QStringList events;
@@ -108,7 +98,7 @@ class ControllerTest : public test::HistoryTest {
       TransferConfig config;
       config.documentFactory = std::make_shared<DocumentFactory>(
           [temp]() -> QCoro::Task<QString> { co_return temp; },
-          std::make_shared<FolderPerKind>(recv + QLatin1Char('/') + peer.deviceModel));
+          std::make_shared<test::FolderPerKind>(recv + QLatin1Char('/') + peer.deviceModel));
       co_return config;
     };
     auto exchange = SocketTransferController::exchangeIdentities(configFactory, connection, confirm,

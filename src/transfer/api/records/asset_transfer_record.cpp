@@ -10,9 +10,6 @@
 namespace zelvo {
 
 namespace {
-const QString kPlaceholderUrl = QStringLiteral("http://localhost/download");
-
-QString extensionWithoutDot(const QString& path) { return pathExtension(path).mid(1); }
 
 QString defaultExtension(MediaType type) {
   switch (type) {
@@ -152,11 +149,7 @@ void AssetTransferRecord::updateIdentifier() {
   identifierText = transferIdentifier(type, QString(), metadataid, length, changeTime);
 }
 
-QString AssetTransferRecord::fullName() const {
-  if (!pathExtension(name).isEmpty()) return name;
-  if (!rawfileExt.isEmpty()) return name + QLatin1Char('.') + rawfileExt;
-  return name;
-}
+QString AssetTransferRecord::fullName() const { return fullNameOf(name, rawfileExt); }
 
 QString AssetTransferRecord::localIdOf(const QString& id) {
   const qsizetype cut = id.lastIndexOf(QLatin1Char('_'));
@@ -182,7 +175,7 @@ ContentItem AssetTransferRecord::createContentItem(const QString& sender,
   item.hasItem = true;
   item.sid = sid;
   item.sender = sender;
-  item.url = kPlaceholderUrl;
+  item.url = kItemPlaceholderUrl;
   item.type = type;
   item.id = metadataid;
   item.name = name;

@@ -8,13 +8,6 @@
 
 namespace zelvo {
 
-namespace {
-// What "url" carries in every offered item: the peer downloads by record id, never by this.
-const QString kPlaceholderUrl = QStringLiteral("http://localhost/download");
-
-QString extensionWithoutDot(const QString& path) { return pathExtension(path).mid(1); }
-}  // namespace
-
 MediaType fileTypeOfName(const QString& name) { return FileFormat::parse(name).mediaType(); }
 
 QString lastPathComponent(const QString& path) {
@@ -46,11 +39,7 @@ void FileTransferRecord::updateIdentifier() {
   identifierText = transferIdentifier(type, host, metadataid, length, changeTime);
 }
 
-QString FileTransferRecord::fullName() const {
-  if (!pathExtension(name).isEmpty()) return name;
-  if (!rawfileExt.isEmpty()) return name + QLatin1Char('.') + rawfileExt;
-  return name;
-}
+QString FileTransferRecord::fullName() const { return fullNameOf(name, rawfileExt); }
 
 ContentItem FileTransferRecord::baseContentItem(const QString& sender, const QString& sid) const {
   ContentItem item;
@@ -60,7 +49,7 @@ ContentItem FileTransferRecord::baseContentItem(const QString& sender, const QSt
   item.hasItem = true;
   item.sid = sid;
   item.sender = sender;
-  item.url = kPlaceholderUrl;
+  item.url = kItemPlaceholderUrl;
   item.id = metadataid;
   item.filesize = length;
   item.timestamp = createTime;

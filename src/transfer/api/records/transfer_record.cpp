@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "transfer/file_format.h"
+
 namespace zelvo {
 
 namespace {
@@ -9,6 +11,15 @@ namespace {
 // unreserved set is percent-encoded, so any text maps to exactly one identity.
 const QByteArray kSubDelims = QByteArrayLiteral("!$&'()*+,;=");
 }  // namespace
+
+const QString kItemPlaceholderUrl = QStringLiteral("http://localhost/download");
+
+QString extensionWithoutDot(const QString& path) { return pathExtension(path).mid(1); }
+
+QString fullNameOf(const QString& name, const QString& ext) {
+  if (!pathExtension(name).isEmpty() || ext.isEmpty()) return name;
+  return name + QLatin1Char('.') + ext;
+}
 
 QString transferIdentifier(MediaType type, const QString& host, const QString& metadataid,
                            qint64 size, qint64 changeTimeMs) {

@@ -47,6 +47,13 @@ class TransferSessionListener : public TransferRecordListener {
   virtual void transferRecord(const Session& session, const Record& record) = 0;
 };
 
+// What "url" carries in every offered item: peers download by record id, never by this.
+extern const QString kItemPlaceholderUrl;
+// The extension of a path's last component, without its dot ("" when none).
+QString extensionWithoutDot(const QString& path);
+// `name` when it has an extension, else name + "." + ext when ext is not empty.
+QString fullNameOf(const QString& name, const QString& ext);
+
 // The identity text of an offered file: equal texts mean the same content from the same source.
 // Deterministic; the history builds the same text from a stored row.
 QString transferIdentifier(MediaType type, const QString& host, const QString& metadataid,

@@ -44,7 +44,9 @@ void TransferConnectService::reset() {
 QCoro::Task<TransferControllerHandle> TransferConnectService::onConnection(
     QHostAddress localAddress, std::shared_ptr<SocketConnection> connection,
     SocketTransferController::UserConfirm userConfirm) {
-  WebFileServer::shared().start();
+  // Held through the exchange: a goodbye of the previous peer must not close the port this one
+  // is about to be told.
+  const std::shared_ptr<void> serverHold = WebFileServer::shared().hold();
   const qint64 startedMs = utils::nowMs();
   const ADUser localUser = co_await Application::makeUser(
       localAddress.toString(), QString::number(WebFileServer::shared().port()));

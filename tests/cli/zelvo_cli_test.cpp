@@ -14,133 +14,21 @@
 
 #include "common/json.h"
 #include "support/await.h"
-#include "support/netns.h"
+#include "cli/cli_fixture.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
+
 
 namespace zelvo {
 namespace {
 
+using test::CliTest;
+using test::cliPath;
+using test::events;
+using test::hasEvent;
+using test::sha;
 using test::waitUntil;
 using namespace std::chrono_literals;
-
-QString cliPath() {
-  const QString fromEnvironment = qEnvironmentVariable("ZELVO_CLI");
-  if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  return QDir(QCoreApplication::applicationDirPath())
-      .absoluteFilePath(QStringLiteral("../zelvo-cli"));
-}
-
-QByteArray sha(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(&f);
-  return hash.result().toHex();
-}
-
-// The events a --json run printed so far.
-std::vector<Json> events(const QByteArray& output) {
-  std::vector<Json> out;
-  for (const QByteArray& line : output.split('\n')) {
-    if (auto parsed = json::parse(line.toStdString())) out.push_back(*parsed);
-  }
-  return out;
-}
-
-bool hasEvent(const QByteArray& output, const std::string& name) {
-  for (const Json& e : events(output))
-    if (e.value("event", "") == name) return true;
-  return false;
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ZELVO_REQUIRE_PRIVATE_NETWORK();
-    if (!QFileInfo(cliPath()).isExecutable())
-      GTEST_SKIP() << "zelvo-cli not built at " << cliPath().toStdString();
-    peer_ = std::make_unique<test::PeerNamespace>();
-    ASSERT_TRUE(peer_->ok()) << peer_->problem();
-  }
-  void TearDown() override {
-    if (serve_.state() != QProcess::NotRunning) {
-      serve_.kill();
-      serve_.waitForFinished();
-    }
-  }
-
-  QString path(const QString& name) const { return dir_.filePath(name); }
-
-  // `serve` in the peer's namespace, its own profile; returns once it listens.
-  void startServe(QStringList arguments) {
-    serve_.setProgram(cliPath());
-    serve_.setArguments(QStringList{QStringLiteral("--profile"), path(QStringLiteral("rx-profile")),
-                                    QStringLiteral("--receive-dir"), path(QStringLiteral("rx")),
-                                    QStringLiteral("--json"), QStringLiteral("serve")} +
-                        arguments);
-    serve_.setStandardInputFile(QProcess::nullDevice());
-    // The child inherits the namespace of the thread that starts it.
-    peer_->inPeer([&] {
-      serve_.start();
-      serve_.waitForStarted();
-    });
-    ASSERT_TRUE(waitUntil(
-        [&] {
-          serveOut_ += serve_.readAllStandardOutput();
-          return hasEvent(serveOut_, "serving") || serve_.state() == QProcess::NotRunning;
-        },
-        20s));
-    ASSERT_TRUE(hasEvent(serveOut_, "serving")) << serve_.readAllStandardError().toStdString();
-  }
-
-  // A zelvo-cli run here; its exit code, stdout and stderr.
-  struct Run {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-  };
-  Run run(QStringList arguments, std::chrono::milliseconds limit = 60s) {
-    QProcess p;
-    p.setProgram(cliPath());
-    p.setArguments(QStringList{QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
-                               QStringLiteral("--name"), QStringLiteral("Sender")} +
-                   arguments);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start();
-    // Keep the event loop turning: nothing here needs it, but a blocked loop hides nothing.
-    waitUntil([&] { return p.state() == QProcess::NotRunning; }, limit);
-    if (p.state() != QProcess::NotRunning) {
-      p.kill();
-      p.waitForFinished();
-      return {-1, p.readAllStandardOutput(), p.readAllStandardError()};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-  }
-
-  int stopServe() {
-    ::kill(static_cast<pid_t>(serve_.processId()), SIGTERM);
-    if (!waitUntil([&] { return serve_.state() == QProcess::NotRunning; }, 20s)) return -1;
-    serveOut_ += serve_.readAllStandardOutput();
-    return serve_.exitStatus() == QProcess::NormalExit ? serve_.exitCode() : -1;
-  }
-
-  void write(const QString& name, const QByteArray& bytes) {
-    const QString file = path(name);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-
-  QString peerAddress() const { return peer_->peerAddress().toString(); }
-
-  QTemporaryDir dir_;
-  std::unique_ptr<test::PeerNamespace> peer_;
-  QProcess serve_;
-  QByteArray serveOut_;
-};
 
 TEST_F(CliTest, FolderTreeArrivesCompleteUnderModelAndKind) {
   QByteArray big(3 * 1024 * 1024 + 17, Qt::Uninitialized);
@@ -286,6 +174,92 @@ TEST_F(CliTest, KilledSenderLeavesNoPartialFileAndTheNextPeerIsServed) {
   states.sort();
   EXPECT_EQ(states,
             (QStringList{QStringLiteral("big.bin:failure"), QStringLiteral("small.txt:finished")}));
+}
+
+// A sender that finishes says goodbye; serve shows the end of the session and lets the next
+// sender in, every time.
+TEST_F(CliTest, EachSendersGoodbyeLetsTheNextOneIn) {
+  startServe({QStringLiteral("--accept"), QStringLiteral("all")});
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    const QString name = QStringLiteral("n%1.txt").arg(i);
+    write(name, QByteArray::number(i));
+    const Run sent = run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(), path(name)},
+                         30s);
+    ASSERT_EQ(sent.code, 0) << sent.err.toStdString() << sent.out.toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+          serveOut_ += serve_.readAllStandardOutput();
+          int ended = 0;
+          for (const Json& e : events(serveOut_)) ended += e.value("event", "") == "disconnected";
+          return ended == i;
+        },
+        10s))
+        << serveOut_.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("rx/pc/file/") + name)));
+  }
+  EXPECT_EQ(stopServe(), 0);
+}
+
+// The other direction: the peer pulling a file from serve is killed mid-download.
+TEST_F(CliTest, KilledReceiverLeavesAFailureAndTheNextPeerIsServed) {
+  {
+    QFile big(path(QStringLiteral("big.bin")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, 'y');
+    for (int i = 0; i < 512; ++i) big.write(block);
+  }
+  write(QStringLiteral("small.txt"), "small");
+  startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),
+              path(QStringLiteral("big.bin"))});
+
+  QProcess receiver;
+  receiver.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
+                             QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx")),
+                             QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                             path(QStringLiteral("small.txt"))});
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        serveOut_ += serve_.readAllStandardOutput();
+        std::string bigId;
+        for (const Json& e : events(serveOut_)) {
+          if (e.value("event", "") == "record" && e.value("name", "") == "big.bin")
+            bigId = e.value("id", "");
+          if (e.value("event", "") == "progress" && !bigId.empty() && e.value("id", "") == bigId)
+            return true;
+        }
+        return false;
+      },
+      30s))
+      << serveOut_.toStdString();
+  receiver.kill();
+  receiver.waitForFinished();
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        serveOut_ += serve_.readAllStandardOutput();
+        return hasEvent(serveOut_, "disconnected");
+      },
+      30s));
+
+  // The next peer gets in; serve offers it the file again and it arrives whole this time.
+  const Run next = run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx2")),
+                        QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                        path(QStringLiteral("small.txt"))});
+  EXPECT_EQ(next.code, 0) << next.err.toStdString();
+  EXPECT_EQ(stopServe(), 0);
+  QDirIterator it(path(QStringLiteral("tx-rx")), QDir::Files, QDirIterator::Subdirectories);
+  EXPECT_FALSE(it.hasNext()) << "partial file at the killed receiver's destination";
+  EXPECT_EQ(sha(path(QStringLiteral("tx-rx2/pc/file/big.bin"))), sha(path(QStringLiteral("big.bin"))));
+
+  QProcess history;
+  history.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("rx-profile")),
+                            QStringLiteral("--json"), QStringLiteral("history")});
+  ASSERT_TRUE(history.waitForFinished(20000));
+  QStringList states;
+  for (const Json& e : events(history.readAllStandardOutput()))
+    states << QString::fromStdString(e.value("name", "") + ":" + e.value("state", ""));
+  EXPECT_TRUE(states.contains(QStringLiteral("big.bin:failure"))) << states.join(' ').toStdString();
+  EXPECT_TRUE(states.contains(QStringLiteral("big.bin:finished"))) << states.join(' ').toStdString();
 }
 
 TEST(CliArguments, BadArgumentsExitWithUsageCode) {

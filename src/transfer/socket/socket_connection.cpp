@@ -114,7 +114,10 @@ void SocketConnection::dispatchPackets() {
     if (packet->packetType == SocketMessagePacket::kKeepAlive) continue;
     const std::optional<Json> map = packet->decode();
     const bool first = map && !firstMessage_.isCompleted();
-    if (first) firstMessage_.complete(*map);
+    if (first) {
+      firstMessage_.complete(*map);
+      firstMessageOrEnd_.complete(*map);
+    }
     qCDebug(lcTransfer).noquote() << "RECV: body = " + jsonText(map);
     // Messages that follow the first one before anybody listens (a peer that speaks right after
     // its presence) are kept for the listener, in order, instead of being lost.
@@ -155,6 +158,7 @@ void SocketConnection::onSocketError(QAbstractSocket::SocketError error) {
 }
 
 void SocketConnection::reportDisconnect() {
+  firstMessageOrEnd_.complete(std::nullopt);
   if (!alive_) return;
   alive_ = false;
   // Nothing can leave any more; do not keep senders waiting.
@@ -240,6 +244,7 @@ void SocketConnection::close() {
   if (closed_) return;
   closed_ = true;
   closeSignal_.complete();
+  firstMessageOrEnd_.complete(std::nullopt);
   readSubscribed_ = false;
   reader_->close();
   if (heartbeatTimer_) heartbeatTimer_->stop();

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/one_shot.h"
 #include "common/json.h"
@@ -74,6 +75,9 @@ class SocketConnection : public QObject, public SocketConnectionBase {
 
   // Completed with the first decoded message.
   const OneShot<Json>& firstMessage() const { return firstMessage_; }
+  // The first decoded message, or nothing as soon as the connection ends without one: who waits
+  // for a peer's first word need not sit out its limit after the peer is gone.
+  const OneShot<std::optional<Json>>& firstMessageOrEnd() const { return firstMessageOrEnd_; }
   // Completed by close(); stops the heartbeat.
   const OneShot<void>& closeSignal() const { return closeSignal_; }
 
@@ -132,6 +136,7 @@ class SocketConnection : public QObject, public SocketConnectionBase {
   std::unique_ptr<ListReader> reader_;
   OneShot<void> closeSignal_;
   OneShot<Json> firstMessage_;
+  OneShot<std::optional<Json>> firstMessageOrEnd_;
   MessageCallback onMessage_;
   // Received after the first message while nobody listened; bounded.
   static constexpr std::size_t kMaxUnclaimed = 256;

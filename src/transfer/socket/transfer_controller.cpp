@@ -81,7 +81,10 @@ SocketTransferController::SocketTransferController(TransferConfig config, ADUser
       fileServer(WebFileServer::shared()),
       timings_(timings) {}
 
-SocketTransferController::~SocketTransferController() { withdrawPeerDownloads(); }
+SocketTransferController::~SocketTransferController() {
+  withdrawPeerDownloads();
+  for (const auto& session : sentSessions_) fileServer.forgetSession(session);
+}
 
 QString SocketTransferController::remoteAddress() const {
   if (!connection || !connection->socket()) return {};
@@ -136,8 +139,14 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
   auto decide = [](std::shared_ptr<SocketConnection> connection, UserConfirm userConfirm,
                    ADUser localUser, OneShot<std::optional<ADUser>> outcome,
                    quint16 httpPort) -> QCoro::Task<void> {
-    const Json body = co_await connection->firstMessage();
+    const std::optional<Json> first = co_await connection->firstMessageOrEnd();
     if (outcome.isCompleted()) co_return;
+    if (!first) {
+      // Gone before saying anything: the listener need not wait out the limit.
+      outcome.complete(std::nullopt);
+      co_return;
+    }
+    const Json& body = *first;
     qCInfo(lcTransfer).noquote() << QStringLiteral(
                                         "SocketConntroller exchangeIdentities: body = ") +
                                         json::toQString(json::dump(body));
@@ -216,18 +225,39 @@ void SocketTransferController::attach(std::shared_ptr<SocketConnection> newConne
         if (auto self = weak.lock()) self->received(map);
       },
       [weak] {
-        if (auto self = weak.lock()) self->onDisconnect();
+        if (auto self = weak.lock()) self->onDisconnect(/*lost=*/true);
       });
+  if (!serverHold_) serverHold_ = fileServer.hold();
   allowPeerDownloads();
   notifyState(ADConnectionState::connected, target.id);
 }
 
-void SocketTransferController::onDisconnect() {
+void SocketTransferController::onDisconnect(bool lost) {
+  // Reached from the socket's end and from close(): the page hears it once.
+  if (disconnectReported_) return;
+  disconnectReported_ = true;
   auto self = shared_from_this();
   qCInfo(lcTransfer).noquote() << QStringLiteral("断开连接");
   if (receiver) receiver->removeAll();
-  logged(fileServer.cancelAll(), "cancelAll:");
+  // Files the peer was still pulling: a lost peer is a failed transfer, a goodbye a cancelled one.
+  if (lost) {
+    logged(fileServer.failAll(sentSessions_), "failAll:");
+  } else {
+    logged(fileServer.cancelAll(sentSessions_), "cancelAll:");
+  }
   notifyState(ADConnectionState::notConnected, target.id);
+}
+
+void SocketTransferController::releaseFileServer() {
+  if (ownIntercepter_ && fileServer.intercepter == ownIntercepter_) {
+    fileServer.intercepter.reset();
+    fileServer.readerProvider = nullptr;
+  }
+  ownIntercepter_.reset();
+  for (const auto& session : sentSessions_) fileServer.forgetSession(session);
+  sentSessions_.clear();
+  withdrawPeerDownloads();
+  serverHold_.reset();  // closes the port unless another peer holds it
 }
 
 void SocketTransferController::transferDidGenerateSession(std::shared_ptr<AndroidTransferSession>) {
@@ -325,6 +355,7 @@ QCoro::Task<std::shared_ptr<AndroidTransferSession>> SocketTransferController::s
     listener->transferSession(session);
     for (const auto& record : records) listener->transferRecord(session, record);
   }
+  sentSessions_.push_back(session);
   co_await fileServer.registTransferSession(session, target.name);
   if (!connection || connection->isClosed()) {
     TransferErrorStatistics::event(
@@ -390,6 +421,11 @@ QCoro::Task<void> SocketTransferController::sendErrorMessage(QString recordId) {
 
 QCoro::Task<void> SocketTransferController::close() {
   auto self = shared_from_this();
+  if (closing_) {
+    co_await closed_;
+    co_return;
+  }
+  closing_ = true;
   if (connection && !connection->isClosed()) {
     auto ack = connection->send(UserAckMessage(localUser.id, target.id));
     co_await ack;
@@ -401,14 +437,15 @@ QCoro::Task<void> SocketTransferController::close() {
     }
   }
   co_await sleep(timings_.closeDelay);
-  fileServer.intercepter.reset();
-  fileServer.readerProvider = nullptr;
-  fileServer.close();
-  withdrawPeerDownloads();
   if (connection) {
     connection->close();
     connection.reset();
   }
+  // The connection's own report would be lost with it; sends still running are cancelled
+  // before their sessions are forgotten.
+  onDisconnect(/*lost=*/false);
+  releaseFileServer();
+  closed_.complete();
 }
 
 AndroidTransferController::AndroidTransferController(TransferConfig config, ADUser localUser,
@@ -417,7 +454,8 @@ AndroidTransferController::AndroidTransferController(TransferConfig config, ADUs
       ignoreExisting(ignoreExisting) {}
 
 void AndroidTransferController::listen(std::weak_ptr<TransferSessionListener> dataSource) {
-  fileServer.intercepter = std::make_shared<ADSendTransferIntercepter>();
+  ownIntercepter_ = std::make_shared<ADSendTransferIntercepter>();
+  fileServer.intercepter = ownIntercepter_;
   fileServer.readerProvider = [](auto, auto) { return std::make_unique<FileTransferDataReader>(); };
   const QString address =
       target.address.isEmpty() ? remoteAddress() : target.address.section(QLatin1Char('#'), 0, 0);
@@ -449,6 +487,7 @@ QCoro::Task<bool> AndroidTransferController::connect(QString host, OneShot<void>
                                                      QString localAddress) {
   auto self = std::static_pointer_cast<AndroidTransferController>(shared_from_this());
   notifyState(ADConnectionState::connecting, target.id);
+  if (!serverHold_) serverHold_ = fileServer.hold();
   const QString httpPort = QString::number(fileServer.port());
   auto attempt = SocketConnectingTask::single(
       cancelSignal,
@@ -461,6 +500,7 @@ QCoro::Task<bool> AndroidTransferController::connect(QString host, OneShot<void>
     notifyState(ADConnectionState::connected, target.id);
     co_return true;
   }
+  serverHold_.reset();
   notifyState(ADConnectionState::notConnected, target.id);
   co_return false;
 }
@@ -479,11 +519,14 @@ QCoro::Task<TransferControllerHandle> AndroidTransferController::fromSocket(
   options.status = UserStatus::SEND;
   connection->send(self->localUser.presenceMessage(options));
 
-  const std::optional<Json> first =
-      co_await connection->firstMessage().wait(self->timings_.targetLimit);
+  const std::optional<std::optional<Json>> answered =
+      co_await connection->firstMessageOrEnd().wait(self->timings_.targetLimit);
+  const std::optional<Json> first = answered ? *answered : std::nullopt;
   std::optional<ADUser> peer;
-  if (!first) {
+  if (!answered) {
     TransferErrorStatistics::event(TransferError::waitTargetTimeout());
+  } else if (!first) {
+    qCInfo(lcTransfer) << "the peer closed the connection before its presence";
   } else if (hasType(*first, msg_type::kUserPresence)) {
     if (const auto presence = UserPresenceMessage::fromJson(*first)) {
       peer = ADUser::fromMessage(*presence);

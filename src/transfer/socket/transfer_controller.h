@@ -22,6 +22,7 @@ class QTcpSocket;
 
 namespace zelvo {
 
+class ADSendTransferIntercepter;
 class AndroidTransferSession;
 class TransferRecord;
 class WebFileServer;
@@ -87,8 +88,11 @@ class SocketTransferController : public TransferController,
   QCoro::Task<void> cancel(std::shared_ptr<TransferRecord> record);
   QCoro::Task<void> sendExistMessage(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> sendErrorMessage(QString recordId) override;
-  // The goodbye: "user_ack" offline, the offline presence, a short wait, then the file server and
-  // the socket close. Safe to call more than once.
+  // The goodbye: "user_ack" offline, the offline presence, a short wait, then this peer's share
+  // of the file server (its records, addresses, reader and interceptor; the port itself when no
+  // other peer holds it) and the socket go, and `notConnected` is reported unless it was already.
+  // Safe to call more than once and from any end of the connection: later calls wait for the
+  // first to finish.
   QCoro::Task<void> close();
 
   void addStateListener(StateListener listener) {
@@ -111,7 +115,8 @@ class SocketTransferController : public TransferController,
   void notifyState(ADConnectionState state, const QString& peerId);
   // The presence this PC sends on this connection.
   UserPresenceMessage ownPresence(UserStatus status, bool response, QString to) const;
-  void onDisconnect();
+  // `lost`: the connection ended under us rather than by our goodbye.
+  void onDisconnect(bool lost);
   // Whether offers that arrive before listen() wait for it (they are skipped otherwise).
   virtual bool holdsContentUntilListening() const { return false; }
   static constexpr std::size_t kMaxHeldForReceiver = 1024;
@@ -119,9 +124,20 @@ class SocketTransferController : public TransferController,
   void replyToForcedPresence(const QString& sender);
   void allowPeerDownloads();
   void withdrawPeerDownloads();
+  // Hands the file server back: this peer's sessions, addresses, reader and interceptor.
+  void releaseFileServer();
 
   ControllerTimings timings_;
   QStringList allowedAddresses_;
+  // Keeps the file server's port open for this peer from attach to the end of the goodbye.
+  std::shared_ptr<void> serverHold_;
+  // The send sessions this controller registered with the file server.
+  std::vector<std::shared_ptr<AndroidTransferSession>> sentSessions_;
+  // The interceptor listen() gave the file server; taken back only if still the one in place.
+  std::shared_ptr<ADSendTransferIntercepter> ownIntercepter_;
+  bool disconnectReported_ = false;
+  bool closing_ = false;
+  OneShot<void> closed_;
 };
 
 // The controller of a phone or PC sharing files: it receives what the peer offers.

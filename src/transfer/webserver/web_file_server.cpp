@@ -43,6 +43,8 @@ void WebFileServer::resetForTesting() {
   server.intercepter.reset();
   server.readerProvider = nullptr;
   server.allowedPeers_.clear();
+  server.holders_ = 0;
+  ++server.generation_;  // holds taken before the reset no longer count
 }
 
 void WebFileServer::start() {
@@ -66,6 +68,29 @@ void WebFileServer::close() {
   XWebServer::defaultServer().removePort(httpServer_);
   qCInfo(lcWeb) << "WebFileServer close: closed";
   httpServer_ = nullptr;
+}
+
+std::shared_ptr<void> WebFileServer::hold() {
+  start();
+  ++holders_;
+  // The server is the process's one instance, alive until exit.
+  return std::shared_ptr<void>(nullptr,
+                               [this, generation = generation_](void*) { release(generation); });
+}
+
+void WebFileServer::release(quint64 generation) {
+  if (generation != generation_ || holders_ <= 0) return;
+  if (--holders_ == 0) close();
+}
+
+void WebFileServer::forgetSession(const Session& session) {
+  if (!session) return;
+  for (const Record& record : session->records) {
+    const auto it = sessionOfRecord.find(record->id);
+    if (it == sessionOfRecord.end() || it.value() != session) continue;
+    sessionOfRecord.erase(it);
+    recordById.remove(record->id);
+  }
 }
 
 void WebFileServer::allowPeer(const QString& address) {
@@ -219,11 +244,15 @@ QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile
 QCoro::Task<bool> WebFileServer::cancel(QString recordId) {
   auto [record, session] = lookup(recordId);
   if (!record || !session) co_return false;
+  co_await cancelRecord(std::move(record), std::move(session));
+  co_return true;
+}
+
+QCoro::Task<void> WebFileServer::cancelRecord(Record record, Session session) {
   record->state = TransferState::cancelled();
   if (intercepter) co_await intercepter->transferWillCancelled(record);
   record->transferCanceled(session);
   record->cancel();
-  co_return true;
 }
 
 QCoro::Task<void> WebFileServer::cancelAll() {
@@ -233,6 +262,38 @@ QCoro::Task<void> WebFileServer::cancelAll() {
         record->state == TransferState::waiting()) {
       co_await cancel(record->id);
     }
+  }
+}
+
+std::vector<std::pair<WebFileServer::Record, WebFileServer::Session>> WebFileServer::unfinished(
+    const std::vector<Session>& sessions) const {
+  std::vector<std::pair<Record, Session>> due;
+  for (const Session& session : sessions) {
+    if (!session) continue;
+    for (const Record& record : session->records) {
+      if (sessionOfRecord.value(record->id) != session) continue;
+      if (record->state == TransferState::transfering() ||
+          record->state == TransferState::waiting())
+        due.emplace_back(record, session);
+    }
+  }
+  return due;
+}
+
+QCoro::Task<void> WebFileServer::cancelAll(std::vector<Session> sessions) {
+  // Taken now: the sessions may be forgotten while the history is written.
+  const auto due = unfinished(sessions);
+  for (const auto& [record, session] : due) co_await cancelRecord(record, session);
+}
+
+QCoro::Task<void> WebFileServer::failAll(std::vector<Session> sessions) {
+  const auto due = unfinished(sessions);
+  for (const auto& [record, session] : due) {
+    record->state = TransferState::failure();
+    // Stops a running upload; its own failure report then finds the record ended.
+    record->cancel();
+    if (intercepter) co_await intercepter->transferDidFailure(record);
+    record->transferFailed(session);
   }
 }
 
@@ -297,7 +358,10 @@ QCoro::Task<void> WebFileServer::sendingCompleted(QString id) {
 
 QCoro::Task<void> WebFileServer::sendingFailed(QString id) {
   auto [record, session] = lookup(id);
-  if (!record || !session || record->state == TransferState::cancelled()) co_return;
+  // An ended record was already reported (cancelled, or failed when its peer was lost).
+  if (!record || !session || record->state == TransferState::cancelled() ||
+      record->state == TransferState::failure())
+    co_return;
   record->state = TransferState::failure();
   if (intercepter) co_await intercepter->transferDidFailure(record);
   record->transferFailed(session);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -51,6 +52,14 @@ class WebFileServer {
   // Forgets every registered record and closes the port (open downloads end short).
   void close();
 
+  // Starts the server and keeps it open while the returned handle lives; the last handle to go
+  // closes it. Every peer holds it from its identity exchange to the end of its goodbye, so one
+  // peer's goodbye never closes the port that the next peer was just told.
+  std::shared_ptr<void> hold();
+  int holders() const { return holders_; }
+  // Forgets the records of one session (a goodbye takes back only what its peer was offered).
+  void forgetSession(const Session& session);
+
   // Who may download: the addresses of the attached peers. Counted, so two controllers for
   // the same address each take theirs back.
   void allowPeer(const QString& address);
@@ -66,6 +75,10 @@ class WebFileServer {
   QCoro::Task<bool> cancel(QString recordId);
   // Cancels every registered record still waiting or transferring.
   QCoro::Task<void> cancelAll();
+  // The same for the records of these sessions only.
+  QCoro::Task<void> cancelAll(std::vector<Session> sessions);
+  // The unfinished records of these sessions fail: their peer is gone.
+  QCoro::Task<void> failAll(std::vector<Session> sessions);
   // Ids of the first registered session with `sid`; its unfinished records are cancelled
   // without touching the history.
   QStringList cancelSession(const QString& sid);
@@ -88,9 +101,14 @@ class WebFileServer {
                                std::shared_ptr<XWebServletResponse> response);
   // The registered record and its session, or nulls.
   std::pair<Record, Session> lookup(const QString& id) const;
+  QCoro::Task<void> cancelRecord(Record record, Session session);
+  std::vector<std::pair<Record, Session>> unfinished(const std::vector<Session>& sessions) const;
+  void release(quint64 generation);
 
   QPointer<QTcpServer> httpServer_;
   QHash<QString, int> allowedPeers_;
+  int holders_ = 0;
+  quint64 generation_ = 0;
 };
 
 }  // namespace zelvo

@@ -13,7 +13,12 @@
 #include <csignal>
 #include <cstdio>
 
+#include "analytics/analytics.h"
+#include "analytics/ostrel_encrypt.h"
+#include "analytics/statistics.h"
+#include "analytics/statistics_settings.h"
 #include "base/one_shot.h"
+#include "common/utils.h"
 #include "database/database_controller.h"
 #include "database/database_error.h"
 #include "database/transfer_dao_queue.h"
@@ -22,6 +27,10 @@
 #include "host/host.h"
 #include "host/host_paths.h"
 #include "host/profile.h"
+#include "host/settings_store.h"
+#include "host/shell_host.h"
+#include "plugins/shell.h"
+#include "service/app_settings.h"
 #include "host/trusted_devices.h"
 #include "service/application.h"
 #include "service/connect_service.h"
@@ -66,7 +75,14 @@ OneShot<void> stopSignal() {
 struct Context {
   std::unique_ptr<LinuxHost> host;
   EventPrinter printer;
+  QString dataFolder;
 };
+
+// The commands that run as a client: they count as a start and report usage statistics when
+// the user turned them on.
+bool runsAsClient(const Options& options) {
+  return options.command == QLatin1String("serve") || options.command == QLatin1String("send");
+}
 
 QCoro::Task<std::optional<QString>> setUp(const Options& options, Context& context) {
   context.host = std::make_unique<LinuxHost>(HostPaths::fromProfileOption(options.profile));
@@ -82,8 +98,14 @@ QCoro::Task<std::optional<QString>> setUp(const Options& options, Context& conte
   try {
     const QString data = co_await WindowsUserDirectory::data();
     co_await DatabaseController::setup(data + QStringLiteral("/zelvo.db"));
+    context.dataFolder = data;
   } catch (const std::exception& error) {
     co_return QStringLiteral("cannot open the history: %1").arg(QString::fromUtf8(error.what()));
+  }
+  if (runsAsClient(options)) {
+    // The same set-up as the window's after its history is open.
+    co_await Analytics::setup(context.dataFolder);
+    co_await Statistics::fireLaunchEvent();
   }
   co_return std::nullopt;
 }
@@ -279,7 +301,10 @@ QCoro::Task<int> send(const Options& options, Context& context) {
   auto controller = std::make_shared<AndroidTransferController>(config, localUser, false);
   auto view = std::make_shared<HeadlessView>(context.printer);
   OneShot<void> refused;
+  const qint64 connectStartMs = utils::nowMs();
   const bool connected = co_await controller->connect(options.to, refused, from);
+  Statistics::connectResultEvent(connected, QStringLiteral("lan"), QStringLiteral("lan"),
+                                 connectStartMs);
   if (!connected) {
     context.printer.error(refused.isCompleted()
                               ? QStringLiteral("%1 refused the connection").arg(options.to)
@@ -313,6 +338,7 @@ QCoro::Task<int> send(const Options& options, Context& context) {
   const int total = view->knownCount();
   const bool allFinished = view->finishedCount() == total;
   co_await controller->close();
+  view->pageClosed();
   context.printer.print(
       QStringLiteral("%1 of %2 file(s) done").arg(view->finishedCount()).arg(total),
       Json{{"event", "done"}, {"finished", view->finishedCount()}, {"total", total}});
@@ -438,10 +464,117 @@ QCoro::Task<int> history(const Options& options, Context& context) {
   co_return kExitOk;
 }
 
+
+// ---- config
+
+// The settings zelvo-cli shows and changes: the profile's (kept by the host's profile) and the
+// values under the program's key that the program reads.
+const QStringList& configKeys() {
+  static const QStringList keys = {
+      QStringLiteral("profile/userName"),     QStringLiteral("profile/avatar"),
+      QStringLiteral("profile/language"),     QStringLiteral("profile/receivedPath"),
+      app_settings::kWebAddressKey,           StatisticsSettings::kEnabledKey,
+      StatisticsSettings::kUrlKey,            StatisticsSettings::kPublicKeyKey,
+  };
+  return keys;
+}
+
+// Values the program reads live under its own key, as the host's "registry" keeps them.
+QString programKey(const QString& name) { return ShellHost::registryKey(Shell::kRegistryKey, name); }
+
+QString configValue(const QString& name, Context& context) {
+  Profile& profile = context.host->profile();
+  SettingsStore& store = context.host->settings();
+  if (name == QLatin1String("profile/userName")) return profile.userName();
+  if (name == QLatin1String("profile/avatar")) return QString::number(profile.avatar());
+  if (name == QLatin1String("profile/language")) return profile.language();
+  if (name == QLatin1String("profile/receivedPath")) return profile.receivedPath();
+  const QVariant stored = store.value(programKey(name));
+  if (name == StatisticsSettings::kEnabledKey)
+    return StatisticsSettings::switchValue(stored).value_or(false) ? QStringLiteral("true")
+                                                                   : QStringLiteral("false");
+  if (name == app_settings::kWebAddressKey && stored.typeId() != QMetaType::QString)
+    return app_settings::kDefaultWebAddress;
+  return stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+}
+
+// nullopt when stored, else why not.
+std::optional<QString> setConfigValue(const QString& name, const QString& value,
+                                      Context& context) {
+  Profile& profile = context.host->profile();
+  SettingsStore& store = context.host->settings();
+  const auto refused = [&](const QString& why) {
+    return std::optional<QString>(QStringLiteral("%1: %2").arg(name, why));
+  };
+  if (name == QLatin1String("profile/userName"))
+    return profile.setUserName(value) ? std::nullopt : refused(QStringLiteral("not a name"));
+  if (name == QLatin1String("profile/avatar")) {
+    bool ok = false;
+    const int avatar = value.toInt(&ok);
+    return ok && profile.setAvatar(avatar) ? std::nullopt
+                                           : refused(QStringLiteral("not a number of 0 or more"));
+  }
+  if (name == QLatin1String("profile/language"))
+    return profile.setLanguage(value) ? std::nullopt : refused(QStringLiteral("unknown language code"));
+  if (name == QLatin1String("profile/receivedPath")) {
+    const QString dir = QDir(value).absolutePath();
+    return !value.isEmpty() && QDir().mkpath(dir) && profile.setReceivedPath(dir)
+               ? std::nullopt
+               : refused(QStringLiteral("cannot use this folder"));
+  }
+  const QString key = programKey(name);
+  if (name == StatisticsSettings::kEnabledKey) {
+    const std::optional<bool> on = StatisticsSettings::switchValue(value);
+    if (!on) return refused(QStringLiteral("wants true or false"));
+    return store.setValue(key, *on) ? std::nullopt : refused(QStringLiteral("not stored"));
+  }
+  if (value.isEmpty()) {
+    store.remove(key);
+    return std::nullopt;
+  }
+  if ((name == StatisticsSettings::kUrlKey || name == app_settings::kWebAddressKey) &&
+      !StatisticsSettings::isUsableUrl(value))
+    return refused(QStringLiteral("wants an http or https URL"));
+  if (name == StatisticsSettings::kPublicKeyKey && !OstrelEncrypt::publicKeyFromBase64(value))
+    return refused(QStringLiteral("wants the base64 of an RSA SubjectPublicKeyInfo"));
+  return store.setValue(key, value.trimmed()) ? std::nullopt : refused(QStringLiteral("not stored"));
+}
+
+void printConfig(const QString& name, Context& context) {
+  const QString value = configValue(name, context);
+  context.printer.print(name + QLatin1Char('\t') + value,
+                        Json{{"event", "config"}, {"key", s(name)}, {"value", s(value)}});
+}
+
+QCoro::Task<int> config(const Options& options, Context& context) {
+  const QString action = options.positional.value(0);
+  if (action == QLatin1String("list")) {
+    for (const QString& key : configKeys()) printConfig(key, context);
+    co_return kExitOk;
+  }
+  const QString name = options.positional.value(1);
+  if (!configKeys().contains(name)) {
+    context.printer.error(QStringLiteral("unknown key: %1 (zelvo-cli config --help lists them)")
+                              .arg(name));
+    co_return kExitUsage;
+  }
+  if (action == QLatin1String("get")) {
+    printConfig(name, context);
+    co_return kExitOk;
+  }
+  if (const auto problem = setConfigValue(name, options.positional.value(2), context)) {
+    context.printer.error(*problem);
+    co_return kExitUsage;
+  }
+  // Applied at once: switching statistics off deletes what was collected.
+  if (name.startsWith(QLatin1String("statistics/"))) co_await Analytics::setup(context.dataFolder);
+  co_return kExitOk;
+}
+
 }  // namespace
 
 QCoro::Task<int> runCommand(Options options) {
-  Context context{nullptr, EventPrinter(options.json)};
+  Context context{nullptr, EventPrinter(options.json), {}};
   if (const auto problem = co_await setUp(options, context)) {
     context.printer.error(*problem);
     co_return kExitFailed;
@@ -457,7 +590,12 @@ QCoro::Task<int> runCommand(Options options) {
     code = trust(options, context);
   else if (options.command == QLatin1String("history"))
     code = co_await history(options, context);
+  else if (options.command == QLatin1String("config"))
+    code = co_await config(options, context);
   WebFileServer::shared().close();
+  // Events still in memory are stored for a later upload instead of being lost.
+  co_await Analytics::flush();
+  Analytics::stop();
   DatabaseController::resetForTesting();
   co_return code;
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "common/utils.h"
+#include "pages/transfer/transfer_data_source.h"
+#include "pages/transfer/transfer_statistics.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/socket/android_transfer_session.h"
 #include "transfer/socket/transfer_controller.h"
@@ -36,9 +38,27 @@ void EventPrinter::error(const QString& text) const {
   std::fflush(stderr);
 }
 
+HeadlessView::HeadlessView(const EventPrinter& printer)
+    : printer_(printer),
+      page_(std::make_shared<TransferDataSource>(nullptr, nullptr, nullptr, nullptr)) {}
+
+HeadlessView::~HeadlessView() { pageClosed(); }
+
+void HeadlessView::pageClosed() {
+  if (closed_) return;
+  closed_ = true;
+  transfer_statistics::uploadSpeed(page_->models);
+}
+
 void HeadlessView::follow(const std::shared_ptr<SocketTransferController>& controller,
                           std::function<void()> onDisconnected) {
   std::weak_ptr<SocketTransferController> weak = controller;
+  closed_ = false;
+  page_->peer = [weak]() -> std::optional<ADUser> {
+    const auto alive = weak.lock();
+    if (!alive) return std::nullopt;
+    return alive->target;
+  };
   const ADUser peer = controller->target;
   const QString address = controller->remoteAddress();
   auto done = std::make_shared<bool>(false);
@@ -46,6 +66,7 @@ void HeadlessView::follow(const std::shared_ptr<SocketTransferController>& contr
       [this, peer, address, done, onDisconnected](ADConnectionState state, const QString&) {
         if (state != ADConnectionState::notConnected || *done) return;
         *done = true;
+        pageClosed();
         printer_.print(QStringLiteral("disconnected %1 (%2)").arg(peer.name, address),
                        Json{{"event", "disconnected"},
                             {"id", s(peer.id)},
@@ -69,6 +90,7 @@ void HeadlessView::connected(const SocketTransferController& controller) {
 }
 
 void HeadlessView::transferSession(const Session& session) {
+  page_->transferSession(session);
   printer_.print(QStringLiteral("session %1: %2, %3 item(s)")
                      .arg(session->sid, session->type.text())
                      .arg(session->count),
@@ -79,6 +101,7 @@ void HeadlessView::transferSession(const Session& session) {
 }
 
 void HeadlessView::transferRecord(const Session& session, const Record& record) {
+  page_->transferRecord(session, record);
   known_.insert(record->id);
   printer_.print(QStringLiteral("record %1: %2 (%3)")
                      .arg(record->id, record->fullName(), sizeText(record->length)),
@@ -89,12 +112,14 @@ void HeadlessView::transferRecord(const Session& session, const Record& record) 
                       {"size", record->length}});
 }
 
-void HeadlessView::transferStarted(const Session&, const Record& record) {
+void HeadlessView::transferStarted(const Session& session, const Record& record) {
+  page_->transferStarted(session, record);
   lastProgressMs_.insert(record->id, 0);
 }
 
-void HeadlessView::transferProgressChanged(const Session&, const Record& record, qint64 done,
-                                           qint64 total) {
+void HeadlessView::transferProgressChanged(const Session& session, const Record& record,
+                                           qint64 done, qint64 total) {
+  page_->transferProgressChanged(session, record, done, total);
   const qint64 now = utils::nowMs();
   qint64& last = lastProgressMs_[record->id];
   if (now - last < 250) return;
@@ -107,7 +132,8 @@ void HeadlessView::transferProgressChanged(const Session&, const Record& record,
       Json{{"event", "progress"}, {"id", s(record->id)}, {"done", done}, {"total", total}});
 }
 
-void HeadlessView::transferCompleted(const Session&, const Record& record) {
+void HeadlessView::transferCompleted(const Session& session, const Record& record) {
+  page_->transferCompleted(session, record);
   QString path = record->localPath.value_or(record->documentPath.value_or(QString()));
   // A file this PC sent: its source.
   if (path.isEmpty() && std::dynamic_pointer_cast<FileTransferRecord>(record))
@@ -117,7 +143,8 @@ void HeadlessView::transferCompleted(const Session&, const Record& record) {
   ended(record, true);
 }
 
-void HeadlessView::transferFailed(const Session&, const Record& record) {
+void HeadlessView::transferFailed(const Session& session, const Record& record) {
+  page_->transferFailed(session, record);
   const QString name = record->transferCode ? record->transferCode->toString()
                                             : record->errCode.value_or(QStringLiteral("unknown"));
   const int code = record->transferCode ? record->transferCode->value() : -1;
@@ -130,13 +157,15 @@ void HeadlessView::transferFailed(const Session&, const Record& record) {
   ended(record, false);
 }
 
-void HeadlessView::transferCanceled(const Session&, const Record& record) {
+void HeadlessView::transferCanceled(const Session& session, const Record& record) {
+  page_->transferCanceled(session, record);
   printer_.print(QStringLiteral("cancelled %1").arg(record->id),
                  Json{{"event", "cancelled"}, {"id", s(record->id)}});
   ended(record, false);
 }
 
-void HeadlessView::notifyExisted(const Session&, const Record& record) {
+void HeadlessView::notifyExisted(const Session& session, const Record& record) {
+  page_->notifyExisted(session, record);
   // The peer has it already: as good as arrived.
   printer_.print(QStringLiteral("finished %1: already on the peer").arg(record->id),
                  Json{{"event", "finished"}, {"id", s(record->id)}, {"path", nullptr}});

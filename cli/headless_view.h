@@ -11,6 +11,7 @@
 
 namespace zelvo {
 class SocketTransferController;
+class TransferDataSource;
 }
 
 namespace zelvo::cli {
@@ -29,10 +30,12 @@ class EventPrinter {
 };
 
 // What the transfer page would show, for one connection, printed instead of drawn. Progress of
-// a record is printed at most four times a second.
+// a record is printed at most four times a second. The page's data source runs behind it, so the
+// connection reports the same usage statistics as the window's transfer page.
 class HeadlessView : public TransferSessionListener {
  public:
-  explicit HeadlessView(const EventPrinter& printer) : printer_(printer) {}
+  explicit HeadlessView(const EventPrinter& printer);
+  ~HeadlessView() override;
 
   // Follows the controller: its sessions and records, and its disconnection.
   void follow(const std::shared_ptr<SocketTransferController>& controller,
@@ -53,6 +56,8 @@ class HeadlessView : public TransferSessionListener {
   int endedCount() const { return ended_.size(); }
   // Records shown so far, sent and received.
   int knownCount() const { return known_.size(); }
+  // The connection is over: the closing statistic of the page, once (also on a disconnect).
+  void pageClosed();
   // Called after every record that ended.
   std::function<void()> onRecordEnded;
 
@@ -60,6 +65,9 @@ class HeadlessView : public TransferSessionListener {
   void ended(const Record& record, bool finished);
 
   const EventPrinter& printer_;
+  std::shared_ptr<TransferDataSource> page_;
+  // Until follow(): a view that never showed a connection has no page to close.
+  bool closed_ = true;
   QHash<QString, qint64> lastProgressMs_;
   QSet<QString> ended_;
   QSet<QString> known_;

@@ -8,7 +8,7 @@ namespace {
 
 const QStringList kCommands = {QStringLiteral("serve"), QStringLiteral("send"),
                                QStringLiteral("discover"), QStringLiteral("trust"),
-                               QStringLiteral("history")};
+                               QStringLiteral("history"), QStringLiteral("config")};
 
 bool parseCount(const QString& text, int minimum, int* out) {
   bool ok = false;
@@ -126,6 +126,18 @@ ParseResult parseArguments(const QStringList& arguments) {
     } else {
       return fail(QStringLiteral("trust wants list, add or remove"));
     }
+  } else if (o.command == QLatin1String("config")) {
+    const QString action = o.positional.value(0);
+    const int extra = o.positional.size() - 1;
+    if (action == QLatin1String("list")) {
+      if (extra != 0) return fail(QStringLiteral("config list takes no arguments"));
+    } else if (action == QLatin1String("get")) {
+      if (extra != 1) return fail(QStringLiteral("usage: config get KEY"));
+    } else if (action == QLatin1String("set")) {
+      if (extra != 2) return fail(QStringLiteral("usage: config set KEY VALUE"));
+    } else {
+      return fail(QStringLiteral("config wants list, get or set"));
+    }
   } else if (!o.positional.isEmpty()) {
     return fail(QStringLiteral("%1 takes no arguments: %2").arg(o.command, o.positional.first()));
   }
@@ -166,6 +178,24 @@ QString helpText(const QString& command) {
                "Usage: zelvo-cli trust list | add ID [NAME] | remove ID\n"
                "Shows or changes the peers that may connect without being asked.\n\n") +
            global;
+  if (command == QLatin1String("config"))
+    return QStringLiteral(
+               "Usage: zelvo-cli config list | get KEY | set KEY VALUE\n"
+               "Shows or changes the settings the windowed client shares with zelvo-cli.\n"
+               "Keys:\n"
+               "  profile/userName      the name peers see\n"
+               "  profile/avatar        the avatar number (0 or more)\n"
+               "  profile/language      the language code (en, de, zh-hans, ...)\n"
+               "  profile/receivedPath  the folder for received files (absolute)\n"
+               "  web/address           the maker's web address (default https://zelvo.example)\n"
+               "  statistics/enabled    send anonymous usage statistics: true or false (default\n"
+               "                        false); false also deletes what was collected\n"
+               "  statistics/url        the collection URL (http or https); no default\n"
+               "  statistics/publicKey  the service's RSA public key, base64 SubjectPublicKeyInfo;\n"
+               "                        no default\n"
+               "Statistics are stored and sent only while enabled with a URL and key set.\n"
+               "An empty VALUE removes web/address, statistics/url or statistics/publicKey.\n\n") +
+           global;
   if (command == QLatin1String("history"))
     return QStringLiteral(
                "Usage: zelvo-cli history [--limit N]\n"
@@ -179,6 +209,7 @@ QString helpText(const QString& command) {
              "  discover  list peers on the local network\n"
              "  trust     list, add or remove trusted peers\n"
              "  history   show past transfers\n"
+             "  config    show or change settings (name, folders, usage statistics)\n"
              "Run zelvo-cli COMMAND --help for the options of a command.\n\n") +
          global;
 }

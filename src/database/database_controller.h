@@ -46,6 +46,9 @@ class DatabaseController {
   PlaylistDAOQueue* playlist();
 
   const QString& path() const { return path_; }
+  // The worker thread and its connection, for stores that live beside the history (attached to
+  // the same connection) instead of starting a thread of their own.
+  const std::shared_ptr<DatabaseWorker>& worker() const { return worker_; }
   // The connection name the worker uses (unique per controller).
   const QString& connectionName() const { return worker_->connectionName(); }
 

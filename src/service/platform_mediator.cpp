@@ -3,6 +3,8 @@
 #include <QVariantList>
 #include <exception>
 
+#include "analytics/analytics.h"
+#include "common/log_failure.h"
 #include "common/logging.h"
 
 namespace zelvo {
@@ -65,7 +67,11 @@ void PlatformMediator::resetForTesting() { instance().reset(); }
 void PlatformMediator::registerHostHandlers() {
   // The handlers reach the mediator through shared(): a reset in tests must not leave them
   // pointing at a destroyed instance.
-  BusinessPlugin::onSettingsChanged([] { (void)shared().checkSettings(); });
+  BusinessPlugin::onSettingsChanged([] {
+    (void)shared().checkSettings();
+    // The statistics switch is one of the host's settings too.
+    logFailure(Analytics::reloadSettings(), lcStatistics(), "statistics settings");
+  });
   BusinessPlugin::onFeedbackCommited([](QString feedback, QString email) {
     shared().raise(NativeEvent::feedback, QVariantList{feedback, email});
   });

@@ -1,6 +1,6 @@
 #include "service/transfer_connect_service.h"
 
-#include "common/logging.h"
+#include "analytics/statistics.h"
 #include "common/utils.h"
 #include "service/application.h"
 #include "service/document_factory.h"
@@ -56,11 +56,8 @@ QCoro::Task<TransferControllerHandle> TransferConnectService::onConnection(
   std::shared_ptr<SocketTransferController> controller =
       co_await SocketTransferController::exchangeIdentities(configFactory, connection, userConfirm,
                                                             localUser, options.timings);
-  qCInfo(lcStatistics).noquote() << QStringLiteral(
-                                        "connect success=%1 method=qrcode kind=lan ms=%2")
-                                        .arg(controller ? QStringLiteral("true")
-                                                        : QStringLiteral("false"))
-                                        .arg(utils::nowMs() - startedMs);
+  Statistics::connectResultEvent(controller != nullptr, QStringLiteral("qrcode"),
+                                 QStringLiteral("lan"), startedMs);
   if (controller && !callbacks.empty()) {
     const Callback last = callbacks.back();
     last(controller);

@@ -12,9 +12,13 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "common/json.h"
 #include "support/await.h"
 #include "cli/cli_fixture.h"
+#include "support/statistics_collector.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -29,6 +33,27 @@ using test::hasEvent;
 using test::sha;
 using test::waitUntil;
 using namespace std::chrono_literals;
+
+// The names of the events stored in a profile's statistics store, in order.
+QStringList storedEventNames(const QString& profile) {
+  QStringList names;
+  const QString file = profile + QStringLiteral("/AppData/Zelvo Technologies/Zelvo/tellam.db");
+  if (!QFileInfo::exists(file)) return names;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+    db.setDatabaseName(file);
+    if (db.open()) {
+      QSqlQuery query(QStringLiteral("SELECT events FROM log ORDER BY id"), db);
+      while (query.next()) {
+        for (const QString& line : query.value(0).toString().split(QStringLiteral("\x01\n"),
+                                                                  Qt::SkipEmptyParts))
+          names << line.section(QChar(1), 2, 2);
+      }
+    }
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+  return names;
+}
 
 TEST_F(CliTest, FolderTreeArrivesCompleteUnderModelAndKind) {
   QByteArray big(3 * 1024 * 1024 + 17, Qt::Uninitialized);
@@ -90,6 +115,49 @@ TEST_F(CliTest, ServeSendPushesToAConnectingPeer) {
   while (it.hasNext()) arrived << QFileInfo(it.next()).fileName();
   EXPECT_EQ(arrived, QStringList{QStringLiteral("pushed.txt")}) << sent.out.toStdString();
   EXPECT_EQ(stopServe(), 0);
+}
+
+TEST_F(CliTest, WithStatisticsOnBothSidesStoreTheirStartConnectionAndResults) {
+  test::TestRsaKey key(1024);
+  for (const char* profile : {"rx-profile", "tx-profile"}) {
+    const auto set = [&](const QString& name, const QString& value) {
+      QProcess p;
+      p.start(cliPath(), {QStringLiteral("--profile"), path(QString::fromLatin1(profile)),
+                          QStringLiteral("config"), QStringLiteral("set"), name, value});
+      p.waitForFinished(20000);
+      EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    // Nothing listens there: the rows stay in the store, where the test reads them.
+    set(QStringLiteral("statistics/url"), QStringLiteral("http://127.0.0.1:9/collect"));
+    set(QStringLiteral("statistics/publicKey"), key.publicKeyBase64());
+    set(QStringLiteral("statistics/enabled"), QStringLiteral("true"));
+  }
+  write(QStringLiteral("one.txt"), "1");
+  startServe({QStringLiteral("--accept"), QStringLiteral("all")});
+  const Run sent =
+      run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(), path(QStringLiteral("one.txt"))});
+  EXPECT_EQ(sent.code, 0) << sent.err.toStdString();
+  EXPECT_EQ(stopServe(), 0);
+
+  const QStringList sender = storedEventNames(path(QStringLiteral("tx-profile")));
+  const QStringList receiver = storedEventNames(path(QStringLiteral("rx-profile")));
+  for (const char* name : {"UF_PortalInfo", "UF_SendScanConnect", "ZeSentFile", "TS_SendResult",
+                           "TS_ActionSpeedGeneralAP"})
+    EXPECT_TRUE(sender.contains(QString::fromLatin1(name))) << name << " in "
+                                                            << sender.join(' ').toStdString();
+  for (const char* name : {"UF_PortalInfo", "UF_SendScanConnect", "ZeReceivedFile",
+                           "TS_ReceivedResult", "TS_ActionSpeedGeneralAP"})
+    EXPECT_TRUE(receiver.contains(QString::fromLatin1(name))) << name << " in "
+                                                              << receiver.join(' ').toStdString();
+
+  // Switched off: what was collected goes.
+  QProcess off;
+  off.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
+                        QStringLiteral("config"), QStringLiteral("set"),
+                        QStringLiteral("statistics/enabled"), QStringLiteral("false")});
+  off.waitForFinished(20000);
+  EXPECT_EQ(off.exitCode(), 0);
+  EXPECT_TRUE(storedEventNames(path(QStringLiteral("tx-profile"))).isEmpty());
 }
 
 TEST_F(CliTest, RefusedPeerMakesSendFail) {
@@ -317,6 +385,78 @@ TEST(CliArguments, TrustListAddRemoveKeepsTheProfile) {
   EXPECT_TRUE(events(cli({QStringLiteral("trust"), QStringLiteral("list")}).second).empty());
   EXPECT_EQ(cli({QStringLiteral("history"), QStringLiteral("--limit"), QStringLiteral("5")}).first,
             0);
+}
+
+TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
+  if (!QFileInfo(cliPath()).isExecutable()) GTEST_SKIP() << "zelvo-cli not built";
+  QTemporaryDir dir;
+  auto cli = [&](QStringList arguments) {
+    QProcess p;
+    p.start(
+        cliPath(),
+        QStringList{QStringLiteral("--profile"), dir.path(), QStringLiteral("--json")} + arguments);
+    p.waitForFinished(20000);
+    return std::make_pair(p.exitCode(), p.readAllStandardOutput());
+  };
+  auto value = [&](const QString& key) -> Json {
+    auto [code, out] = cli({QStringLiteral("config"), QStringLiteral("get"), key});
+    EXPECT_EQ(code, 0) << key.toStdString();
+    const auto got = events(out);
+    return got.size() == 1 ? got[0]["value"] : Json();
+  };
+
+  // Defaults: statistics off, no URL or key.
+  auto [code, out] = cli({QStringLiteral("config"), QStringLiteral("list")});
+  EXPECT_EQ(code, 0);
+  std::map<std::string, Json> listed;
+  for (const Json& e : events(out)) listed[e["key"].get<std::string>()] = e["value"];
+  EXPECT_EQ(listed.size(), 8u);
+  EXPECT_EQ(listed["statistics/enabled"], "false");
+  EXPECT_EQ(listed["statistics/url"], "");
+  EXPECT_EQ(listed["statistics/publicKey"], "");
+  EXPECT_EQ(listed["web/address"], "https://zelvo.example");
+
+  test::TestRsaKey key(1024);
+  const std::pair<const char*, QString> accepted[] = {
+      {"profile/userName", QStringLiteral("Ana")},
+      {"profile/avatar", QStringLiteral("7")},
+      {"profile/language", QStringLiteral("de")},
+      {"web/address", QStringLiteral("https://maker.example")},
+      {"statistics/url", QStringLiteral("https://stats.example/c")},
+      {"statistics/publicKey", key.publicKeyBase64()},
+      {"statistics/enabled", QStringLiteral("true")},
+  };
+  for (const auto& [name, text] : accepted) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(cli({QStringLiteral("config"), QStringLiteral("set"), QString::fromLatin1(name), text})
+                  .first,
+              0);
+    EXPECT_EQ(value(QString::fromLatin1(name)), text.toStdString());
+  }
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"no/such", "x"},
+      {"profile/avatar", "-1"},
+      {"profile/language", "klingon"},
+      {"statistics/enabled", "maybe"},
+      {"statistics/url", "ftp://stats.example"},
+      {"statistics/publicKey", "AAAA"},
+  };
+  for (const auto& [name, text] : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(cli({QStringLiteral("config"), QStringLiteral("set"), QString::fromLatin1(name),
+                   QString::fromLatin1(text)})
+                  .first,
+              2);
+  }
+  EXPECT_EQ(value(QStringLiteral("statistics/url")), "https://stats.example/c");
+
+  // An empty value removes a URL.
+  EXPECT_EQ(cli({QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("statistics/url"),
+                 QString()})
+                .first,
+            0);
+  EXPECT_EQ(value(QStringLiteral("statistics/url")), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace zelvo::test {
 namespace {
 
 constexpr qsizetype kMaxHead = 64 * 1024;
+constexpr qsizetype kMaxBody = 16 * 1024 * 1024;
 // Body bytes kept queued on the socket at most; more are written as it drains.
 constexpr qint64 kMaxQueued = 256 * 1024;
 
@@ -67,6 +68,10 @@ void TestHttpServer::setResponse(const QString& path, Response response) {
   responses_.insert(path, std::move(response));
 }
 
+void TestHttpServer::setHandler(const QString& path, Handler handler) {
+  handlers_.insert(path, std::move(handler));
+}
+
 int TestHttpServer::requestCount(const QString& path) const {
   const QByteArray wanted = path.toUtf8();
   return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [&](const Request& r) {
@@ -107,7 +112,6 @@ void TestHttpServer::processInput(Connection& connection) {
     return;
   }
   const QByteArray head = connection.input.left(end);
-  connection.input.remove(0, end + 4);
 
   Request request;
   const QList<QByteArray> lines = head.split('\n');
@@ -120,6 +124,15 @@ void TestHttpServer::processInput(Connection& connection) {
     request.headers.insert(lines[i].left(colon).trimmed().toLower(),
                            lines[i].mid(colon + 1).trimmed());
   }
+  // The body, when one is announced, must be all here before the request counts.
+  const qsizetype bodyLength = request.headers.value("content-length").toLongLong();
+  if (bodyLength > kMaxBody) {
+    connection.socket->abort();
+    return;
+  }
+  if (connection.input.size() < end + 4 + bodyLength) return;
+  request.body = connection.input.mid(end + 4, bodyLength);
+  connection.input.remove(0, end + 4 + bodyLength);
   requests_.append(request);
 
   connection.busy = true;
@@ -130,7 +143,9 @@ void TestHttpServer::processInput(Connection& connection) {
 
   const QString path = QString::fromUtf8(pathOf(request.target));
   Response response;
-  if (const auto it = responses_.constFind(path); it != responses_.constEnd()) {
+  if (const auto handler = handlers_.constFind(path); handler != handlers_.constEnd()) {
+    response = (*handler)(request);
+  } else if (const auto it = responses_.constFind(path); it != responses_.constEnd()) {
     response = *it;
   } else {
     response.status = 404;

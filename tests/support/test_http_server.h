@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,8 +19,9 @@ class QTcpSocket;
 
 namespace zelvo::test {
 
-// A small scripted HTTP/1.1 server for tests of HTTP clients. It answers GET requests by path
-// (the query is ignored when choosing the answer) with the scripted response, keeps connections
+// A small scripted HTTP/1.1 server for tests of HTTP clients. It answers requests by path (the
+// query is ignored when choosing the answer) with the scripted response, or with what a handler
+// makes of the request and its body (read by its Content-Length), keeps connections
 // alive between requests, and counts what it sees. Unknown paths get 404. It listens only on a
 // loopback address, or on another address when the process is inside a private network
 // namespace. Everything runs on the test's event loop.
@@ -55,7 +57,9 @@ class TestHttpServer : public QObject {
     QByteArray method;
     QByteArray target;                      // path and query as sent
     QHash<QByteArray, QByteArray> headers;  // names in lower case
+    QByteArray body;                        // by Content-Length; empty without one
   };
+  using Handler = std::function<Response(const Request&)>;
 
   explicit TestHttpServer(QObject* parent = nullptr);
   ~TestHttpServer() override;
@@ -67,6 +71,8 @@ class TestHttpServer : public QObject {
   QUrl url(const QString& pathAndQuery) const;
 
   void setResponse(const QString& path, Response response);
+  // The answer to each request on `path` is what `handler` returns once the body is in.
+  void setHandler(const QString& path, Handler handler);
 
   int requestCount() const { return static_cast<int>(requests_.size()); }
   int requestCount(const QString& path) const;
@@ -92,6 +98,7 @@ class TestHttpServer : public QObject {
 
   QTcpServer server_;
   QHash<QString, Response> responses_;
+  QHash<QString, Handler> handlers_;
   std::map<QTcpSocket*, std::unique_ptr<Connection>> connections_;
   QList<Request> requests_;
   int openRequests_ = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/logging.h"
-#include "pages/transfer/analytics.h"
+#include "analytics/analytics.h"
 #include "pages/transfer/transfer_view_model.h"
 #include "transfer/api/records/asset_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"

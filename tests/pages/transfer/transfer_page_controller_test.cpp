@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "pages/transfer/analytics.h"
+#include "analytics/analytics.h"
 #include "plugins/channel_names.h"
 #include "service/external_service.h"
 #include "service/platform_mediator.h"

@@ -1,0 +1,75 @@
+#include "analytics/tellam_header.h"
+
+#include <QDateTime>
+
+#include "common/utils.h"
+#include "plugins/shell.h"
+#include "service/application.h"
+
+namespace zelvo {
+
+Json TellamHeader::toJson() const {
+  const auto s = [](const QString& text) { return json::str(text); };
+  const auto optional = [](const std::optional<qint64>& value) {
+    return value ? Json(*value) : Json(nullptr);
+  };
+  Json header = Json::object();
+  header["android_id"] = s(androidId);
+  header["os_name"] = s(osName);
+  header["os_ver"] = s(osVer);
+  header["device_model"] = s(deviceModel);
+  header["app_ver_name"] = s(appVerName);
+  header["app_ver_code"] = appVerCode;
+  header["app_id"] = s(appId);
+  header["tellam_id"] = s(tellamId);
+  header["nd_id"] = s(ndId);
+  header["resolution"] = s(resolution);
+  header["sdk_ver"] = optional(sdkVer);
+  header["pcount"] = pcount;
+  header["release_channel"] = s(releaseChannel);
+  header["manufacture"] = s(manufacture);
+  header["pid"] = s(pid);
+  header["device_id"] = s(deviceId);
+  header["device_id_type"] = s(deviceIdType);
+  header["language"] = s(language);
+  header["country"] = s(country);
+  header["carrier"] = s(carrier);
+  header["app_token"] = s(appToken);
+  header["commit_id"] = s(commitId);
+  header["commit_time"] = optional(commitTime);
+  header["time_zone"] = timeZone;
+  header["net_type"] = optional(netType);
+  header["promotion_channel"] = s(promotionChannel);
+  header["promotion_channel_detail"] = nullptr;
+  return header;
+}
+
+QString TellamHeader::compactUuid() { return utils::uuid().remove(QLatin1Char('-')).toUpper(); }
+
+qint64 TellamHeader::localTimeZoneOffsetMs() {
+  return qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
+}
+
+QCoro::Task<TellamHeader> TellamHeaderWrapper::toTellamHeader() {
+  TellamHeader header;
+  header.osVer = co_await Shell::osVersion();
+  header.appVerName = co_await Application::verName();
+  header.appVerCode = co_await Application::ver();
+  const QString id = co_await Application::tellamId();
+  header.tellamId = id;
+  header.ndId = id;
+  header.deviceId = id;
+  const int width = co_await Shell::screenWidth();
+  const int height = co_await Shell::screenHeight();
+  header.resolution = QString::number(width) + QLatin1Char('x') + QString::number(height);
+  header.releaseChannel = co_await Shell::releaseChannel();
+  header.pid = TellamHeader::compactUuid();
+  header.language = co_await Application::language();
+  header.country = co_await Application::country();
+  header.commitId = TellamHeader::compactUuid();
+  header.timeZone = TellamHeader::localTimeZoneOffsetMs();
+  header.promotionChannel = co_await Shell::promotionChannel();
+  co_return header;
+}
+
+}  // namespace zelvo

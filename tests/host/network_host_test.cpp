@@ -17,7 +17,8 @@ using test::FakeCommandRunner;
 using test::runAwait;
 
 QString fixture(const char* name) {
-  return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/data/") +
+  // Not __FILE__: a compiler cache may make it relative to the build folder.
+  return QStringLiteral(ZELVO_TEST_SOURCE_DIR "/host/data/") +
          QString::fromLatin1(name);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -38,7 +40,8 @@ class DatabaseController {
   static void resetForTesting();
 
   // Whether 8192 bytes can still be written (a table made, filled and dropped). Runs on the
-  // worker directly, not behind the queued jobs' lanes; false on a database error.
+  // worker directly, not behind the queued jobs' lanes; false on a database error. Calls made
+  // while a probe waits to run share that probe.
   QCoro::Task<bool> reserve();
 
   TransferDAOQueue* transfer();
@@ -59,6 +62,8 @@ class DatabaseController {
   std::unique_ptr<TransferDAOQueue> transfer_;
   std::unique_ptr<FileDAOQueue> file_;
   std::unique_ptr<PlaylistDAOQueue> playlist_;
+  std::optional<JobReply<void>> pendingReserve_;
+  std::shared_ptr<std::atomic<bool>> reserveStarted_;
 };
 
 }  // namespace zelvo

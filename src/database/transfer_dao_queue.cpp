@@ -27,6 +27,15 @@ QCoro::Task<void> TransferDAOQueue::save(TransferModel model) {
       [values = model.toMap()](DatabaseExtension& db) { db.replace(kTable, values); });
 }
 
+QCoro::Task<void> TransferDAOQueue::saveAll(QList<TransferModel> models) {
+  QList<QVariantMap> rows;
+  rows.reserve(models.size());
+  for (const TransferModel& model : models) rows.append(model.toMap());
+  return enqueue<void>([rows = std::move(rows)](DatabaseExtension& db) {
+    for (const QVariantMap& values : rows) db.replace(kTable, values);
+  });
+}
+
 QCoro::Task<void> TransferDAOQueue::update(TransferModel model) {
   return enqueue<void>([values = model.toMap(), id = model.id](DatabaseExtension& db) {
     QStringList assignments;

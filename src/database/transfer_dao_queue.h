@@ -16,6 +16,8 @@ class TransferDAOQueue : public DAOQueue {
 
   // Inserts the row, replacing the one with the same id.
   QCoro::Task<void> save(TransferModel model);
+  // Saves every row in one job (one transaction): many announced records at a time.
+  QCoro::Task<void> saveAll(QList<TransferModel> models);
   // Writes every column of the row with model.id.
   QCoro::Task<void> update(TransferModel model);
   // Sets only the given columns of the row with `id`; a path is stored in its root-relative form.

@@ -156,6 +156,21 @@ QCoro::Task<void> ADReceiveTransferIntercepter::transferSaveDb(
   co_await queue->save(makeTransferModel(*record, sid, nickname, TransferType::receive()));
 }
 
+QCoro::Task<void> ADReceiveTransferIntercepter::transferSaveDb(
+    std::vector<std::pair<std::shared_ptr<AndroidTransferSession>, std::shared_ptr<TransferRecord>>>
+        records,
+    QString nickname) {
+  TransferDAOQueue* queue = transferQueue();
+  if (!queue) co_return;
+  QList<TransferModel> rows;
+  rows.reserve(static_cast<qsizetype>(records.size()));
+  for (const auto& [session, record] : records) {
+    rows.append(makeTransferModel(*record, session->sid, nickname, TransferType::receive()));
+  }
+  auto saving = queue->saveAll(std::move(rows));
+  co_await std::move(saving);
+}
+
 QCoro::Task<bool> ADReceiveTransferIntercepter::queryExisted(std::shared_ptr<TransferRecord> record,
                                                              Sessions sessions) {
   // Received in this connection already?

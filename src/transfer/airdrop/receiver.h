@@ -76,6 +76,11 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
 
   QCoro::Task<void> receiveRecord(std::weak_ptr<ReceiverReplies> controller, Session session,
                                   Record record);
+  // receiveRecord for several records at once: one room check and one history write for all of
+  // them, then each goes its own way (found here already, following a running download, or
+  // downloaded). Completes once each has.
+  QCoro::Task<void> receiveRecords(std::weak_ptr<ReceiverReplies> controller,
+                                   std::vector<std::pair<Session, Record>> records);
   QCoro::Task<bool> queryExists(Record record);
 
   const std::vector<Session>& sessions() const { return sessions_; }
@@ -86,6 +91,9 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
 
  private:
   explicit Receiver(Options options);
+  // After the history row: into the session, then present already, joined or downloaded.
+  QCoro::Task<void> accept(std::weak_ptr<ReceiverReplies> controller, Session session,
+                           Record record);
   QCoro::Task<void> download(Record record, std::shared_ptr<StoredFile> entry);
   QCoro::Task<void> downloadCollection(Record record, std::shared_ptr<StoredFile> entry);
   void addEntry(const std::shared_ptr<StoredFile>& entry);

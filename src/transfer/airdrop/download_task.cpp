@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <exception>
 
 #include <http_parser.h>
@@ -223,8 +224,11 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     const qint64 written = self.sink && self.sink->isOpen() ? self.sink->write(at, n) : -1;
     if (written != n) {
       const int osError = errno;
-      self.finish(Failure{QString::fromLatin1(name::kDownloadFile), osErrorCode(osError),
-                          self.sink ? self.sink->errorString() : QStringLiteral("sink is closed")},
+      // The system's own words when it gave a reason: after a short write (a disk that just
+      // filled up) the file's error text is only "Unknown error".
+      QString text = self.sink ? self.sink->errorString() : QStringLiteral("sink is closed");
+      if (osError != 0) text = QString::fromLocal8Bit(std::strerror(osError));
+      self.finish(Failure{QString::fromLatin1(name::kDownloadFile), osErrorCode(osError), text},
                   true);
       http_parser_pause(parser, 1);
       return 0;

@@ -15,7 +15,7 @@
 
 namespace zelvo {
 
-// The transfer history: the open database on its worker thread, the 5-lane task runner that all
+// The transfer history: the open database on its worker thread, the task runner that all
 // queues share, and the queues themselves, made on first use.
 //
 // Contract:
@@ -24,7 +24,12 @@ namespace zelvo {
 // - Everything is called on the event thread; only the worker touches SQLite.
 class DatabaseController {
  public:
-  static constexpr int kLanes = 5;
+  // How many queued jobs may be handed to the worker at once. The worker runs them one after
+  // another whatever this is; what it finds waiting shares one transaction and one delivery
+  // back. With 5, thousands of small files' history went 5 jobs per round trip between the
+  // threads, and on a busy machine each round trip waits for the scheduler: the rows lagged
+  // seconds behind the files. The bound only keeps the worker's queue from growing without end.
+  static constexpr int kLanes = 256;
 
   ~DatabaseController();
   DatabaseController(const DatabaseController&) = delete;

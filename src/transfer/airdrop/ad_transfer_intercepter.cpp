@@ -231,7 +231,6 @@ QCoro::Task<void> ADReceiveTransferIntercepter::transferDidFinish(
       co_return;
     }
     const QString stored = AbsolutePath::root().relative(*path);
-    co_await setState(record->id, TransferState::finished(), stored, what);
     FileModel file;
     file.path = stored;
     file.name = record->name;
@@ -240,8 +239,11 @@ QCoro::Task<void> ADReceiveTransferIntercepter::transferDidFinish(
     file.changed = record->changeTime;
     file.modified = record->changeTime;
     file.assetid = assetId;
-    if (FileDAOQueue* files = fileQueue()) co_await files->insert(std::move(file));
-    co_await setState(record->id, TransferState::finished(), stored, what);
+    // The row's state and path and the file's row in one write: thousands of small files
+    // otherwise queue three round trips to the database each.
+    auto finishing =
+        transferQueue()->finishReceived(record->id, stored, utils::nowMs(), std::move(file));
+    co_await absorb(std::move(finishing), what);
     co_return;
   }
   if (!assetId) co_return;

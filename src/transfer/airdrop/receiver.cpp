@@ -66,7 +66,11 @@ std::pair<Receiver::Record, Receiver::Session> Receiver::find(const QString& rec
 }
 
 void Receiver::receiveSession(Session session) {
-  std::erase_if(sessions_, [&](const Session& s) { return s->sid == session->sid; });
+  std::erase_if(sessions_, [&](const Session& s) {
+    if (s->sid != session->sid) return false;
+    positions_.remove(s.get());
+    return true;
+  });
   sessions_.push_back(session);
   if (auto dataSource = options_.dataSource.lock()) dataSource->transferSession(session);
 }
@@ -132,12 +136,12 @@ void Receiver::receiveErrorMessage(const ContentItemErrorMessage& message) {
 }
 
 void Receiver::addEntry(const std::shared_ptr<StoredFile>& entry) {
-  storedFiles_.push_back(entry);
+  storedFiles_.insert(entry.get(), entry);
   if (!entry->identifier().isEmpty()) entriesByIdentity_[entry->identifier()].push_back(entry);
 }
 
 void Receiver::removeEntry(const std::shared_ptr<StoredFile>& entry) {
-  std::erase(storedFiles_, entry);
+  storedFiles_.remove(entry.get());
   auto it = entriesByIdentity_.find(entry->identifier());
   if (it == entriesByIdentity_.end()) return;
   std::erase(it.value(), entry);
@@ -186,6 +190,7 @@ QStringList Receiver::cancelSession(const QString& sid) {
     removeEntryOf(*record);
   }
   std::erase(sessions_, target);
+  positions_.remove(target.get());
   return ids;
 }
 
@@ -204,6 +209,7 @@ void Receiver::removeAll() {
     }
   }
   sessions_.clear();
+  positions_.clear();
   storedFiles_.clear();
   entriesByIdentity_.clear();
 }
@@ -253,12 +259,25 @@ QCoro::Task<void> Receiver::accept(std::weak_ptr<ReceiverReplies> controller, Se
   auto self = shared_from_this();
   qCInfo(lcTransfer).noquote() << QStringLiteral("RECORD: ") + record->metadataid;
 
-  auto same = std::find_if(session->records.begin(), session->records.end(),
-                           [&](const Record& r) { return r->id == record->id; });
-  if (same != session->records.end()) {
-    *same = record;
+  auto& positions = positions_[session.get()];
+  auto& records = session->records;
+  std::optional<std::size_t> same;
+  if (auto it = positions.constFind(record->id); it != positions.constEnd() &&
+                                                 *it < records.size() &&
+                                                 records[*it]->id == record->id) {
+    same = *it;
+  } else if (positions.size() != static_cast<qsizetype>(records.size())) {
+    // The list changed behind our back: look the slow way once more.
+    auto found = std::find_if(records.begin(), records.end(),
+                              [&](const Record& r) { return r->id == record->id; });
+    if (found != records.end()) same = static_cast<std::size_t>(found - records.begin());
+  }
+  if (same) {
+    records[*same] = record;
+    positions.insert(record->id, *same);
   } else {
-    session->records.push_back(record);
+    positions.insert(record->id, records.size());
+    records.push_back(record);
     if (auto dataSource = options_.dataSource.lock()) dataSource->transferRecord(session, record);
   }
 

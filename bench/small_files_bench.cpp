@@ -119,10 +119,11 @@ struct PhoneSide {
           << "http {\n  access_log off;\n  sendfile on;\n  keepalive_requests 1000000;\n"
           << "  default_type application/octet-stream;\n"
           << "  client_body_temp_path " << prefix << "/body;\n  proxy_temp_path " << prefix
-          << "/proxy;\n  fastcgi_temp_path " << prefix << "/fastcgi;\n  uwsgi_temp_path "
-          << prefix << "/uwsgi;\n  scgi_temp_path " << prefix << "/scgi;\n"
+          << "/proxy;\n  fastcgi_temp_path " << prefix << "/fastcgi;\n  uwsgi_temp_path " << prefix
+          << "/uwsgi;\n  scgi_temp_path " << prefix << "/scgi;\n"
           << "  server {\n    listen " << p.peerAddress().toString().toStdString() << ":"
-          << kNginxPort << ";\n    root " << root.toStdString() << ";\n"
+          << kNginxPort << ";\n    root " << root.toStdString()
+          << ";\n"
           // The PC asks a phone for "/download?...&metadataid=<item id>".
           << "    location = /download { try_files /$arg_metadataid =404; }\n"
           << "  }\n}\n";
@@ -131,8 +132,8 @@ struct PhoneSide {
     nginx = p.inPeer([&] {
       const pid_t pid = ::fork();
       if (pid == 0) {
-        ::execl(binary, binary, "-p", prefix.c_str(), "-e", (prefix + "/error.log").c_str(),
-                "-c", config.c_str(), static_cast<char*>(nullptr));
+        ::execl(binary, binary, "-p", prefix.c_str(), "-e", (prefix + "/error.log").c_str(), "-c",
+                config.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
       }
       return pid;
@@ -180,8 +181,8 @@ std::optional<double> curlOnce(const PhoneSide& phone, int files) {
   }
   QElapsedTimer clock;
   clock.start();
-  const bool ok = test::runCommand("curl -s --no-progress-meter -f -Z --parallel-max 5 -K '" + list.toStdString() +
-                                   "'");
+  const bool ok = test::runCommand("curl -s --no-progress-meter -f -Z --parallel-max 5 -K '" +
+                                   list.toStdString() + "'");
   const double seconds = clock.nsecsElapsed() / 1e9;
   if (!ok) return std::nullopt;
   if (QDir(out.path()).entryList(QDir::Files).size() != files + 1) return std::nullopt;
@@ -299,14 +300,14 @@ OursResult oursOnce(test::PeerNamespace& peer, int files) {
     QSqlDatabase db =
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-history"));
     QStringList found;
-    QDirIterator it(work.filePath(QStringLiteral("pc")), {QStringLiteral("zelvo.db")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(work.filePath(QStringLiteral("pc")), {QStringLiteral("zelvo.db")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     if (it.hasNext()) {
       db.setDatabaseName(it.next());
       if (db.open()) {
         QSqlQuery query(db);
-        if (query.exec(QStringLiteral(
-                "SELECT COUNT(*) FROM \"transfer\" WHERE \"state\" = 'finished'")) &&
+        if (query.exec(
+                QStringLiteral("SELECT COUNT(*) FROM \"transfer\" WHERE \"state\" = 'finished'")) &&
             query.next()) {
           result.historyFinished = query.value(0).toInt();
         }

@@ -93,7 +93,8 @@ class CopiedFile : public QIODevice {
  public:
   explicit CopiedFile(const QString& path) : file_(path) {}
   bool open(OpenMode mode) override {
-    return file_.open(mode | QIODevice::Unbuffered) && QIODevice::open(mode | QIODevice::Unbuffered);
+    return file_.open(mode | QIODevice::Unbuffered) &&
+           QIODevice::open(mode | QIODevice::Unbuffered);
   }
   qint64 size() const override { return file_.size(); }
 
@@ -127,9 +128,10 @@ bool waitForListener(quint16 port, std::chrono::milliseconds timeout,
 // the peer's namespace.
 std::optional<double> fetchOnce(const std::string& host, quint16 port,
                                 test::PeerNamespace* peer = nullptr) {
-  const std::string command = "curl -s -f -o /dev/null -w '%{speed_download} %{size_download}' "
-                              "http://" +
-                              host + ":" + std::to_string(port) + "/file.bin";
+  const std::string command =
+      "curl -s -f -o /dev/null -w '%{speed_download} %{size_download}' "
+      "http://" +
+      host + ":" + std::to_string(port) + "/file.bin";
   char line[128] = {};
   if (peer) {
     const std::string out = QFileInfo(servedFile().path).absolutePath().toStdString() + "/curl.out";
@@ -278,8 +280,7 @@ std::unique_ptr<ServerProcess> startNginx(const QHostAddress& listenOn, std::str
         << "/proxy;\n  fastcgi_temp_path " << root << "/fastcgi;\n  uwsgi_temp_path " << root
         << "/uwsgi;\n  scgi_temp_path " << root << "/scgi;\n"
         << "  server {\n    listen " << listenOn.toString().toStdString() << ":" << kNginxPort
-        << ";\n    root " << root
-        << ";\n  }\n}\n";
+        << ";\n    root " << root << ";\n  }\n}\n";
   }
   const pid_t pid = ::fork();
   if (pid < 0) {
@@ -364,9 +365,10 @@ void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* l
                     nginxSpeed / 1e6, spread(nginx->speeds).c_str(), ratio);
       comparison = text;
     }
-    std::printf("web stream %s, %s: %.0f MB/s %s (median of %d), %s, peak RSS %.1f MiB (goal < 32)\n",
-                layout, server->label.c_str(), speed / 1e6, spread(server->speeds).c_str(),
-                kFetches, comparison.c_str(), server->rss);
+    std::printf(
+        "web stream %s, %s: %.0f MB/s %s (median of %d), %s, peak RSS %.1f MiB (goal < 32)\n",
+        layout, server->label.c_str(), speed / 1e6, spread(server->speeds).c_str(), kFetches,
+        comparison.c_str(), server->rss);
   }
 }
 

@@ -42,8 +42,8 @@ QCoro::Task<void> TransferDAOQueue::finishReceived(QString id, QString path, qin
   const QString stored = AbsolutePath::root().relative(path);
   file.path = stored;
   return enqueue<void>([id, stored, timestamp, values = file.toMap()](DatabaseExtension& db) {
-    db.exec(QStringLiteral(
-                "UPDATE \"transfer\" SET \"state\" = ?, \"timestamp\" = ?, \"path\" = ? WHERE \"id\" = ?"),
+    db.exec(QStringLiteral("UPDATE \"transfer\" SET \"state\" = ?, \"timestamp\" = ?, \"path\" = ? "
+                           "WHERE \"id\" = ?"),
             {TransferState::finished().text(), timestamp, stored, id});
     try {
       db.replace(QStringLiteral("file"), values);

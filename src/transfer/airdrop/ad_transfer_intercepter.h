@@ -45,8 +45,8 @@ class ADReceiveTransferIntercepter {
                                            QString nickname);
   // The same for several records of their sessions, in one write.
   virtual QCoro::Task<void> transferSaveDb(
-      std::vector<std::pair<std::shared_ptr<AndroidTransferSession>,
-                            std::shared_ptr<TransferRecord>>>
+      std::vector<
+          std::pair<std::shared_ptr<AndroidTransferSession>, std::shared_ptr<TransferRecord>>>
           records,
       QString nickname);
   // True (and the record "finished" with its localPath) when the same item was received before:

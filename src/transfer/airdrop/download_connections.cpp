@@ -18,8 +18,8 @@ DownloadConnections::DownloadConnections(int capacity, std::chrono::milliseconds
     : capacity_(std::max(capacity, 0)),
       idleTimeout_(idleTimeout),
       context_(std::make_unique<QObject>()) {
-  sweep_.setInterval(std::max<std::chrono::milliseconds>(idleTimeout_ / 2,
-                                                         std::chrono::milliseconds(10)));
+  sweep_.setInterval(
+      std::max<std::chrono::milliseconds>(idleTimeout_ / 2, std::chrono::milliseconds(10)));
   QObject::connect(&sweep_, &QTimer::timeout, context_.get(), [this] { expire(); });
 }
 

@@ -97,7 +97,7 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   QByteArray head;
   bool reusedConnection = false;  // the request went out on a kept connection
   bool retried = false;
-  qint64 responseBytes = 0;  // bytes read on this connection for this request
+  qint64 responseBytes = 0;    // bytes read on this connection for this request
   bool trailingBytes = false;  // the server sent more than one answer
 
   http_parser parser{};
@@ -248,7 +248,8 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
 
   // Feeds bytes to the parser and settles what follows.
   void parse(const char* data, qint64 length) {
-    const size_t parsed = http_parser_execute(&parser, &settings, data, static_cast<size_t>(length));
+    const size_t parsed =
+        http_parser_execute(&parser, &settings, data, static_cast<size_t>(length));
     if (outcome.isCompleted()) return;
     const http_errno error = HTTP_PARSER_ERRNO(&parser);
     if (messageComplete) {

@@ -262,9 +262,8 @@ QCoro::Task<void> Receiver::accept(std::weak_ptr<ReceiverReplies> controller, Se
   auto& positions = positions_[session.get()];
   auto& records = session->records;
   std::optional<std::size_t> same;
-  if (auto it = positions.constFind(record->id); it != positions.constEnd() &&
-                                                 *it < records.size() &&
-                                                 records[*it]->id == record->id) {
+  if (auto it = positions.constFind(record->id);
+      it != positions.constEnd() && *it < records.size() && records[*it]->id == record->id) {
     same = *it;
   } else if (positions.size() != static_cast<qsizetype>(records.size())) {
     // The list changed behind our back: look the slow way once more.

@@ -308,9 +308,9 @@ QCoro::Task<XWebServletResponse::FileSent> XWebServletResponse::sendFile(
     }
     const ssize_t n =
         slice < kSendFileSlice
-            ? sendFileQuietly(socket, fd, &position,
-                              static_cast<size_t>(std::min({left, kSendFilePiece,
-                                                            kSendFileSlice - slice})))
+            ? sendFileQuietly(
+                  socket, fd, &position,
+                  static_cast<size_t>(std::min({left, kSendFilePiece, kSendFileSlice - slice})))
             : -1;
     const int error = slice < kSendFileSlice ? errno : EAGAIN;
     if (n > 0) {

@@ -5,9 +5,9 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTcpSocket>
-#include <QSocketNotifier>
 #include <QVariantMap>
 #include <functional>
 #include <memory>

@@ -556,8 +556,7 @@ bool downloadInTurn(Downloader& downloader, const std::vector<Script>& scripts,
   outs.assign(scripts.size(), Outcome{});
   for (std::size_t i = 0; i < scripts.size(); ++i) downloader.add(hooksFor(&outs[i], scripts[i]));
   const bool ended = test::waitUntil(
-      [&] { return std::all_of(outs.begin(), outs.end(), [](auto& o) { return o.done(); }); },
-      10s);
+      [&] { return std::all_of(outs.begin(), outs.end(), [](auto& o) { return o.done(); }); }, 10s);
   return ended &&
          std::all_of(outs.begin(), outs.end(), [](const Outcome& o) { return o.successes == 1; });
 }
@@ -621,7 +620,9 @@ class ForgetfulServer : public QObject {
     });
     return server_.listen(QHostAddress::LocalHost);
   }
-  QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/f").arg(server_.serverPort())); }
+  QUrl url() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/f").arg(server_.serverPort()));
+  }
   int connections() const { return connections_; }
 
  private:

@@ -110,9 +110,9 @@ class ReceiveDiskFullTest : public test::HistoryTest {
     disk_ = dir_.filePath(QStringLiteral("disk"));
     ASSERT_TRUE(QDir().mkpath(disk_));
     const int mounted = QProcess::execute(
-        QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                  QStringLiteral("size=%1k").arg(kDiskKiB), QStringLiteral("tmpfs"),
-                                  disk_});
+        QStringLiteral("mount"),
+        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+         QStringLiteral("size=%1k").arg(kDiskKiB), QStringLiteral("tmpfs"), disk_});
     if (mounted != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
     mounted_ = true;
     open();
@@ -149,9 +149,9 @@ class ReceiveDiskFullTest : public test::HistoryTest {
     const QString temp = disk_ + QStringLiteral("/tmp");
     auto configFactory = [recv, temp](ADUser) -> QCoro::Task<TransferConfig> {
       TransferConfig config;
-      config.documentFactory = std::make_shared<DocumentFactory>(
-          [temp]() -> QCoro::Task<QString> { co_return temp; },
-          std::make_shared<test::FolderPerKind>(recv));
+      config.documentFactory =
+          std::make_shared<DocumentFactory>([temp]() -> QCoro::Task<QString> { co_return temp; },
+                                            std::make_shared<test::FolderPerKind>(recv));
       co_return config;
     };
     auto accept = [](ADUser) -> QCoro::Task<bool> { co_return true; };
@@ -218,7 +218,8 @@ TEST_F(ReceiveDiskFullTest, AFileThatDoesNotFitFailsAloneAndLeavesNothingBehind)
   EXPECT_TRUE(filesBelow(disk_ + QStringLiteral("/tmp")).isEmpty())
       << filesBelow(disk_ + QStringLiteral("/tmp")).join(' ').toStdString();
   EXPECT_EQ(filesBelow(disk_ + QStringLiteral("/recv")), QStringList{firstPath});
-  ASSERT_TRUE(waitUntil([&] { return historyState(QStringLiteral("R2")) == TransferState::failure(); }));
+  ASSERT_TRUE(
+      waitUntil([&] { return historyState(QStringLiteral("R2")) == TransferState::failure(); }));
 
   // The session goes on: the next file fits in the room that is left.
   offer(QStringLiteral("R3"), QStringLiteral("next.txt"), next);

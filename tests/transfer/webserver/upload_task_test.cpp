@@ -1,5 +1,6 @@
 #include "transfer/webserver/upload_task.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -253,14 +253,14 @@ TEST_F(UploadTaskTest, FilesTheSystemWillNotSendGoByCopy) {
   ASSERT_EQ(::write(fds[1], content.constData(), content.size()), content.size());
   ::close(fds[1]);
   const int readEnd = fds[0];
-  const auto recorded = serve({"piped",
-                               [readEnd]() -> std::unique_ptr<QIODevice> {
-                                 auto file = std::make_unique<QFile>();
-                                 EXPECT_TRUE(file->open(readEnd, QIODevice::ReadOnly,
-                                                        QFileDevice::AutoCloseHandle));
-                                 return file;
-                               },
-                               content.size(), false});
+  const auto recorded =
+      serve({"piped",
+             [readEnd]() -> std::unique_ptr<QIODevice> {
+               auto file = std::make_unique<QFile>();
+               EXPECT_TRUE(file->open(readEnd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+               return file;
+             },
+             content.size(), false});
   const auto reply = get();
   ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, 30s));
   EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();

@@ -1,7 +1,11 @@
-// Serving one 1 GiB file over loopback, inside a private network namespace that the binary enters
-// before anything else runs: our XWebServer streaming it through UploadTask (chunks of 256 and
-// 512 KiB) against nginx with sendfile. Each server is fetched 5 times with curl; the counters
-// are the median throughput, the ratio ours / nginx and the serving process's peak RSS.
+// Serving one 1 GiB file inside a private network namespace that the binary enters before
+// anything else runs: our XWebServer streaming it through UploadTask against nginx with
+// sendfile. "ours" sends a file as UploadTask does (sendfile from the file to the socket);
+// "ours_copy" gets the same file through a plain QIODevice, so it takes the copy path (chunks of
+// 512 KiB written as the socket drains). Each server is fetched 5 times with curl, in turns;
+// the counters are the median throughput, the ratio ours / nginx and the serving process's peak
+// RSS. Two layouts: curl on loopback in the server's namespace, and curl in a second namespace
+// (the phone) joined by a veth pair, which is how a phone meets the PC.
 //
 // Our server runs in a forked child with its own QCoreApplication, so VmHWM is its alone.
 // nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package); without it the
@@ -31,6 +35,9 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <QIODevice>
 
 #include "support/netns.h"
 #include "transfer/webserver/upload_task.h"
@@ -81,14 +88,33 @@ const ServedFile& servedFile() {
   return file;
 }
 
-bool waitForListener(quint16 port, std::chrono::milliseconds timeout) {
+// The file behind a plain QIODevice: UploadTask cannot hand it to the system and copies it.
+class CopiedFile : public QIODevice {
+ public:
+  explicit CopiedFile(const QString& path) : file_(path) {}
+  bool open(OpenMode mode) override {
+    return file_.open(mode | QIODevice::Unbuffered) &&
+           QIODevice::open(mode | QIODevice::Unbuffered);
+  }
+  qint64 size() const override { return file_.size(); }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override { return file_.read(data, max); }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QFile file_;
+};
+
+bool waitForListener(quint16 port, std::chrono::milliseconds timeout,
+                     quint32 addressBits = INADDR_LOOPBACK) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = htonl(addressBits);
     const bool connected =
         ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
@@ -98,19 +124,32 @@ bool waitForListener(quint16 port, std::chrono::milliseconds timeout) {
   return false;
 }
 
-// Bytes per second of one fetch with curl, nullopt when it failed.
-std::optional<double> fetchOnce(quint16 port) {
+// Bytes per second of one fetch with curl, nullopt when it failed. With `peer`, curl runs in
+// the peer's namespace.
+std::optional<double> fetchOnce(const std::string& host, quint16 port,
+                                test::PeerNamespace* peer = nullptr) {
   const std::string command =
       "curl -s -f -o /dev/null -w '%{speed_download} %{size_download}' "
-      "http://127.0.0.1:" +
-      std::to_string(port) + "/file.bin";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return std::nullopt;
+      "http://" +
+      host + ":" + std::to_string(port) + "/file.bin";
   char line[128] = {};
-  const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
-  const int status = ::pclose(pipe);
+  if (peer) {
+    const std::string out = QFileInfo(servedFile().path).absolutePath().toStdString() + "/curl.out";
+    std::remove(out.c_str());
+    if (!peer->runInPeer(command + " > '" + out + "'")) return std::nullopt;
+    FILE* f = std::fopen(out.c_str(), "r");
+    if (!f) return std::nullopt;
+    const bool read = std::fgets(line, sizeof line, f) != nullptr;
+    std::fclose(f);
+    if (!read) return std::nullopt;
+  } else {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    if (::pclose(pipe) != 0 || !read) return std::nullopt;
+  }
   double speed = 0, size = 0;
-  if (!read || status != 0 || std::sscanf(line, "%lf %lf", &speed, &size) != 2) return std::nullopt;
+  if (std::sscanf(line, "%lf %lf", &speed, &size) != 2) return std::nullopt;
   if (static_cast<qint64>(size) != kFileSize) return std::nullopt;
   return speed;
 }
@@ -137,28 +176,33 @@ void stopChild(pid_t pid) {
 
 // The child: our server on 127.0.0.1, "/file.bin" streamed through UploadTask. Writes its port
 // to `out`, then serves until killed.
-[[noreturn]] void runOurServer(int out, QString path, qint64 chunkSize) {
+[[noreturn]] void runOurServer(int out, QString path, bool copy, QHostAddress listenOn) {
   int argc = 1;
   char name[] = "web_stream_server";
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
   QLoggingCategory::setFilterRules(QStringLiteral("zelvo.*=false"));
   XWebServer server;
-  server.define(QStringLiteral("/file.bin"), [path, chunkSize] {
+  server.define(QStringLiteral("/file.bin"), [path, copy] {
     return std::make_unique<XWebFunctionServlet>(
-        [path, chunkSize](std::shared_ptr<XWebServletRequest>,
-                          std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
-          auto file = std::make_unique<QFile>(path);
+        [path, copy](std::shared_ptr<XWebServletRequest>,
+                     std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
+          std::unique_ptr<QIODevice> file;
+          if (copy) {
+            file = std::make_unique<CopiedFile>(path);
+          } else {
+            file = std::make_unique<QFile>(path);
+          }
           if (!file->open(QIODevice::ReadOnly)) {
             response->setStatus(404);
             co_return;
           }
           const qint64 size = file->size();
-          UploadTask task(response, QStringLiteral("file.bin"), std::move(file), size, chunkSize);
+          UploadTask task(response, QStringLiteral("file.bin"), std::move(file), size);
           co_await task.start({});
         });
   });
-  QTcpServer* port = server.addPort(QHostAddress(QHostAddress::LocalHost));
+  QTcpServer* port = server.addPort(listenOn);
   const quint16 number = port ? port->serverPort() : 0;
   [[maybe_unused]] const ssize_t n = ::write(out, &number, sizeof number);
   ::close(out);
@@ -184,7 +228,8 @@ struct ServerProcess {
 };
 
 // Our server in a forked child; nullptr with `problem` set when it did not come up.
-std::unique_ptr<ServerProcess> startOurs(qint64 chunkKiB, std::string& problem) {
+std::unique_ptr<ServerProcess> startOurs(bool copy, const QHostAddress& listenOn,
+                                         std::string& problem) {
   int fds[2];
   if (::pipe(fds) != 0) {
     problem = "pipe failed";
@@ -197,11 +242,11 @@ std::unique_ptr<ServerProcess> startOurs(qint64 chunkKiB, std::string& problem) 
   }
   if (pid == 0) {
     ::close(fds[0]);
-    runOurServer(fds[1], servedFile().path, chunkKiB * 1024);
+    runOurServer(fds[1], servedFile().path, copy, listenOn);
   }
   ::close(fds[1]);
   auto server = std::make_unique<ServerProcess>();
-  server->label = "ours_" + std::to_string(chunkKiB) + "KiB";
+  server->label = copy ? "ours_copy" : "ours";
   server->pid = pid;
   const bool gotPort = ::read(fds[0], &server->port, sizeof server->port) ==
                            static_cast<ssize_t>(sizeof server->port) &&
@@ -216,7 +261,7 @@ std::unique_ptr<ServerProcess> startOurs(qint64 chunkKiB, std::string& problem) 
 
 // nginx with a loopback-only configuration in the file's directory; nullptr with `problem` set
 // when it is not available or did not come up.
-std::unique_ptr<ServerProcess> startNginx(std::string& problem) {
+std::unique_ptr<ServerProcess> startNginx(const QHostAddress& listenOn, std::string& problem) {
   const char* binary = std::getenv("ZELVO_NGINX");
   if (!binary || !*binary || ::access(binary, X_OK) != 0) {
     problem = "ZELVO_NGINX is not set or not executable (run through ./dev bench)";
@@ -234,8 +279,8 @@ std::unique_ptr<ServerProcess> startNginx(std::string& problem) {
         << "  client_body_temp_path " << root << "/body;\n  proxy_temp_path " << root
         << "/proxy;\n  fastcgi_temp_path " << root << "/fastcgi;\n  uwsgi_temp_path " << root
         << "/uwsgi;\n  scgi_temp_path " << root << "/scgi;\n"
-        << "  server {\n    listen 127.0.0.1:" << kNginxPort << ";\n    root " << root
-        << ";\n  }\n}\n";
+        << "  server {\n    listen " << listenOn.toString().toStdString() << ":" << kNginxPort
+        << ";\n    root " << root << ";\n  }\n}\n";
   }
   const pid_t pid = ::fork();
   if (pid < 0) {
@@ -251,7 +296,7 @@ std::unique_ptr<ServerProcess> startNginx(std::string& problem) {
   server->label = "nginx";
   server->pid = pid;
   server->port = kNginxPort;
-  if (!waitForListener(kNginxPort, std::chrono::seconds(10))) {
+  if (!waitForListener(kNginxPort, std::chrono::seconds(10), listenOn.toIPv4Address())) {
     problem = "nginx did not start (see " + errorLog + ")";
     return nullptr;
   }
@@ -259,28 +304,26 @@ std::unique_ptr<ServerProcess> startNginx(std::string& problem) {
 }
 
 // All servers run at once and are fetched in turns, so a change in the machine's load during
-// the run touches each of them alike.
-void BM_WebStream(benchmark::State& state) {
-  const auto& network = test::enterPrivateNetwork();
-  if (!network.ok) {
-    state.SkipWithError(("no private network: " + network.problem).c_str());
-    return;
-  }
+// the run touches each of them alike. With `peer`, the servers listen on our end of the veth
+// pair and curl runs in the peer's namespace.
+void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* layout) {
   if (!servedFile().problem.empty()) {
     state.SkipWithError(servedFile().problem.c_str());
     return;
   }
+  const QHostAddress listenOn = peer ? peer->localAddress() : QHostAddress(QHostAddress::LocalHost);
+  const std::string host = listenOn.toString().toStdString();
   std::string problem;
   std::vector<std::unique_ptr<ServerProcess>> ours;
-  for (qint64 chunkKiB : {256, 512}) {
-    ours.push_back(startOurs(chunkKiB, problem));
+  for (bool copy : {false, true}) {
+    ours.push_back(startOurs(copy, listenOn, problem));
     if (!ours.back()) {
       state.SkipWithError(problem.c_str());
       return;
     }
   }
   std::string nginxProblem;
-  std::unique_ptr<ServerProcess> nginx = startNginx(nginxProblem);
+  std::unique_ptr<ServerProcess> nginx = startNginx(listenOn, nginxProblem);
   if (!nginx) std::printf("nginx comparison skipped: %s\n", nginxProblem.c_str());
 
   std::vector<ServerProcess*> all;
@@ -290,7 +333,7 @@ void BM_WebStream(benchmark::State& state) {
   for (auto _ : state) {
     for (int round = 0; round < kFetches; ++round) {
       for (ServerProcess* server : all) {
-        const std::optional<double> speed = fetchOnce(server->port);
+        const std::optional<double> speed = fetchOnce(host, server->port, peer);
         if (!speed) {
           state.SkipWithError(("fetching from " + server->label + " failed").c_str());
           return;
@@ -300,6 +343,12 @@ void BM_WebStream(benchmark::State& state) {
     }
   }
 
+  const auto spread = [](const std::vector<double>& v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "[%.0f..%.0f]", *std::min_element(v.begin(), v.end()) / 1e6,
+                  *std::max_element(v.begin(), v.end()) / 1e6);
+    return std::string(text);
+  };
   const double nginxSpeed = nginx ? median(nginx->speeds) : 0;
   if (nginx) state.counters["nginx_MB/s"] = nginxSpeed / 1e6;
   for (auto& server : ours) {
@@ -311,15 +360,41 @@ void BM_WebStream(benchmark::State& state) {
     if (nginx) {
       const double ratio = speed / nginxSpeed;
       state.counters[server->label + "_ratio"] = ratio;
-      char text[96];
-      std::snprintf(text, sizeof text, "nginx %.0f MB/s, ratio %.2f (goal >= 0.9)",
-                    nginxSpeed / 1e6, ratio);
+      char text[128];
+      std::snprintf(text, sizeof text, "nginx %.0f MB/s %s, ratio %.2f (goal >= 1.0)",
+                    nginxSpeed / 1e6, spread(nginx->speeds).c_str(), ratio);
       comparison = text;
     }
-    std::printf("web stream %s: %.0f MB/s (median of %d), %s, peak RSS %.1f MiB (goal < 32)\n",
-                server->label.c_str(), speed / 1e6, kFetches, comparison.c_str(), server->rss);
+    std::printf(
+        "web stream %s, %s: %.0f MB/s %s (median of %d), %s, peak RSS %.1f MiB (goal < 32)\n",
+        layout, server->label.c_str(), speed / 1e6, spread(server->speeds).c_str(), kFetches,
+        comparison.c_str(), server->rss);
   }
 }
-BENCHMARK(BM_WebStream)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_WebStreamLoopback(benchmark::State& state) {
+  const auto& network = test::enterPrivateNetwork();
+  if (!network.ok) {
+    state.SkipWithError(("no private network: " + network.problem).c_str());
+    return;
+  }
+  webStream(state, nullptr, "loopback");
+}
+BENCHMARK(BM_WebStreamLoopback)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_WebStreamAcrossVeth(benchmark::State& state) {
+  const auto& network = test::enterPrivateNetwork();
+  if (!network.ok) {
+    state.SkipWithError(("no private network: " + network.problem).c_str());
+    return;
+  }
+  test::PeerNamespace peer;
+  if (!peer.ok()) {
+    state.SkipWithError(peer.problem().c_str());
+    return;
+  }
+  webStream(state, &peer, "veth to a second namespace");
+}
+BENCHMARK(BM_WebStreamAcrossVeth)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -130,15 +130,24 @@ DatabaseController* DatabaseController::shared() { return instance().get(); }
 void DatabaseController::resetForTesting() { instance().reset(); }
 
 QCoro::Task<bool> DatabaseController::reserve() {
-  // Standalone: each statement commits by itself, so a full disk shows here and not in the
-  // commit of somebody else's batch.
-  const JobReply<void> reserved = worker_->submit<void>(
-      [](DatabaseExtension& db) {
-        db.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS \"reserve\" (\"space\" BLOB)"));
-        db.execRaw(QStringLiteral("INSERT INTO \"reserve\" VALUES(zeroblob(8192))"));
-        db.execRaw(QStringLiteral("DROP TABLE IF EXISTS \"reserve\""));
-      },
-      DatabaseWorker::Mode::standalone);
+  // Those who ask while a probe still waits for the worker share its answer: it runs after each
+  // of them asked, so it tells each what a probe of its own would. Thousands of announced items
+  // then cost a few probes instead of one each.
+  if (!pendingReserve_ || reserveStarted_->load()) {
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    // Standalone: each statement commits by itself, so a full disk shows here and not in the
+    // commit of somebody else's batch.
+    pendingReserve_ = worker_->submit<void>(
+        [started](DatabaseExtension& db) {
+          started->store(true);
+          db.execRaw(QStringLiteral("CREATE TABLE IF NOT EXISTS \"reserve\" (\"space\" BLOB)"));
+          db.execRaw(QStringLiteral("INSERT INTO \"reserve\" VALUES(zeroblob(8192))"));
+          db.execRaw(QStringLiteral("DROP TABLE IF EXISTS \"reserve\""));
+        },
+        DatabaseWorker::Mode::standalone);
+    reserveStarted_ = std::move(started);
+  }
+  const JobReply<void> reserved = *pendingReserve_;
   try {
     co_await reserved;
   } catch (const DatabaseError& e) {

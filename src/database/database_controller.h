@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -13,7 +15,7 @@
 
 namespace zelvo {
 
-// The transfer history: the open database on its worker thread, the 5-lane task runner that all
+// The transfer history: the open database on its worker thread, the task runner that all
 // queues share, and the queues themselves, made on first use.
 //
 // Contract:
@@ -22,7 +24,12 @@ namespace zelvo {
 // - Everything is called on the event thread; only the worker touches SQLite.
 class DatabaseController {
  public:
-  static constexpr int kLanes = 5;
+  // How many queued jobs may be handed to the worker at once. The worker runs them one after
+  // another whatever this is; what it finds waiting shares one transaction and one delivery
+  // back. With 5, thousands of small files' history went 5 jobs per round trip between the
+  // threads, and on a busy machine each round trip waits for the scheduler: the rows lagged
+  // seconds behind the files. The bound only keeps the worker's queue from growing without end.
+  static constexpr int kLanes = 256;
 
   ~DatabaseController();
   DatabaseController(const DatabaseController&) = delete;
@@ -38,7 +45,8 @@ class DatabaseController {
   static void resetForTesting();
 
   // Whether 8192 bytes can still be written (a table made, filled and dropped). Runs on the
-  // worker directly, not behind the queued jobs' lanes; false on a database error.
+  // worker directly, not behind the queued jobs' lanes; false on a database error. Calls made
+  // while a probe waits to run share that probe.
   QCoro::Task<bool> reserve();
 
   TransferDAOQueue* transfer();
@@ -62,6 +70,8 @@ class DatabaseController {
   std::unique_ptr<TransferDAOQueue> transfer_;
   std::unique_ptr<FileDAOQueue> file_;
   std::unique_ptr<PlaylistDAOQueue> playlist_;
+  std::optional<JobReply<void>> pendingReserve_;
+  std::shared_ptr<std::atomic<bool>> reserveStarted_;
 };
 
 }  // namespace zelvo

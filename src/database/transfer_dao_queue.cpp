@@ -2,6 +2,7 @@
 
 #include <QSqlRecord>
 #include <QStringList>
+#include <exception>
 
 #include "common/absolute_path.h"
 #include "common/logging.h"
@@ -25,6 +26,31 @@ std::optional<TransferModel> readRow(const QSqlRecord& row) {
 QCoro::Task<void> TransferDAOQueue::save(TransferModel model) {
   return enqueue<void>(
       [values = model.toMap()](DatabaseExtension& db) { db.replace(kTable, values); });
+}
+
+QCoro::Task<void> TransferDAOQueue::saveAll(QList<TransferModel> models) {
+  QList<QVariantMap> rows;
+  rows.reserve(models.size());
+  for (const TransferModel& model : models) rows.append(model.toMap());
+  return enqueue<void>([rows = std::move(rows)](DatabaseExtension& db) {
+    for (const QVariantMap& values : rows) db.replace(kTable, values);
+  });
+}
+
+QCoro::Task<void> TransferDAOQueue::finishReceived(QString id, QString path, qint64 timestamp,
+                                                   FileModel file) {
+  const QString stored = AbsolutePath::root().relative(path);
+  file.path = stored;
+  return enqueue<void>([id, stored, timestamp, values = file.toMap()](DatabaseExtension& db) {
+    db.exec(QStringLiteral("UPDATE \"transfer\" SET \"state\" = ?, \"timestamp\" = ?, \"path\" = ? "
+                           "WHERE \"id\" = ?"),
+            {TransferState::finished().text(), timestamp, stored, id});
+    try {
+      db.replace(QStringLiteral("file"), values);
+    } catch (const std::exception& e) {
+      qCWarning(lcDatabase) << "finishReceived: the file row failed:" << e.what();
+    }
+  });
 }
 
 QCoro::Task<void> TransferDAOQueue::update(TransferModel model) {

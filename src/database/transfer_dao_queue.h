@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "database/dao_queue.h"
+#include "database/file_model.h"
 #include "database/transfer_model.h"
 
 namespace zelvo {
@@ -16,11 +17,17 @@ class TransferDAOQueue : public DAOQueue {
 
   // Inserts the row, replacing the one with the same id.
   QCoro::Task<void> save(TransferModel model);
+  // Saves every row in one job (one transaction): many announced records at a time.
+  QCoro::Task<void> saveAll(QList<TransferModel> models);
   // Writes every column of the row with model.id.
   QCoro::Task<void> update(TransferModel model);
   // Sets only the given columns of the row with `id`; a path is stored in its root-relative form.
   QCoro::Task<void> updateField(QString id, std::optional<TransferState> state,
                                 std::optional<QString> path, std::optional<qint64> timestamp);
+  // A received file is in place: the row with `id` becomes "finished" with the file's path (and
+  // `timestamp`), and the file gets its "file" row (replacing one with the same path), in one
+  // job. A failing "file" row is logged and does not undo the state.
+  QCoro::Task<void> finishReceived(QString id, QString path, qint64 timestamp, FileModel file);
   // The first row matching the given keys (both: both must match; neither: the table's first).
   QCoro::Task<std::optional<TransferModel>> load(std::optional<QString> recordid,
                                                  std::optional<QString> metadataid);

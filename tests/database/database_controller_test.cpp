@@ -147,7 +147,8 @@ TEST_F(DatabaseControllerTest, DriverErrorReachesTheCaller) {
 
 TEST_F(DatabaseControllerTest, ResetCompletesEveryIssuedJob) {
   open();
-  constexpr int kJobs = 40;
+  // More jobs than the worker is handed at once, so that some still wait for a lane.
+  constexpr int kJobs = DatabaseController::kLanes + 40;
   std::vector<QCoro::Task<void>> saves;
   for (int i = 0; i < kJobs; ++i) {
     saves.push_back(db().transfer()->save(record(QStringLiteral("R%1").arg(i))));

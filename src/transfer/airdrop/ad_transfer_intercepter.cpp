@@ -156,6 +156,21 @@ QCoro::Task<void> ADReceiveTransferIntercepter::transferSaveDb(
   co_await queue->save(makeTransferModel(*record, sid, nickname, TransferType::receive()));
 }
 
+QCoro::Task<void> ADReceiveTransferIntercepter::transferSaveDb(
+    std::vector<std::pair<std::shared_ptr<AndroidTransferSession>, std::shared_ptr<TransferRecord>>>
+        records,
+    QString nickname) {
+  TransferDAOQueue* queue = transferQueue();
+  if (!queue) co_return;
+  QList<TransferModel> rows;
+  rows.reserve(static_cast<qsizetype>(records.size()));
+  for (const auto& [session, record] : records) {
+    rows.append(makeTransferModel(*record, session->sid, nickname, TransferType::receive()));
+  }
+  auto saving = queue->saveAll(std::move(rows));
+  co_await std::move(saving);
+}
+
 QCoro::Task<bool> ADReceiveTransferIntercepter::queryExisted(std::shared_ptr<TransferRecord> record,
                                                              Sessions sessions) {
   // Received in this connection already?
@@ -216,7 +231,6 @@ QCoro::Task<void> ADReceiveTransferIntercepter::transferDidFinish(
       co_return;
     }
     const QString stored = AbsolutePath::root().relative(*path);
-    co_await setState(record->id, TransferState::finished(), stored, what);
     FileModel file;
     file.path = stored;
     file.name = record->name;
@@ -225,8 +239,11 @@ QCoro::Task<void> ADReceiveTransferIntercepter::transferDidFinish(
     file.changed = record->changeTime;
     file.modified = record->changeTime;
     file.assetid = assetId;
-    if (FileDAOQueue* files = fileQueue()) co_await files->insert(std::move(file));
-    co_await setState(record->id, TransferState::finished(), stored, what);
+    // The row's state and path and the file's row in one write: thousands of small files
+    // otherwise queue three round trips to the database each.
+    auto finishing =
+        transferQueue()->finishReceived(record->id, stored, utils::nowMs(), std::move(file));
+    co_await absorb(std::move(finishing), what);
     co_return;
   }
   if (!assetId) co_return;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -42,6 +43,12 @@ class ADReceiveTransferIntercepter {
   // Saves the "waiting" row and waits for it; a database error reaches the caller.
   virtual QCoro::Task<void> transferSaveDb(std::shared_ptr<TransferRecord> record, QString sid,
                                            QString nickname);
+  // The same for several records of their sessions, in one write.
+  virtual QCoro::Task<void> transferSaveDb(
+      std::vector<
+          std::pair<std::shared_ptr<AndroidTransferSession>, std::shared_ptr<TransferRecord>>>
+          records,
+      QString nickname);
   // True (and the record "finished" with its localPath) when the same item was received before:
   // a finished record of these sessions, or a history row whose stored file still exists.
   virtual QCoro::Task<bool> queryExisted(std::shared_ptr<TransferRecord> record, Sessions sessions);

@@ -7,12 +7,14 @@
 #include <QTimer>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <exception>
 
 #include <http_parser.h>
 
 #include "base/one_shot.h"
 #include "common/logging.h"
+#include "transfer/airdrop/download_connections.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
 #include "transfer/transfer_error.h"
 
@@ -51,18 +53,17 @@ QString socketErrorName(QAbstractSocket::SocketError error) {
 
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
-// "GET <target> HTTP/1.1" with the headers a one-shot download needs.
-QByteArray requestHead(const QUrl& url) {
+// "GET <target> HTTP/1.1" with the headers a download needs.
+QByteArray requestHead(const QUrl& url, bool keepAlive) {
   QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
   if (target.isEmpty()) target = "/";
   if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
   QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
   if (host.contains(':')) host = '[' + host + ']';
   if (url.port() != -1) host += ':' + QByteArray::number(url.port());
-  // identity: the body is stored as sent. One request per connection, as a new client per
-  // download would do.
-  return "GET " + target + " HTTP/1.1\r\nHost: " + host +
-         "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+  // identity: the body is stored as sent. HTTP/1.1 keeps the connection unless told otherwise.
+  return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\nAccept-Encoding: identity\r\n" +
+         (keepAlive ? QByteArray() : QByteArrayLiteral("Connection: close\r\n")) + "\r\n";
 }
 
 }  // namespace
@@ -76,9 +77,13 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   static QCoro::Task<std::optional<Failure>> fetch(std::shared_ptr<State> state,
                                                    DownloadHooks hooks);
   void startRequest(const QUrl& url, std::function<void(qint64, qint64)> hook);
+  // A kept connection from the pool, else a new one; the request goes out once it is connected.
+  void openConnection();
+  void adoptSocket(QTcpSocket* adopted, bool kept);
 
   std::chrono::milliseconds stallTimeout{kDefaultStallTimeout};
   bool stopped = false;
+  std::weak_ptr<DownloadConnections> connections;
 
   DownloadSink sink;
   QString sinkPath;              // the file the opener opened, removed after a failure
@@ -87,6 +92,13 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   std::function<void(qint64, qint64)> progress;
   OneShot<Outcome> outcome;
   QString uri;
+  QString host;
+  quint16 port = 0;
+  QByteArray head;
+  bool reusedConnection = false;  // the request went out on a kept connection
+  bool retried = false;
+  qint64 responseBytes = 0;    // bytes read on this connection for this request
+  bool trailingBytes = false;  // the server sent more than one answer
 
   http_parser parser{};
   http_parser_settings settings{};
@@ -96,7 +108,6 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   QByteArray reason;
   qint64 contentLength = -1;
   qint64 received = 0;
-  QByteArray buffer;
 
   // Decides the outcome once; `dropConnection` aborts the socket (which may emit its signals
   // inside the call; they then find the outcome decided).
@@ -118,15 +129,43 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     sinkPath.clear();
   }
 
-  void releaseSocket() {
+  // After a whole answer the connection may serve the next download.
+  bool keepable() const {
+    return messageComplete && !trailingBytes && socket &&
+           socket->state() == QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0 &&
+           http_should_keep_alive(&parser) != 0;
+  }
+
+  void releaseSocket(bool keep) {
     if (stallTimer) stallTimer->stop();
     // The hook may hold what holds this task: let go of it once the body is done.
     progress = nullptr;
     if (!socket) return;
     QObject::disconnect(socket, nullptr, nullptr, nullptr);
+    if (keep) {
+      if (auto pool = connections.lock()) {
+        pool->put(host, port, std::exchange(socket, nullptr));
+        return;
+      }
+    }
     socket->abort();
     socket->deleteLater();
     socket = nullptr;
+  }
+
+  // A kept connection the server had closed before it saw the request: the request goes again
+  // on a new connection. True when it did.
+  bool retryOnNewConnection() {
+    if (!reusedConnection || retried || responseBytes > 0 || stopped || outcome.isCompleted())
+      return false;
+    retried = true;
+    QObject::disconnect(socket, nullptr, nullptr, nullptr);
+    socket->abort();
+    socket->deleteLater();
+    socket = nullptr;
+    reusedConnection = false;
+    adoptSocket(nullptr, false);
+    return true;
   }
 
   void restartStallTimer() {
@@ -185,8 +224,11 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     const qint64 written = self.sink && self.sink->isOpen() ? self.sink->write(at, n) : -1;
     if (written != n) {
       const int osError = errno;
-      self.finish(Failure{QString::fromLatin1(name::kDownloadFile), osErrorCode(osError),
-                          self.sink ? self.sink->errorString() : QStringLiteral("sink is closed")},
+      // The system's own words when it gave a reason: after a short write (a disk that just
+      // filled up) the file's error text is only "Unknown error".
+      QString text = self.sink ? self.sink->errorString() : QStringLiteral("sink is closed");
+      if (osError != 0) text = QString::fromLocal8Bit(std::strerror(osError));
+      self.finish(Failure{QString::fromLatin1(name::kDownloadFile), osErrorCode(osError), text},
                   true);
       http_parser_pause(parser, 1);
       return 0;
@@ -206,10 +248,14 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
 
   // Feeds bytes to the parser and settles what follows.
   void parse(const char* data, qint64 length) {
-    http_parser_execute(&parser, &settings, data, static_cast<size_t>(length));
+    const size_t parsed =
+        http_parser_execute(&parser, &settings, data, static_cast<size_t>(length));
     if (outcome.isCompleted()) return;
     const http_errno error = HTTP_PARSER_ERRNO(&parser);
-    if (messageComplete) return finish(std::nullopt, false);
+    if (messageComplete) {
+      if (parsed < static_cast<size_t>(length)) trailingBytes = true;
+      return finish(std::nullopt, false);
+    }
     if (error == HPE_PAUSED) return;  // not reached without a decision; kept for safety
     if (error != HPE_OK) {
       const QString text = QString::fromLatin1(http_errno_description(error));
@@ -224,19 +270,30 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
 
   void onReadyRead() {
     if (!socket) return;
-    if (buffer.isEmpty()) buffer.resize(kChunkSize);
+    // One buffer for every download on this thread, used only inside this call: thousands of
+    // small files must not each allocate (and fragment the heap with) a chunk of their own.
+    static thread_local QByteArray shared;
+    static thread_local bool sharedInUse = false;
+    QByteArray own;
+    QByteArray* buffer = &own;
+    if (!sharedInUse) buffer = &shared;
+    const bool usesShared = buffer == &shared;
+    if (usesShared) sharedInUse = true;
+    if (buffer->isEmpty()) buffer->resize(kChunkSize);
     while (!outcome.isCompleted() && socket && socket->bytesAvailable() > 0) {
-      const qint64 n = socket->read(buffer.data(), buffer.size());
+      const qint64 n = socket->read(buffer->data(), buffer->size());
       if (n <= 0) break;
+      responseBytes += n;
       restartStallTimer();
-      parse(buffer.constData(), n);
+      parse(buffer->constData(), n);
     }
+    if (usesShared) sharedInUse = false;
   }
 
   // The peer closed: the end of a body without length, or a body or answer cut short.
   void onDisconnected() {
     onReadyRead();
-    if (outcome.isCompleted()) return;
+    if (outcome.isCompleted() || retryOnNewConnection()) return;
     if (stopped) return finish(cancelled(), false);
     // The end of the stream completes a body that runs until the connection closes.
     http_parser_execute(&parser, &settings, nullptr, 0);
@@ -259,6 +316,7 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     // A close is settled by the disconnection, which also sees the last bytes.
     if (error == QAbstractSocket::RemoteHostClosedError) return onDisconnected();
     if (stopped) return finish(cancelled(), true);
+    if (retryOnNewConnection()) return;
     if (!headersComplete) {
       return finish(
           Failure{QString::fromLatin1(name::kDownloadRequest), std::nullopt, socket->errorString()},
@@ -275,9 +333,11 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   }
 };
 
-DownloadTask::DownloadTask(std::chrono::milliseconds stallTimeout)
+DownloadTask::DownloadTask(std::chrono::milliseconds stallTimeout,
+                           std::weak_ptr<DownloadConnections> connections)
     : state_(std::make_shared<State>()) {
   state_->stallTimeout = stallTimeout.count() > 0 ? stallTimeout : kDefaultStallTimeout;
+  state_->connections = std::move(connections);
 }
 
 DownloadTask::~DownloadTask() = default;
@@ -297,7 +357,7 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
   // One way out: every failure closes the output and removes its file before the hook hears of
   // it. (Awaiting into a named value, not `co_return co_await`, which GCC 12 miscompiles.)
   std::optional<Failure> failure = co_await State::fetch(state, hooks);
-  state->releaseSocket();
+  state->releaseSocket(!failure && !state->stopped && state->keepable());
   state->closeSink();
   if (!failure && state->stopped) failure = cancelled();
   if (!failure && state->sink->error() != QFileDevice::NoError) {
@@ -396,17 +456,34 @@ void DownloadTask::State::startRequest(const QUrl& url, std::function<void(qint6
     if (auto alive = weak.lock()) alive->onStalled();
   });
 
-  socket = new QTcpSocket();
-  // The peer is on the local network: never through a proxy.
-  socket->setProxy(QNetworkProxy::NoProxy);
-  socket->setReadBufferSize(kReadBufferSize);
-  const QByteArray head = requestHead(url);
-  QObject::connect(socket, &QTcpSocket::connected, [weak, head] {
-    if (auto alive = weak.lock(); alive && alive->socket) {
-      alive->restartStallTimer();
-      alive->socket->write(head);
-    }
-  });
+  host = url.host();
+  port = static_cast<quint16>(url.port(80));
+  head = requestHead(url, !connections.expired());
+  openConnection();
+}
+
+void DownloadTask::State::openConnection() {
+  QTcpSocket* kept = nullptr;
+  if (auto pool = connections.lock()) kept = pool->take(host, port);
+  adoptSocket(kept, kept != nullptr);
+}
+
+void DownloadTask::State::adoptSocket(QTcpSocket* adopted, bool kept) {
+  const std::weak_ptr<State> weak = weak_from_this();
+  reusedConnection = kept;
+  responseBytes = 0;
+  socket = adopted ? adopted : new QTcpSocket();
+  if (!kept) {
+    // The peer is on the local network: never through a proxy.
+    socket->setProxy(QNetworkProxy::NoProxy);
+    socket->setReadBufferSize(kReadBufferSize);
+    QObject::connect(socket, &QTcpSocket::connected, [weak] {
+      if (auto alive = weak.lock(); alive && alive->socket) {
+        alive->restartStallTimer();
+        alive->socket->write(alive->head);
+      }
+    });
+  }
   QObject::connect(socket, &QIODevice::readyRead, [weak] {
     if (auto alive = weak.lock()) alive->onReadyRead();
   });
@@ -418,7 +495,11 @@ void DownloadTask::State::startRequest(const QUrl& url, std::function<void(qint6
                      if (auto alive = weak.lock()) alive->onError(error);
                    });
   restartStallTimer();
-  socket->connectToHost(url.host(), static_cast<quint16>(url.port(80)));
+  if (kept) {
+    socket->write(head);
+  } else {
+    socket->connectToHost(host, port);
+  }
 }
 
 }  // namespace zelvo

@@ -12,6 +12,8 @@
 
 namespace zelvo {
 
+class DownloadConnections;
+
 // The opened output of a download; nullptr when there is none.
 using DownloadSink = std::unique_ptr<QFile>;
 
@@ -31,8 +33,12 @@ struct DownloadHooks {
 
 // One HTTP GET of a file body into an output sink.
 //
-// start() runs once: start check, output opener, URI provider, then the request on a connection
-// of its own ("Connection: close", "Accept-Encoding: identity", never through a proxy). The body
+// start() runs once: start check, output opener, URI provider, then the request
+// ("Accept-Encoding: identity", never through a proxy). Without a connection pool the request
+// has a connection of its own ("Connection: close"). With one, an idle connection to the same
+// server is taken from it when there is one, and the connection goes back to it after a whole
+// answer that lets it be kept; a kept connection that the server closed before answering
+// anything is replaced by a new one once, transparently (the request is a plain GET). The body
 // is written chunk by chunk as it arrives and each chunk is reported as progress; it is never
 // held whole: the socket's read buffer is capped at kReadBufferSize, so a slow disk holds the
 // peer back through TCP. It ends with exactly one call of the success or the failure hook, the
@@ -63,7 +69,8 @@ class DownloadTask {
   static constexpr qint64 kReadBufferSize = 1024 * 1024;
   static inline const QString kCancelled = QStringLiteral("DownloadCancelledException");
 
-  explicit DownloadTask(std::chrono::milliseconds stallTimeout = kDefaultStallTimeout);
+  explicit DownloadTask(std::chrono::milliseconds stallTimeout = kDefaultStallTimeout,
+                        std::weak_ptr<DownloadConnections> connections = {});
   ~DownloadTask();
   DownloadTask(const DownloadTask&) = delete;
   DownloadTask& operator=(const DownloadTask&) = delete;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/task_runner.h"
+#include "transfer/airdrop/download_connections.h"
 #include "transfer/airdrop/download_task.h"
 
 namespace zelvo {
@@ -14,9 +15,14 @@ namespace zelvo {
 // caller keeps the task to cancel it. setDisabled() drops the waiting downloads (their hooks are
 // never called) and keeps anything from being queued afterwards; running ones go on until they
 // end or are cancelled. The downloader may be destroyed while downloads run. Event thread only.
+//
+// Its downloads reuse keep-alive connections through a pool of its own (as many idle
+// connections as lanes), or through one it shares with another downloader; disabling it closes
+// the idle ones.
 class Downloader {
  public:
-  explicit Downloader(int lanes);
+  // Without `connections` the downloader makes a pool of its own.
+  explicit Downloader(int lanes, std::shared_ptr<DownloadConnections> connections = nullptr);
   ~Downloader();
   Downloader(const Downloader&) = delete;
   Downloader& operator=(const Downloader&) = delete;
@@ -30,11 +36,14 @@ class Downloader {
   void setStallTimeout(std::chrono::milliseconds timeout) { stallTimeout_ = timeout; }
   std::chrono::milliseconds stallTimeout() const { return stallTimeout_; }
 
+  const std::shared_ptr<DownloadConnections>& connections() const { return connections_; }
+
   int running() const { return runner_.running(); }
   int queued() const { return runner_.queued(); }
 
  private:
   TaskRunner runner_;
+  std::shared_ptr<DownloadConnections> connections_;
   bool disabled_ = false;
   std::chrono::milliseconds stallTimeout_ = DownloadTask::kDefaultStallTimeout;
 };

@@ -18,7 +18,11 @@ constexpr int kMoveAttempts = 64;
 std::unique_ptr<QFile> openOnce(const QString& path) {
   auto file = std::make_unique<QFile>(path);
   errno = 0;
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+  // Not truncated on opening (QFile would for WriteOnly): ext4 flushes a file that was
+  // truncated when it is closed, a synchronous write-out per small file. The temporary file is
+  // new and empty; one left with bytes is emptied by hand.
+  if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
+      (file->size() > 0 && !file->resize(0))) {
     const int osError = errno;
     throw FileSystemError(osError, QStringLiteral("Cannot open ") + path + QStringLiteral(": ") +
                                        file->errorString());

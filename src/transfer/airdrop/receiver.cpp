@@ -66,13 +66,18 @@ std::pair<Receiver::Record, Receiver::Session> Receiver::find(const QString& rec
 }
 
 void Receiver::receiveSession(Session session) {
-  std::erase_if(sessions_, [&](const Session& s) { return s->sid == session->sid; });
+  std::erase_if(sessions_, [&](const Session& s) {
+    if (s->sid != session->sid) return false;
+    positions_.remove(s.get());
+    return true;
+  });
   sessions_.push_back(session);
   if (auto dataSource = options_.dataSource.lock()) dataSource->transferSession(session);
 }
 
 void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
                                    const ContentItemsMessage& message) {
+  std::vector<std::pair<Session, ContentItem>> offered;
   for (ContentItem item : message.message()) {
     if (item.rawfileExt == QLatin1String("apk")) continue;
     Session target = session(item.sid);
@@ -81,22 +86,30 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
       target = std::make_shared<AndroidTransferSession>(item.sid, TransferType::receive(), 0);
       sessions_.push_back(target);
     }
-    auto receive = [](std::shared_ptr<Receiver> self, std::weak_ptr<ReceiverReplies> controller,
-                      Session session, ContentItem item) -> QCoro::Task<void> {
+    offered.emplace_back(std::move(target), std::move(item));
+  }
+  if (offered.empty()) return;
+  // The items of one message are registered together: one room check and one history write.
+  auto receive = [](std::shared_ptr<Receiver> self, std::weak_ptr<ReceiverReplies> controller,
+                    std::vector<std::pair<Session, ContentItem>> offered) -> QCoro::Task<void> {
+    std::vector<std::pair<Session, Record>> records;
+    auto listener = std::weak_ptr<TransferRecordListener>(self->options_.dataSource.lock());
+    for (auto& [session, item] : offered) {
       const QString extension = item.parsedExtension();
       QString folder;
       if (self->options_.config.documentFactory) {
-        folder = co_await self->options_.config.documentFactory->validFileDirPath(extension);
+        auto finding = self->options_.config.documentFactory->validFileDirPath(extension);
+        folder = co_await std::move(finding);
       }
-      auto listener = std::weak_ptr<TransferRecordListener>(self->options_.dataSource.lock());
       Record record = AssetTransferRecord::genetateRecord(
           item, folder.isEmpty() ? std::nullopt : std::optional<QString>(folder), listener);
-      if (!record) co_return;
-      co_await self->receiveRecord(std::move(controller), std::move(session), std::move(record));
-    };
-    logged(receive(shared_from_this(), controller, target, std::move(item)),
-           "Receiver receiveContentItems:");
-  }
+      if (record) records.emplace_back(session, std::move(record));
+    }
+    if (records.empty()) co_return;
+    co_await self->receiveRecords(std::move(controller), std::move(records));
+  };
+  logged(receive(shared_from_this(), std::move(controller), std::move(offered)),
+         "Receiver receiveContentItems:");
 }
 
 void Receiver::receiveContentNotify(std::weak_ptr<ReceiverReplies> controller,
@@ -123,12 +136,12 @@ void Receiver::receiveErrorMessage(const ContentItemErrorMessage& message) {
 }
 
 void Receiver::addEntry(const std::shared_ptr<StoredFile>& entry) {
-  storedFiles_.push_back(entry);
+  storedFiles_.insert(entry.get(), entry);
   if (!entry->identifier().isEmpty()) entriesByIdentity_[entry->identifier()].push_back(entry);
 }
 
 void Receiver::removeEntry(const std::shared_ptr<StoredFile>& entry) {
-  std::erase(storedFiles_, entry);
+  storedFiles_.remove(entry.get());
   auto it = entriesByIdentity_.find(entry->identifier());
   if (it == entriesByIdentity_.end()) return;
   std::erase(it.value(), entry);
@@ -177,6 +190,7 @@ QStringList Receiver::cancelSession(const QString& sid) {
     removeEntryOf(*record);
   }
   std::erase(sessions_, target);
+  positions_.remove(target.get());
   return ids;
 }
 
@@ -195,6 +209,7 @@ void Receiver::removeAll() {
     }
   }
   sessions_.clear();
+  positions_.clear();
   storedFiles_.clear();
   entriesByIdentity_.clear();
 }
@@ -206,30 +221,62 @@ QCoro::Task<bool> Receiver::queryExists(Record record) {
 
 QCoro::Task<void> Receiver::receiveRecord(std::weak_ptr<ReceiverReplies> controller,
                                           Session session, Record record) {
+  std::vector<std::pair<Session, Record>> one{{std::move(session), std::move(record)}};
+  auto receiving = receiveRecords(std::move(controller), std::move(one));
+  co_await std::move(receiving);
+}
+
+QCoro::Task<void> Receiver::receiveRecords(std::weak_ptr<ReceiverReplies> controller,
+                                           std::vector<std::pair<Session, Record>> records) {
   auto self = shared_from_this();
   if (DatabaseController* db = DatabaseController::shared()) {
     if (!co_await db->reserve()) {
-      // No room left even for the history: refuse the item.
-      if (auto c = controller.lock()) co_await c->sendErrorMessage(record->id);
+      // No room left even for the history: refuse the items.
+      for (const auto& entry : records) {
+        if (auto c = controller.lock()) co_await c->sendErrorMessage(entry.second->id);
+      }
       co_return;
     }
   }
   if (options_.intercepter) {
     try {
-      co_await options_.intercepter->transferSaveDb(record, session->sid, options_.nickname);
+      auto saving = options_.intercepter->transferSaveDb(records, options_.nickname);
+      co_await std::move(saving);
     } catch (const std::exception& e) {
-      // The file matters more than its history row: receive it anyway.
+      // The files matter more than their history rows: receive them anyway.
       qCWarning(lcDatabase) << "Receiver transferSaveDb:" << e.what();
     }
   }
+  // All started before any is awaited: those that ask the history ask together.
+  std::vector<QCoro::Task<void>> accepting;
+  accepting.reserve(records.size());
+  for (auto& [session, record] : records) accepting.push_back(accept(controller, session, record));
+  for (auto& task : accepting) co_await std::move(task);
+}
+
+QCoro::Task<void> Receiver::accept(std::weak_ptr<ReceiverReplies> controller, Session session,
+                                   Record record) {
+  auto self = shared_from_this();
   qCInfo(lcTransfer).noquote() << QStringLiteral("RECORD: ") + record->metadataid;
 
-  auto same = std::find_if(session->records.begin(), session->records.end(),
-                           [&](const Record& r) { return r->id == record->id; });
-  if (same != session->records.end()) {
-    *same = record;
+  auto& positions = positions_[session.get()];
+  auto& records = session->records;
+  std::optional<std::size_t> same;
+  if (auto it = positions.constFind(record->id);
+      it != positions.constEnd() && *it < records.size() && records[*it]->id == record->id) {
+    same = *it;
+  } else if (positions.size() != static_cast<qsizetype>(records.size())) {
+    // The list changed behind our back: look the slow way once more.
+    auto found = std::find_if(records.begin(), records.end(),
+                              [&](const Record& r) { return r->id == record->id; });
+    if (found != records.end()) same = static_cast<std::size_t>(found - records.begin());
+  }
+  if (same) {
+    records[*same] = record;
+    positions.insert(record->id, *same);
   } else {
-    session->records.push_back(record);
+    positions.insert(record->id, records.size());
+    records.push_back(record);
     if (auto dataSource = options_.dataSource.lock()) dataSource->transferRecord(session, record);
   }
 
@@ -268,8 +315,10 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
   qCInfo(lcTransfer).noquote() << QStringLiteral("ADD DOWNLOAD: ") + text(uri);
   auto received = std::make_shared<qint64>(0);
 
-  // Marks the record and every record that follows it as failed.
-  auto fail = [self, record, entry]() -> QCoro::Task<void> {
+  // Marks the record and every record that follows it as failed. No captures: it may run after
+  // the hooks that start it are gone.
+  auto failAll = [](std::shared_ptr<Receiver> self, Record record,
+                    std::shared_ptr<StoredFile> entry) -> QCoro::Task<void> {
     record->state = TransferState::failure();
     if (self->options_.intercepter) co_await self->options_.intercepter->transferDidFailure(record);
     setStates(*entry, TransferState::failure());
@@ -288,14 +337,20 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     TransferErrorStatistics::event(
         TransferError(QString::fromLatin1(transfer_error_name::kDownloadOpenWrite), std::nullopt,
                       writerProblem.value_or(QStringLiteral("no temporary file"))));
-    co_await fail();
+    auto failing = failAll(self, record, entry);
+    co_await std::move(failing);
     co_return;
   }
+  auto fail = [self, record, entry, failAll] { return failAll(self, record, entry); };
 
   DownloadHooks hooks;
+  // The history is written in the order of the record's steps (the writes queue in the order
+  // issued) but never awaited on a lane: a lane goes on with the next file while they commit.
   hooks.uri = [self, record, uri]() -> QCoro::Task<QUrl> {
     record->state = TransferState::transfering();
-    if (self->options_.intercepter) co_await self->options_.intercepter->transferWillStart(record);
+    if (self->options_.intercepter) {
+      logged(self->options_.intercepter->transferWillStart(record), "Receiver transferWillStart:");
+    }
     co_return uri;
   };
   hooks.startCheck = [entry, uri]() -> QCoro::Task<bool> {
@@ -315,7 +370,8 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     TransferErrorStatistics::event(TransferError(code, errorCode, message));
     record->errCode = code;
     record->errMsg = message;
-    co_await fail();
+    logged(fail(), "Receiver download failure:");
+    co_return;
   };
   hooks.success = [self, record, entry, writer, fail]() -> QCoro::Task<void> {
     std::optional<QString> path;
@@ -329,21 +385,27 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     }
     if (!path) {
       writer->removeTemp();
-      co_await fail();
+      logged(fail(), "Receiver download failure:");
       co_return;
     }
     record->localPath = path;
     record->state = TransferState::finished();
-    const std::optional<QString> assetId = AssetImport::importToSystermAsset(record, *path);
-    if (self->options_.intercepter) {
-      co_await self->options_.intercepter->transferDidFinish(record, path, assetId);
-    }
-    forEachRecord(*entry, [&](const auto& r, const auto&) {
-      r->state = TransferState::finished();
-      r->localPath = path;
-    });
-    entry->transferCompleted();
-    self->removeEntry(entry);
+    // The history says "finished" before anyone hears of it; the lane does not wait for that.
+    auto settle = [](std::shared_ptr<Receiver> self, Record record,
+                     std::shared_ptr<StoredFile> entry, QString path) -> QCoro::Task<void> {
+      const std::optional<QString> assetId = AssetImport::importToSystermAsset(record, path);
+      if (self->options_.intercepter) {
+        auto writing = self->options_.intercepter->transferDidFinish(record, path, assetId);
+        co_await std::move(writing);
+      }
+      forEachRecord(*entry, [&](const auto& r, const auto&) {
+        r->state = TransferState::finished();
+        r->localPath = path;
+      });
+      entry->transferCompleted();
+      self->removeEntry(entry);
+    };
+    logged(settle(self, record, entry, *path), "Receiver download success:");
   };
 
   auto task = downloader_->add(std::move(hooks));
@@ -362,9 +424,11 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
     qint64 received = 0;
     bool allOk = true;
     bool first = true;
-    std::unique_ptr<Downloader> downloader = std::make_unique<Downloader>(1);
+    std::unique_ptr<Downloader> downloader;
   };
   auto folder = std::make_shared<Folder>();
+  // One file after another, on the receiver's kept connections.
+  folder->downloader = std::make_unique<Downloader>(1, downloader_->connections());
 
   QString root;
   if (options_.config.documentFactory) {
@@ -431,8 +495,10 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
     DownloadHooks hooks;
     hooks.uri = [self, record, task, folder]() -> QCoro::Task<QUrl> {
       record->state = TransferState::transfering();
-      if (self->options_.intercepter)
-        co_await self->options_.intercepter->transferWillStart(record);
+      if (self->options_.intercepter) {
+        logged(self->options_.intercepter->transferWillStart(record),
+               "Receiver transferWillStart:");
+      }
       co_return task->uri(self->options_.authority, folder->received);
     };
     hooks.startCheck = [entry, folder]() -> QCoro::Task<bool> {

@@ -76,16 +76,25 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
 
   QCoro::Task<void> receiveRecord(std::weak_ptr<ReceiverReplies> controller, Session session,
                                   Record record);
+  // receiveRecord for several records at once: one room check and one history write for all of
+  // them, then each goes its own way (found here already, following a running download, or
+  // downloaded). Completes once each has.
+  QCoro::Task<void> receiveRecords(std::weak_ptr<ReceiverReplies> controller,
+                                   std::vector<std::pair<Session, Record>> records);
   QCoro::Task<bool> queryExists(Record record);
 
   const std::vector<Session>& sessions() const { return sessions_; }
   Session session(const QString& sid) const;
-  const std::vector<std::shared_ptr<StoredFile>>& storedFiles() const { return storedFiles_; }
+  // Downloads in progress (entries that records follow).
+  int storedFileCount() const { return static_cast<int>(storedFiles_.size()); }
   Downloader& downloader() { return *downloader_; }
   const Options& options() const { return options_; }
 
  private:
   explicit Receiver(Options options);
+  // After the history row: into the session, then present already, joined or downloaded.
+  QCoro::Task<void> accept(std::weak_ptr<ReceiverReplies> controller, Session session,
+                           Record record);
   QCoro::Task<void> download(Record record, std::shared_ptr<StoredFile> entry);
   QCoro::Task<void> downloadCollection(Record record, std::shared_ptr<StoredFile> entry);
   void addEntry(const std::shared_ptr<StoredFile>& entry);
@@ -98,7 +107,11 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
 
   Options options_;
   std::vector<Session> sessions_;  // in the order announced
-  std::vector<std::shared_ptr<StoredFile>> storedFiles_;
+  // By address: with thousands of files queued, finding one to remove must not be a scan.
+  QHash<const StoredFile*, std::shared_ptr<StoredFile>> storedFiles_;
+  // Where each record id sits in its session's list, so that an announced record finds the
+  // one it replaces without a scan per record (the square of thousands). Checked before use.
+  QHash<const AndroidTransferSession*, QHash<QString, std::size_t>> positions_;
   QHash<QString, std::vector<std::shared_ptr<StoredFile>>> entriesByIdentity_;
   std::unique_ptr<Downloader> downloader_;
 };

@@ -1,6 +1,7 @@
 #include "transfer/webserver/upload_task.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -76,6 +77,22 @@ QCoro::Task<void> UploadTask::run(std::shared_ptr<State> state, Hooks hooks) {
     if (hooks.start) co_await hooks.start();
 
     QIODevice* source = state->source.get();
+    // A file goes from the file to the socket inside the system; the copy below is for other
+    // sources and for files the system will not send that way.
+    auto* file = qobject_cast<QFile*>(source);
+    if (file && file->handle() >= 0 && !state->stopped && count < state->length) {
+      const qint64 from = file->pos();
+      auto sending = response->sendFile(file->handle(), from, state->length - count,
+                                        [&](qint64) { reportProgress(); });
+      const XWebServletResponse::FileSent sent = co_await std::move(sending);
+      count += sent.sent;
+      if (!sent.refused) {
+        source = nullptr;
+      } else if (sent.sent > 0 && !file->seek(from + sent.sent)) {
+        message = file->errorString();
+        source = nullptr;
+      }
+    }
     while (source && !state->stopped && count < state->length) {
       QByteArray chunk(std::min(state->chunkSize, state->length - count), Qt::Uninitialized);
       const qint64 read = source->read(chunk.data(), chunk.size());

@@ -21,9 +21,11 @@ QString contentDisposition(const QString& name);
 // Streams one file body into an HTTP answer.
 //
 // start() sets "Content-Length" (= length) and "Content-Disposition", awaits the start hook, then
-// reads the source in chunks and writes each as the socket drains, calling the progress hook
-// with the bytes the socket has taken since the last call; it never holds more than a chunk or
-// two of the file. It then closes the answer and awaits exactly one of:
+// sends the body. A source that is an open QFile goes from the file to the socket inside the
+// system (sendfile), from the file's current position; where the system refuses that, and for
+// any other source, the body is read in chunks and each written as the socket drains, never
+// more than a chunk or two held. The progress hook gets the bytes the system has taken since
+// the last call. It then closes the answer and awaits exactly one of:
 // - success: not stopped, `length` bytes written and all of them handed to the system;
 // - failure("0", text): stopped or the source ran short ("unknow error"), a read error (its
 //   text), the peer gone (the socket's error text), or an exception from the earlier steps (its

@@ -4,6 +4,12 @@
 
 #include <QObject>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <signal.h>
+#include <sys/sendfile.h>
+#include <time.h>
 
 #include "common/logging.h"
 
@@ -27,6 +33,31 @@ bool isValidValue(const QString& value) {
 }
 
 bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// At most this much per sendfile() call, so progress comes in steps a page can show; and at
+// most a slice before the loop lets other work run.
+constexpr qint64 kSendFilePiece = 512 * 1024;
+constexpr qint64 kSendFileSlice = 4 * 1024 * 1024;
+
+// sendfile() with SIGPIPE held back for this call only: a peer that hung up is an EPIPE to
+// handle, not a signal that ends the process. The signal it raised is taken back before it is
+// unblocked.
+ssize_t sendFileQuietly(int out, int in, off_t* offset, size_t count) {
+  sigset_t pipe, old;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, &old);
+  const ssize_t n = ::sendfile(out, in, offset, count);
+  const int error = errno;
+  if (n < 0 && error == EPIPE) {
+    const timespec none{0, 0};
+    while (sigtimedwait(&pipe, nullptr, &none) == SIGPIPE) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  errno = error;
+  return n;
+}
 
 }  // namespace
 
@@ -161,6 +192,8 @@ void XWebServletResponse::markGone(QString why) {
     gone_ = true;
     errorText_ = std::move(why);
   }
+  // Its descriptor is closing or closed.
+  writable_.reset();
   wakeWaiter();
 }
 
@@ -242,6 +275,79 @@ QCoro::Task<bool> XWebServletResponse::write(QByteArray data) {
     bodyWritten_ += size;
   }
   co_return whole;
+}
+
+QCoro::Task<XWebServletResponse::FileSent> XWebServletResponse::sendFile(
+    int fd, qint64 offset, qint64 length, std::function<void(qint64)> progress) {
+  const auto self = shared_from_this();
+  FileSent result;
+  if (gone_ || closing_ || length <= 0) co_return result;
+  if (declaredLength_ < 0) {
+    result.refused = true;
+    co_return result;
+  }
+  length = std::min(length, declaredLength_ - bodyWritten_);
+  if (options_.headRequest) {
+    bodyWritten_ += length;
+    result.sent = length;
+    if (progress) progress(length);
+    co_return result;
+  }
+  sendHead();
+  // The system writes to the socket behind Qt's back: whatever Qt still holds goes first.
+  while (!gone_ && queuedOnSocket() > 0) co_await nextEvent();
+
+  off_t position = static_cast<off_t>(offset);
+  qint64 left = length;
+  qint64 slice = 0;  // taken since the loop last let the event loop run
+  while (!gone_ && left > 0) {
+    const int socket = socket_ ? static_cast<int>(socket_->socketDescriptor()) : -1;
+    if (socket < 0) {
+      markGone(QStringLiteral("the connection is closed"));
+      break;
+    }
+    const ssize_t n =
+        slice < kSendFileSlice
+            ? sendFileQuietly(
+                  socket, fd, &position,
+                  static_cast<size_t>(std::min({left, kSendFilePiece, kSendFileSlice - slice})))
+            : -1;
+    const int error = slice < kSendFileSlice ? errno : EAGAIN;
+    if (n > 0) {
+      left -= n;
+      slice += n;
+      bodyWritten_ += n;
+      handedOver_ += n;  // Qt never sees these bytes, so its bytesWritten does not count them
+      result.sent += n;
+      if (progress) progress(n);
+      continue;
+    }
+    if (n == 0) break;  // the file is shorter than it was
+    if (error == EINTR) continue;
+    if (error == EAGAIN || error == EWOULDBLOCK) {
+      // Full, or time to let others run: wait until the socket can take more.
+      slice = 0;
+      if (!writable_) {
+        writable_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write);
+        QObject::connect(writable_.get(), &QSocketNotifier::activated, context_.get(), [this] {
+          if (writable_) writable_->setEnabled(false);
+          wakeWaiter();
+        });
+      }
+      writable_->setEnabled(true);
+      co_await nextEvent();
+      if (writable_) writable_->setEnabled(false);
+      continue;
+    }
+    if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ESPIPE) {
+      // This file cannot go that way (a pipe, a file system without it): the caller copies.
+      result.refused = true;
+      break;
+    }
+    markGone(QString::fromLocal8Bit(std::strerror(error)));
+  }
+  writable_.reset();
+  co_return result;
 }
 
 QCoro::Task<bool> XWebServletResponse::close() {

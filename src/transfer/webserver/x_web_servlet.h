@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTcpSocket>
 #include <QVariantMap>
@@ -64,6 +65,9 @@ class XWebServletRequest {
 //   socket still holds data and the chunk would take its queue past kMaxQueuedBytes (or past
 //   the chunk's own size when that is larger), so a slow peer holds back the producer instead of
 //   filling memory. Bytes beyond the declared length are not sent.
+// - File bodies: sendFile() hands a range of an open file to the system, which copies it to the
+//   connection itself (sendfile(2)), once the head and anything written before have left the
+//   socket's buffer, as fast as the connection takes it.
 // - Without a declared length the body is kept until close() and sent with its length; that is
 //   for small answers (at most kMaxBufferedBody).
 // - An answer to HEAD sends the head only; its body writes are accepted and dropped.
@@ -104,7 +108,21 @@ class XWebServletResponse : public std::enable_shared_from_this<XWebServletRespo
 
   // True when the whole chunk was accepted (queued on the socket, kept, or dropped for HEAD).
   QCoro::Task<bool> write(QByteArray data);
-  // Body bytes accepted by write().
+  // What sendFile() did: the bytes the system took, and whether it refused to send this file
+  // that way before taking the rest (`sent` bytes went out; the caller may copy the others).
+  struct FileSent {
+    qint64 sent = 0;
+    bool refused = false;
+  };
+  // Sends `length` bytes of the open file `fd` from `offset` (the file's own position is not
+  // used or moved), straight from the file to the socket, waiting for the socket to be writable
+  // whenever it is full: never blocks and holds no copy. `progress(n)` runs after each piece
+  // the system took. Needs a declared "Content-Length" (refused otherwise, with nothing sent);
+  // an answer to HEAD counts the bytes without sending them. Stops early when the peer goes or
+  // the answer is aborted, or when the file ends before `length`.
+  QCoro::Task<FileSent> sendFile(int fd, qint64 offset, qint64 length,
+                                 std::function<void(qint64)> progress);
+  // Body bytes accepted by write() or sent by sendFile().
   qint64 bodyBytesWritten() const { return bodyWritten_; }
   // Body bytes the socket has handed to the system (written minus still queued).
   qint64 bodyBytesTaken() const;
@@ -148,6 +166,8 @@ class XWebServletResponse : public std::enable_shared_from_this<XWebServletRespo
   QString errorText_;
   std::optional<OneShot<>> waiter_;
   OneShot<bool> done_;
+  // Wakes sendFile() when the socket can take more; only while it waits.
+  std::unique_ptr<QSocketNotifier> writable_;
 };
 
 // A request handler; a new one serves each request.

@@ -5,8 +5,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -539,6 +542,114 @@ TEST_F(DownloaderTest, StallTimeoutReachesItsTasks) {
   ASSERT_TRUE(test::waitUntil([&] { return out.done(); }, 5s));
   ASSERT_EQ(out.failures.size(), 1u);
   EXPECT_EQ(out.failures[0].errorCode, QStringLiteral("timeout"));
+}
+
+}  // namespace
+}  // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+// Downloads one after another on one lane; true when every body arrived whole.
+bool downloadInTurn(Downloader& downloader, const std::vector<Script>& scripts,
+                    std::vector<Outcome>& outs) {
+  outs.assign(scripts.size(), Outcome{});
+  for (std::size_t i = 0; i < scripts.size(); ++i) downloader.add(hooksFor(&outs[i], scripts[i]));
+  const bool ended = test::waitUntil(
+      [&] { return std::all_of(outs.begin(), outs.end(), [](auto& o) { return o.done(); }); }, 10s);
+  return ended &&
+         std::all_of(outs.begin(), outs.end(), [](const Outcome& o) { return o.successes == 1; });
+}
+
+TEST_F(DownloaderTest, KeptConnectionsCarryTheNextDownloads) {
+  ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
+  startServer();
+  const QByteArray a = randomBytes(70 * 1024), b = randomBytes(4096), c = randomBytes(1);
+  server_.setResponse(QStringLiteral("/a"), {.body = a});
+  server_.setResponse(QStringLiteral("/b"), {.body = b});
+  server_.setResponse(QStringLiteral("/c"), {.body = c});
+  // The server says it closes after this answer: the connection is not used again.
+  server_.setResponse(QStringLiteral("/last"),
+                      {.body = "bye", .headers = {{"Connection", "close"}}});
+
+  Downloader downloader(1);
+  std::vector<Script> scripts;
+  for (const char* path : {"/a", "/b", "/c", "/last", "/a"}) {
+    Script s = script(QString::fromLatin1(path));
+    s.tempPath = dir_.filePath(QStringLiteral("k%1.tmp").arg(scripts.size()));
+    scripts.push_back(s);
+  }
+  std::vector<Outcome> outs;
+  ASSERT_TRUE(downloadInTurn(downloader, scripts, outs));
+  EXPECT_EQ(server_.requestCount(), 5);
+  EXPECT_EQ(server_.connectionCount(), 2);  // /a /b /c /last on one, the last /a on another
+  for (const auto& request : server_.requests())
+    EXPECT_FALSE(request.headers.contains("connection")) << request.target.toStdString();
+  const std::vector<QByteArray> bodies{a, b, c, "bye", a};
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    QFile file(scripts[i].tempPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bodies[i]) << i;
+  }
+  // Idle connections are closed with the downloader's end of work.
+  EXPECT_EQ(downloader.connections()->idleCount(), 1);
+  downloader.setDisabled();
+  EXPECT_EQ(downloader.connections()->idleCount(), 0);
+}
+
+// A server that hangs up a kept connection when the next request arrives on it, as one whose
+// idle timer ran out just then would.
+class ForgetfulServer : public QObject {
+ public:
+  bool listen() {
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++connections_;
+        auto answered = std::make_shared<int>(0);
+        connect(socket, &QIODevice::readyRead, socket, [socket, answered] {
+          const QByteArray request = socket->readAll();
+          if (!request.contains("\r\n\r\n")) return;
+          if (++*answered > 1) {
+            socket->abort();
+            return;
+          }
+          socket->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+        });
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+    return server_.listen(QHostAddress::LocalHost);
+  }
+  QUrl url() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/f").arg(server_.serverPort()));
+  }
+  int connections() const { return connections_; }
+
+ private:
+  QTcpServer server_;
+  int connections_ = 0;
+};
+
+TEST_F(DownloaderTest, AKeptConnectionClosedUnderTheRequestIsReplacedOnce) {
+  ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
+  ForgetfulServer server;
+  ASSERT_TRUE(server.listen());
+  Downloader downloader(1);
+  std::vector<Script> scripts(3);
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    scripts[i].url = server.url();
+    scripts[i].tempPath = dir_.filePath(QStringLiteral("r%1.tmp").arg(i));
+  }
+  std::vector<Outcome> outs;
+  ASSERT_TRUE(downloadInTurn(downloader, scripts, outs));
+  // Each later download found the kept connection hung up and went again on a new one.
+  EXPECT_EQ(server.connections(), 3);
+  for (const Script& s : scripts) {
+    QFile file(s.tempPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "hello");
+  }
+  for (const Outcome& o : outs) EXPECT_EQ(o.progressSum, 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "transfer/webserver/upload_task.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -241,6 +242,32 @@ TEST_F(UploadTaskTest, BrokenSourcesAndHooksEndInTheFailureHook) {
     ASSERT_TRUE(waitUntil([&] { return recorded->done; }));
     EXPECT_EQ(recorded->events, (std::vector<std::string>{"start", c.failure}));
   }
+}
+
+// A pipe is a QFile with a descriptor that the system will not send from (sendfile refuses
+// it): the body goes by the copy path instead, whole.
+TEST_F(UploadTaskTest, FilesTheSystemWillNotSendGoByCopy) {
+  const QByteArray content = fileBytes(60 * 1024);  // fits the pipe's buffer: no writer needed
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ASSERT_EQ(::write(fds[1], content.constData(), content.size()), content.size());
+  ::close(fds[1]);
+  const int readEnd = fds[0];
+  const auto recorded =
+      serve({"piped",
+             [readEnd]() -> std::unique_ptr<QIODevice> {
+               auto file = std::make_unique<QFile>();
+               EXPECT_TRUE(file->open(readEnd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+               return file;
+             },
+             content.size(), false});
+  const auto reply = get();
+  ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, 30s));
+  EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
+  EXPECT_TRUE(reply->readAll() == content);
+  ASSERT_TRUE(waitUntil([&] { return recorded->done; }));
+  EXPECT_EQ(recorded->events, (std::vector<std::string>{"start", "success"}));
+  EXPECT_EQ(recorded->progressSum, content.size());
 }
 
 class UploadTaskStreamingTest : public UploadTaskTest {

@@ -114,7 +114,9 @@ void HeadlessView::transferRecord(const Session& session, const Record& record) 
 
 void HeadlessView::transferStarted(const Session& session, const Record& record) {
   page_->transferStarted(session, record);
-  lastProgressMs_.insert(record->id, 0);
+  // The first progress line comes a quarter second in: a small file finishes before it and
+  // shows only its end, instead of a line at 0 % for every file.
+  lastProgressMs_.insert(record->id, utils::nowMs());
 }
 
 void HeadlessView::transferProgressChanged(const Session& session, const Record& record,

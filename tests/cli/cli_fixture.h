@@ -131,6 +131,27 @@ class CliTest : public ::testing::Test {
     f.write(bytes);
   }
 
+  // A file of `mebibytes` MiB of `fill`.
+  void writeBig(const QString& name, int mebibytes, char fill) {
+    QFile big(path(name));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, fill);
+    for (int i = 0; i < mebibytes; ++i) big.write(block);
+  }
+
+  // "name:state" of every history row of a profile, as `history --json` prints them.
+  QStringList historyOf(const QString& profile) {
+    QProcess history;
+    history.start(cliPath(), {QStringLiteral("--profile"), path(profile), QStringLiteral("--json"),
+                              QStringLiteral("history"), QStringLiteral("--limit"),
+                              QStringLiteral("100000")});
+    EXPECT_TRUE(history.waitForFinished(120000));
+    QStringList rows;
+    for (const Json& e : events(history.readAllStandardOutput()))
+      rows << QString::fromStdString(e.value("name", "") + ":" + e.value("state", ""));
+    return rows;
+  }
+
   QString peerAddress() const { return peer_->peerAddress().toString(); }
 
   QTemporaryDir dir_;

@@ -60,14 +60,8 @@ class ScaleTest : public CliTest {
 
   // The states of a profile's history rows, counted.
   QMap<QString, int> historyStates(const QString& profile) {
-    QProcess history;
-    history.start(test::cliPath(), {QStringLiteral("--profile"), path(profile),
-                                    QStringLiteral("--json"), QStringLiteral("history"),
-                                    QStringLiteral("--limit"), QStringLiteral("100000")});
-    EXPECT_TRUE(history.waitForFinished(120000));
     QMap<QString, int> states;
-    for (const Json& e : events(history.readAllStandardOutput()))
-      ++states[QString::fromStdString(e.value("state", ""))];
+    for (const QString& row : historyOf(profile)) ++states[row.section(QLatin1Char(':'), -1)];
     return states;
   }
 };
@@ -92,7 +86,7 @@ TEST_F(ScaleTest, FifteenThousandFilesArriveBothWays) {
   EXPECT_EQ(byName(path(QStringLiteral("rx"))), sent) << "serve received";
   EXPECT_EQ(byName(path(QStringLiteral("tx-rx"))), sent) << "the peer received";
   // Each side: 15,000 sent and 15,000 received, all finished.
-  for (const QString profile : {QStringLiteral("rx-profile"), QStringLiteral("tx-profile")}) {
+  for (const QString& profile : {QStringLiteral("rx-profile"), QStringLiteral("tx-profile")}) {
     const auto states = historyStates(profile);
     EXPECT_EQ(states.value(QStringLiteral("finished")), 2 * kFiles) << profile.toStdString();
     EXPECT_EQ(states.size(), 1) << profile.toStdString();
@@ -112,7 +106,7 @@ TEST_F(ScaleTest, AFourGibibyteFileArrivesBothWays) {
   EXPECT_EQ(stopServe(), 0);
   EXPECT_EQ(sha(path(QStringLiteral("rx/pc/file/big.bin"))), digest);
   EXPECT_EQ(sha(path(QStringLiteral("tx-rx/pc/file/big.bin"))), digest);
-  for (const QString profile : {QStringLiteral("rx-profile"), QStringLiteral("tx-profile")})
+  for (const QString& profile : {QStringLiteral("rx-profile"), QStringLiteral("tx-profile")})
     EXPECT_EQ(historyStates(profile).value(QStringLiteral("finished")), 2) << profile.toStdString();
 }
 

@@ -194,12 +194,7 @@ TEST_F(CliTest, DiscoverSeesTheServingPeer) {
 }
 
 TEST_F(CliTest, KilledSenderLeavesNoPartialFileAndTheNextPeerIsServed) {
-  {
-    QFile big(path(QStringLiteral("big.bin")));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    const QByteArray block(1 << 20, 'z');
-    for (int i = 0; i < 512; ++i) big.write(block);
-  }
+  writeBig(QStringLiteral("big.bin"), 512, 'z');
   write(QStringLiteral("small.txt"), "small");
   startServe({QStringLiteral("--accept"), QStringLiteral("all")});
 
@@ -232,13 +227,7 @@ TEST_F(CliTest, KilledSenderLeavesNoPartialFileAndTheNextPeerIsServed) {
   while (it.hasNext()) landed << QDir(path(QStringLiteral("rx"))).relativeFilePath(it.next());
   EXPECT_EQ(landed, QStringList{QStringLiteral("pc/file/small.txt")});
 
-  QProcess history;
-  history.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("rx-profile")),
-                            QStringLiteral("--json"), QStringLiteral("history")});
-  ASSERT_TRUE(history.waitForFinished(20000));
-  QStringList states;
-  for (const Json& e : events(history.readAllStandardOutput()))
-    states << QString::fromStdString(e.value("name", "") + ":" + e.value("state", ""));
+  QStringList states = historyOf(QStringLiteral("rx-profile"));
   states.sort();
   EXPECT_EQ(states,
             (QStringList{QStringLiteral("big.bin:failure"), QStringLiteral("small.txt:finished")}));
@@ -271,12 +260,7 @@ TEST_F(CliTest, EachSendersGoodbyeLetsTheNextOneIn) {
 
 // The other direction: the peer pulling a file from serve is killed mid-download.
 TEST_F(CliTest, KilledReceiverLeavesAFailureAndTheNextPeerIsServed) {
-  {
-    QFile big(path(QStringLiteral("big.bin")));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    const QByteArray block(1 << 20, 'y');
-    for (int i = 0; i < 512; ++i) big.write(block);
-  }
+  writeBig(QStringLiteral("big.bin"), 512, 'y');
   write(QStringLiteral("small.txt"), "small");
   startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),
               path(QStringLiteral("big.bin"))});
@@ -319,13 +303,7 @@ TEST_F(CliTest, KilledReceiverLeavesAFailureAndTheNextPeerIsServed) {
   EXPECT_FALSE(it.hasNext()) << "partial file at the killed receiver's destination";
   EXPECT_EQ(sha(path(QStringLiteral("tx-rx2/pc/file/big.bin"))), sha(path(QStringLiteral("big.bin"))));
 
-  QProcess history;
-  history.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("rx-profile")),
-                            QStringLiteral("--json"), QStringLiteral("history")});
-  ASSERT_TRUE(history.waitForFinished(20000));
-  QStringList states;
-  for (const Json& e : events(history.readAllStandardOutput()))
-    states << QString::fromStdString(e.value("name", "") + ":" + e.value("state", ""));
+  QStringList states = historyOf(QStringLiteral("rx-profile"));
   EXPECT_TRUE(states.contains(QStringLiteral("big.bin:failure"))) << states.join(' ').toStdString();
   EXPECT_TRUE(states.contains(QStringLiteral("big.bin:finished"))) << states.join(' ').toStdString();
 }

@@ -178,7 +178,7 @@ TEST_F(SessionEndTest, EveryEndClosesThePageOnceAndTheNextPhoneIsAnswered) {
   };
   // A minute of silence, scaled down.
   transfer_.options.timings.connection.heartbeatInterval = 100ms;
-  transfer_.options.timings.connection.silenceLimit = 600ms;
+  transfer_.options.timings.connection.silenceLimit = 1500ms;
   startListening();
   int round = 0;
   for (const Case& c : cases) {

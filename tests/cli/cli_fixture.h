@@ -51,6 +51,15 @@ inline bool hasEvent(const QByteArray& output, const std::string& name) {
   return false;
 }
 
+// A zelvo-cli run on the profile `profile` with --json: its exit code and what it printed.
+inline std::pair<int, QByteArray> runJson(const QString& profile, const QStringList& arguments) {
+  QProcess p;
+  p.start(cliPath(), QStringList{QStringLiteral("--profile"), profile, QStringLiteral("--json")} +
+                         arguments);
+  p.waitForFinished(20000);
+  return std::make_pair(p.exitCode(), p.readAllStandardOutput());
+}
+
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {

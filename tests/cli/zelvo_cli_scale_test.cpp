@@ -58,6 +58,19 @@ class ScaleTest : public CliTest {
     return out;
   }
 
+  // `source` pushed by serve to a peer that connects (into tx-rx), and sent by that peer to
+  // serve (into rx), in one session.
+  void sendBothWays(const QString& source) {
+    startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),
+                path(source)});
+    const Run both = run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx")),
+                          QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                          path(source)},
+                         20min);
+    EXPECT_EQ(both.code, 0) << both.err.right(2000).toStdString();
+    EXPECT_EQ(stopServe(), 0);
+  }
+
   // The states of a profile's history rows, counted.
   QMap<QString, int> historyStates(const QString& profile) {
     QMap<QString, int> states;
@@ -73,15 +86,7 @@ TEST_F(ScaleTest, FifteenThousandFilesArriveBothWays) {
     sent.insert(QFileInfo(relative).fileName(), digest);
   ASSERT_EQ(sent.size(), kFiles);
 
-  // Pushed by serve to a peer that connects, and sent by that peer to serve.
-  startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),
-              path(QStringLiteral("many"))});
-  const Run both = run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx")),
-                        QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
-                        path(QStringLiteral("many"))},
-                       20min);
-  EXPECT_EQ(both.code, 0) << both.err.right(2000).toStdString();
-  EXPECT_EQ(stopServe(), 0);
+  sendBothWays(QStringLiteral("many"));
 
   EXPECT_EQ(byName(path(QStringLiteral("rx"))), sent) << "serve received";
   EXPECT_EQ(byName(path(QStringLiteral("tx-rx"))), sent) << "the peer received";
@@ -96,14 +101,7 @@ TEST_F(ScaleTest, FifteenThousandFilesArriveBothWays) {
 TEST_F(ScaleTest, AFourGibibyteFileArrivesBothWays) {
   makeBigFile(QStringLiteral("big.bin"));
   const QByteArray digest = sha(path(QStringLiteral("big.bin")));
-  startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),
-              path(QStringLiteral("big.bin"))});
-  const Run both = run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx")),
-                        QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
-                        path(QStringLiteral("big.bin"))},
-                       20min);
-  EXPECT_EQ(both.code, 0) << both.err.right(2000).toStdString();
-  EXPECT_EQ(stopServe(), 0);
+  sendBothWays(QStringLiteral("big.bin"));
   EXPECT_EQ(sha(path(QStringLiteral("rx/pc/file/big.bin"))), digest);
   EXPECT_EQ(sha(path(QStringLiteral("tx-rx/pc/file/big.bin"))), digest);
   for (const QString& profile : {QStringLiteral("rx-profile"), QStringLiteral("tx-profile")})

@@ -338,14 +338,7 @@ TEST(CliArguments, BadArgumentsExitWithUsageCode) {
 TEST(CliArguments, TrustListAddRemoveKeepsTheProfile) {
   if (!QFileInfo(cliPath()).isExecutable()) GTEST_SKIP() << "zelvo-cli not built";
   QTemporaryDir dir;
-  auto cli = [&](QStringList arguments) {
-    QProcess p;
-    p.start(
-        cliPath(),
-        QStringList{QStringLiteral("--profile"), dir.path(), QStringLiteral("--json")} + arguments);
-    p.waitForFinished(20000);
-    return std::make_pair(p.exitCode(), p.readAllStandardOutput());
-  };
+  auto cli = [&](const QStringList& arguments) { return test::runJson(dir.path(), arguments); };
   EXPECT_EQ(cli({QStringLiteral("trust"), QStringLiteral("add"), QStringLiteral("PEER/1"),
                  QStringLiteral("Ana")})
                 .first,
@@ -368,14 +361,7 @@ TEST(CliArguments, TrustListAddRemoveKeepsTheProfile) {
 TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
   if (!QFileInfo(cliPath()).isExecutable()) GTEST_SKIP() << "zelvo-cli not built";
   QTemporaryDir dir;
-  auto cli = [&](QStringList arguments) {
-    QProcess p;
-    p.start(
-        cliPath(),
-        QStringList{QStringLiteral("--profile"), dir.path(), QStringLiteral("--json")} + arguments);
-    p.waitForFinished(20000);
-    return std::make_pair(p.exitCode(), p.readAllStandardOutput());
-  };
+  auto cli = [&](const QStringList& arguments) { return test::runJson(dir.path(), arguments); };
   auto value = [&](const QString& key) -> Json {
     auto [code, out] = cli({QStringLiteral("config"), QStringLiteral("get"), key});
     EXPECT_EQ(code, 0) << key.toStdString();

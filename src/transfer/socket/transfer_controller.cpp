@@ -81,10 +81,7 @@ SocketTransferController::SocketTransferController(TransferConfig config, ADUser
       fileServer(WebFileServer::shared()),
       timings_(timings) {}
 
-SocketTransferController::~SocketTransferController() {
-  withdrawPeerDownloads();
-  for (const auto& session : sentSessions_) fileServer.forgetSession(session);
-}
+SocketTransferController::~SocketTransferController() { releaseFileServer(); }
 
 QString SocketTransferController::remoteAddress() const {
   if (!connection || !connection->socket()) return {};

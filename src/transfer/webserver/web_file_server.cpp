@@ -255,16 +255,6 @@ QCoro::Task<void> WebFileServer::cancelRecord(Record record, Session session) {
   record->cancel();
 }
 
-QCoro::Task<void> WebFileServer::cancelAll() {
-  const QList<Record> records = recordById.values();
-  for (const Record& record : records) {
-    if (record->state == TransferState::transfering() ||
-        record->state == TransferState::waiting()) {
-      co_await cancel(record->id);
-    }
-  }
-}
-
 std::vector<std::pair<WebFileServer::Record, WebFileServer::Session>> WebFileServer::unfinished(
     const std::vector<Session>& sessions) const {
   std::vector<std::pair<Record, Session>> due;

@@ -73,9 +73,7 @@ class WebFileServer {
 
   // false when the record or its session is not registered.
   QCoro::Task<bool> cancel(QString recordId);
-  // Cancels every registered record still waiting or transferring.
-  QCoro::Task<void> cancelAll();
-  // The same for the records of these sessions only.
+  // Cancels the records of these sessions that are still waiting or transferring.
   QCoro::Task<void> cancelAll(std::vector<Session> sessions);
   // The unfinished records of these sessions fail: their peer is gone.
   QCoro::Task<void> failAll(std::vector<Session> sessions);

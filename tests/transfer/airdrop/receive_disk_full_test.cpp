@@ -88,9 +88,10 @@ struct Page : TransferSessionListener {
   }
 };
 
-QByteArray bytes(qsizetype size, int seed) {
+// Contents that differ from file to file, so a mixed-up file shows.
+QByteArray patterned(qsizetype size, char first) {
   QByteArray b(size, Qt::Uninitialized);
-  for (qsizetype i = 0; i < size; ++i) b[i] = static_cast<char>((i * 131 + seed) % 251);
+  for (qsizetype i = 0; i < size; ++i) b[i] = static_cast<char>(first + i % 199);
   return b;
 }
 
@@ -200,9 +201,9 @@ class ReceiveDiskFullTest : public test::HistoryTest {
 
 TEST_F(ReceiveDiskFullTest, AFileThatDoesNotFitFailsAloneAndLeavesNothingBehind) {
   connectPhone();
-  const QByteArray first = bytes(100 * 1024, 1);
-  const QByteArray tooBig = bytes(2 * kDiskKiB * 1024, 2);
-  const QByteArray next = bytes(100 * 1024, 3);
+  const QByteArray first = patterned(100 * 1024, 1);
+  const QByteArray tooBig = patterned(2 * kDiskKiB * 1024, 2);
+  const QByteArray next = patterned(100 * 1024, 3);
 
   offer(QStringLiteral("R1"), QStringLiteral("first.txt"), first);
   ASSERT_EQ(page_->events.last(), "completed:R1");

@@ -46,13 +46,13 @@
 #include "service/document_factory.h"
 #include "support/folder_per_kind.h"
 #include "support/netns.h"
-#include "transfer/airdrop/ad_transfer_intercepter.h"
+#include "history/transfer_history.h"
 #include "transfer/airdrop/download_task.h"
 #include "transfer/airdrop/downloader.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
 #include "transfer/airdrop/receiver.h"
 #include "transfer/message/content_items_message.h"
-#include "transfer/socket/android_transfer_session.h"
+#include "transfer/api/transfer_session.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -362,7 +362,7 @@ double receiveOnce(const QStringList& names, qint64 size) {
     const QString path = co_await std::move(making);
     co_return std::make_shared<FileTransferDataWriter>(path);
   };
-  options.intercepter = std::make_shared<ADReceiveTransferIntercepter>();
+  options.interceptor = std::make_shared<ReceiveTransferHistory>();
   options.dataSource = counter;
   options.nickname = QStringLiteral("bench");
   auto receiver = Receiver::create(std::move(options));
@@ -381,7 +381,7 @@ double receiveOnce(const QStringList& names, qint64 size) {
   }
   QElapsedTimer clock;
   clock.start();
-  receiver->receiveSession(std::make_shared<AndroidTransferSession>(
+  receiver->receiveSession(std::make_shared<TransferSession>(
       QStringLiteral("S"), TransferType::receive(), static_cast<int>(names.size())));
   receiver->receiveContentItems(
       {}, ContentItemsMessage(QStringLiteral("phone"), QStringLiteral("pc"), std::move(items)));
@@ -391,7 +391,7 @@ double receiveOnce(const QStringList& names, qint64 size) {
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   const bool whole = counter->completed == names.size();
   receiver.reset();
-  DatabaseController::resetForTesting();
+  DatabaseController::close();
   QDir(work).removeRecursively();
   return whole ? seconds : -1;
 }

@@ -89,7 +89,7 @@ QCoro::Task<void> run(int records, int slice) {
   for (int i = 0; i < records; ++i) {
     const TransferModel model = waitingRow(i);
     writes.push_back(transfer->save(model));
-    writes.push_back(transfer->updateField(model.id, TransferState::transfering(), std::nullopt,
+    writes.push_back(transfer->updateField(model.id, TransferState::transferring(), std::nullopt,
                                            1'700'000'100'000 + i));
     writes.push_back(transfer->updateField(model.id, TransferState::finished(), std::nullopt,
                                            1'700'000'200'000 + i));
@@ -128,7 +128,7 @@ void BM_InterceptorWrites(benchmark::State& state) {
     const auto last = QCoro::waitFor(
         DatabaseController::shared()->transfer()->load(waitingRow(records - 1).id, std::nullopt));
     if (!last || last->state != TransferState::finished()) state.SkipWithError("rows not written");
-    DatabaseController::resetForTesting();
+    DatabaseController::close();
     state.ResumeTiming();
   }
   state.counters["writes/sec"] = writesPerSec / static_cast<double>(state.iterations());

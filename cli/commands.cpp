@@ -17,31 +17,35 @@
 #include "analytics/ostrel_encrypt.h"
 #include "analytics/statistics.h"
 #include "analytics/statistics_settings.h"
+#include "app/app_root.h"
 #include "base/one_shot.h"
+#include "base/logging.h"
+#include "common/log_failure.h"
 #include "common/utils.h"
 #include "database/database_controller.h"
 #include "database/database_error.h"
 #include "database/transfer_dao_queue.h"
-#include "headless_view.h"
+#include "event_printer.h"
+#include "file_system/storage_folder_error.h"
 #include "host/business_host.h"
 #include "host/host.h"
 #include "host/host_paths.h"
 #include "host/profile.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"
+#include "host/trusted_devices.h"
+#include "page_printer.h"
+#include "pages/transfer/transfer_page_controller.h"
 #include "plugins/shell.h"
 #include "service/app_settings.h"
-#include "host/trusted_devices.h"
 #include "service/application.h"
 #include "service/connect_service.h"
-#include "service/document_factory.h"
 #include "service/navigation.h"
-#include "service/repository_directory.h"
-#include "service/storage_folder_error.h"
+#include "service/peer_document_factory.h"
 #include "service/transfer_connect_service.h"
-#include "service/windows_user_directory.h"
+#include "service/user_directory.h"
 #include "transfer/api/records/file_transfer_record.h"
-#include "transfer/socket/android_transfer_session.h"
+#include "transfer/api/transfer_session.h"
 #include "transfer/socket/discovery.h"
 #include "transfer/socket/transfer_controller.h"
 #include "transfer/webserver/web_file_server.h"
@@ -71,11 +75,12 @@ OneShot<void> stopSignal() {
   return stop;
 }
 
-// The host and the history under the profile, with the user's choices of this run.
+// The program's parts under the profile, with the user's choices of this run.
 struct Context {
-  std::unique_ptr<LinuxHost> host;
+  std::unique_ptr<AppRoot> root;
   EventPrinter printer;
-  QString dataFolder;
+  LinuxHost& host() const { return root->host(); }
+  const QString& dataFolder() const { return root->dataFolder(); }
 };
 
 // The commands that run as a client: they count as a start and report usage statistics when
@@ -85,9 +90,8 @@ bool runsAsClient(const Options& options) {
 }
 
 QCoro::Task<std::optional<QString>> setUp(const Options& options, Context& context) {
-  context.host = std::make_unique<LinuxHost>(HostPaths::fromProfileOption(options.profile));
-  context.host->install();
-  Profile& profile = context.host->profile();
+  context.root = std::make_unique<AppRoot>(HostPaths::fromProfileOption(options.profile));
+  Profile& profile = context.host().profile();
   if (!options.name.isEmpty() && !profile.setUserName(options.name))
     co_return QStringLiteral("the name was not accepted");
   if (!options.receiveDir.isEmpty()) {
@@ -95,46 +99,23 @@ QCoro::Task<std::optional<QString>> setUp(const Options& options, Context& conte
     if (!QDir().mkpath(dir) || !profile.setReceivedPath(dir))
       co_return QStringLiteral("cannot use %1 as receive folder").arg(dir);
   }
-  try {
-    const QString data = co_await WindowsUserDirectory::data();
-    co_await DatabaseController::setup(data + QStringLiteral("/zelvo.db"));
-    context.dataFolder = data;
-  } catch (const std::exception& error) {
-    co_return QStringLiteral("cannot open the history: %1").arg(QString::fromUtf8(error.what()));
-  }
-  if (runsAsClient(options)) {
-    // The same set-up as the window's after its history is open.
-    co_await Analytics::setup(context.dataFolder);
-    co_await Statistics::fireLaunchEvent();
-  }
-  co_return std::nullopt;
+  co_return co_await context.root->start(runsAsClient(options));
 }
 
-// Every file named, folders replaced by the files below them; the first missing path if any.
-std::optional<QString> expandPaths(const QStringList& paths, QStringList* files) {
+// The first of `paths` that does not exist, if any. (The transfer page turns the rest into
+// records: files as they are, folders as every file below them.)
+std::optional<QString> missingPath(const QStringList& paths) {
   for (const QString& path : paths) {
-    const QFileInfo info(path);
-    if (!info.exists()) return path;
-    if (info.isDir()) {
-      QStringList below;
-      QDirIterator it(info.absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-      while (it.hasNext()) below << it.next();
-      below.sort();
-      *files << below;
-    } else {
-      *files << info.absoluteFilePath();
-    }
+    if (!QFileInfo::exists(path)) return path;
   }
   return std::nullopt;
 }
 
-std::vector<std::shared_ptr<TransferRecord>> makeRecords(
-    const QStringList& files, const QString& host, const std::shared_ptr<HeadlessView>& view) {
-  std::vector<std::shared_ptr<TransferRecord>> records;
-  for (const QString& file : files)
-    records.push_back(FileTransferRecord::fromPath(file, host, view));
-  return records;
+// Absolute paths: the page resolves nothing against a working folder.
+QStringList absolutePaths(const QStringList& paths) {
+  QStringList out;
+  for (const QString& path : paths) out << QFileInfo(path).absoluteFilePath();
+  return out;
 }
 
 // ---- serve
@@ -168,6 +149,8 @@ QCoro::Task<int> askOnTerminal(ConfirmRequest request) {
   co_return result;
 }
 
+// Shows each connection as a transfer page, printed instead of drawn. The page switches the
+// connect service off while it shows and resets the listener when it closes, as in the window.
 class ServeNavigation : public Navigation {
  public:
   ServeNavigation(const Options& options, Context& context)
@@ -175,56 +158,64 @@ class ServeNavigation : public Navigation {
   bool hasContext() const override { return true; }
 
   void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
-    ConnectService::shared().enabled = false;
-    auto view = std::make_shared<HeadlessView>(context_.printer);
-    controllers_.push_back(controller);
-    view->connected(*controller);
-    std::weak_ptr<SocketTransferController> weak = controller;
-    view->follow(controller, [this, weak, view] {
-      // The page closes: let the next peer in.
-      std::erase_if(controllers_, [&](const auto& c) { return c == weak.lock() || !c; });
-      ConnectService::shared().enabled = true;
-      ConnectService::shared().reset();
-    });
-    controller->listen(view);
-    if (!options_.sendPaths.isEmpty()) offer(controller, view);
+    auto page = std::make_unique<TransferPageController>(
+        controller, TransferPageController::Environment::of(&ConnectService::shared(), this));
+    TransferPageController* raw = page.get();
+    auto printer = std::make_unique<PagePrinter>(context_.printer, *raw,
+                                                 PagePrinter::styleFor(context_.printer));
+    printer->printConnected();
+    // From the event loop: the controller is still reporting its end when this is asked.
+    QObject::connect(
+        raw, &TransferPageController::closeRequested, raw, [this, raw] { close(raw); },
+        Qt::QueuedConnection);
+    pages_.push_back(Shown{std::move(page), std::move(printer)});
+    raw->onInitState();
+    if (!options_.sendPaths.isEmpty()) logFailure(offer(raw), lcTransfer(), "serve --send:");
   }
 
   QCoro::Task<void> closeAll() {
-    const auto open = controllers_;
+    std::vector<std::shared_ptr<SocketTransferController>> open;
+    for (const auto& shown : pages_) open.push_back(shown.page->transferController);
     for (const auto& controller : open) co_await controller->close();
   }
 
  private:
-  QCoro::Task<void> offer(std::shared_ptr<SocketTransferController> controller,
-                          std::shared_ptr<HeadlessView> view) {
-    QStringList files;
-    if (const auto missing = expandPaths(options_.sendPaths, &files)) {
-      context_.printer.error(QStringLiteral("no such file: %1").arg(*missing));
-      co_return;
-    }
-    auto records = makeRecords(files, controller->localUser.id, view);
-    auto session = co_await controller->send(records);
-    if (!session) {
+  struct Shown {
+    std::unique_ptr<TransferPageController> page;
+    std::unique_ptr<PagePrinter> printer;
+  };
+
+  void close(TransferPageController* page) {
+    const auto found = std::find_if(pages_.begin(), pages_.end(), [page](const Shown& shown) {
+      return shown.page.get() == page;
+    });
+    if (found == pages_.end()) return;
+    found->printer->printDisconnected();
+    page->onDispose();
+    // Deleted from the event loop: this runs inside the page's own signal.
+    found->printer.release()->deleteLater();
+    found->page.release()->deleteLater();
+    pages_.erase(found);
+  }
+
+  QCoro::Task<void> offer(TransferPageController* page) {
+    QPointer<TransferPageController> guard(page);
+    const bool sent = co_await page->send(absolutePaths(options_.sendPaths));
+    if (guard && !sent)
       context_.printer.error(QStringLiteral("nothing could be offered to the peer"));
-      co_return;
-    }
   }
 
   const Options& options_;
   Context& context_;
-  std::vector<std::shared_ptr<SocketTransferController>> controllers_;
+  std::vector<Shown> pages_;
 };
 
 QCoro::Task<int> serve(const Options& options, Context& context) {
-  if (!options.sendPaths.isEmpty()) {
-    QStringList files;
-    if (const auto missing = expandPaths(options.sendPaths, &files)) {
-      context.printer.error(QStringLiteral("no such file: %1").arg(*missing));
-      co_return kExitUsage;
-    }
+  if (const auto missing = missingPath(options.sendPaths)) {
+    context.printer.error(QStringLiteral("no such file: %1").arg(*missing));
+    co_return kExitUsage;
   }
-  BusinessHost& business = context.host->business();
+  BusinessHost& business = context.host().business();
   if (options.accept == QLatin1String("all")) {
     business.setConfirmPolicy(ConfirmPolicy::Accept);
   } else if (options.accept == QLatin1String("ask") && ::isatty(STDIN_FILENO)) {
@@ -276,13 +267,8 @@ QString localAddressTowards(const QString& target) {
 }
 
 QCoro::Task<int> send(const Options& options, Context& context) {
-  QStringList files;
-  if (const auto missing = expandPaths(options.positional, &files)) {
+  if (const auto missing = missingPath(options.positional)) {
     context.printer.error(QStringLiteral("no such file: %1").arg(*missing));
-    co_return kExitUsage;
-  }
-  if (files.isEmpty()) {
-    context.printer.error(QStringLiteral("the folders hold no files"));
     co_return kExitUsage;
   }
   if (QHostAddress(options.to).isNull()) {
@@ -294,12 +280,9 @@ QCoro::Task<int> send(const Options& options, Context& context) {
   const ADUser localUser =
       co_await Application::makeUser(from, QString::number(WebFileServer::shared().port()));
 
-  PendingValue<QString> peerModel;
-  TransferConfig config;
-  config.documentFactory = std::make_shared<WindowsDocumentFactory>(
-      std::make_shared<ZelvoWindowsRepositoryDirectory>(peerModel));
-  auto controller = std::make_shared<AndroidTransferController>(config, localUser, false);
-  auto view = std::make_shared<HeadlessView>(context.printer);
+  OneShot<QString> peerModel;
+  const TransferConfig config = TransferConnectService::makeConfig(peerModel);
+  auto controller = std::make_shared<PeerTransferController>(config, localUser, false);
   OneShot<void> refused;
   const qint64 connectStartMs = utils::nowMs();
   const bool connected = co_await controller->connect(options.to, refused, from);
@@ -311,37 +294,46 @@ QCoro::Task<int> send(const Options& options, Context& context) {
                               : QStringLiteral("cannot reach %1").arg(options.to));
     co_return kExitFailed;
   }
-  peerModel.set(controller->target.deviceModel);
-  // Only now is the peer's address known for downloading; what it offered meanwhile was kept.
-  controller->listen(view);
+  peerModel.complete(controller->target.deviceModel);
 
-  view->connected(*controller);
+  // The page listens to the controller from here on: only now is the peer's address known for
+  // downloading, and what the peer offered meanwhile was kept for it.
+  TransferPageController::Environment environment;
+  environment.hasNavigationContext = [] { return true; };
+  TransferPageController page(controller, std::move(environment));
+  PagePrinter printer(context.printer, page, PagePrinter::styleFor(context.printer));
+  printer.printConnected();
   OneShot<void> over;
-  view->follow(controller, [over]() mutable { over.complete(); });
+  QObject::connect(&page, &TransferPageController::closeRequested, &page,
+                   [over]() mutable { over.complete(); });
   // Done when every record ended: ours, and any the peer offered meanwhile.
-  auto allEnded = [view, over]() mutable {
-    if (view->knownCount() > 0 && view->endedCount() >= view->knownCount()) over.complete();
+  auto allEnded = [&printer, over]() mutable {
+    if (printer.knownCount() > 0 && printer.endedCount() >= printer.knownCount()) over.complete();
   };
-  view->onRecordEnded = allEnded;
+  printer.onRecordEnded = allEnded;
   OneShot<void> stop = stopSignal();
   stop.onCompleted([over]() mutable { over.complete(); });
+  page.onInitState();
 
-  auto session = co_await controller->send(makeRecords(files, localUser.id, view));
-  if (!session) {
-    context.printer.error(QStringLiteral("the session could not be announced"));
+  if (!co_await page.send(absolutePaths(options.positional))) {
+    context.printer.error(printer.knownCount() == 0 && !controller->connection
+                              ? QStringLiteral("the connection ended before the files were offered")
+                              : QStringLiteral("nothing to send: the folders hold no files, or the "
+                                               "session could not be announced"));
     co_await controller->close();
+    page.onDispose();
     co_return kExitFailed;
   }
-  // The controller showed the session and its records to the view while announcing them.
   allEnded();
   co_await over;
-  const int total = view->knownCount();
-  const bool allFinished = view->finishedCount() == total;
+  const int total = printer.knownCount();
+  const bool allFinished = printer.finishedCount() == total;
   co_await controller->close();
-  view->pageClosed();
+  printer.printDisconnected();
+  page.onDispose();
   context.printer.print(
-      QStringLiteral("%1 of %2 file(s) done").arg(view->finishedCount()).arg(total),
-      Json{{"event", "done"}, {"finished", view->finishedCount()}, {"total", total}});
+      QStringLiteral("%1 of %2 file(s) done").arg(printer.finishedCount()).arg(total),
+      Json{{"event", "done"}, {"finished", printer.finishedCount()}, {"total", total}});
   co_return allFinished ? kExitOk : kExitFailed;
 }
 
@@ -405,7 +397,7 @@ QCoro::Task<int> discover(const Options& options, Context& context) {
 // ---- trust, history
 
 int trust(const Options& options, Context& context) {
-  TrustedDevices& trusted = context.host->trustedDevices();
+  TrustedDevices& trusted = context.host().trustedDevices();
   const QString action = options.positional.value(0);
   if (action == QLatin1String("list")) {
     for (const TrustedDevice& device : trusted.all()) {
@@ -464,27 +456,28 @@ QCoro::Task<int> history(const Options& options, Context& context) {
   co_return kExitOk;
 }
 
-
 // ---- config
 
 // The settings zelvo-cli shows and changes: the profile's (kept by the host's profile) and the
 // values under the program's key that the program reads.
 const QStringList& configKeys() {
   static const QStringList keys = {
-      QStringLiteral("profile/userName"),     QStringLiteral("profile/avatar"),
-      QStringLiteral("profile/language"),     QStringLiteral("profile/receivedPath"),
-      app_settings::kWebAddressKey,           StatisticsSettings::kEnabledKey,
-      StatisticsSettings::kUrlKey,            StatisticsSettings::kPublicKeyKey,
+      QStringLiteral("profile/userName"), QStringLiteral("profile/avatar"),
+      QStringLiteral("profile/language"), QStringLiteral("profile/receivedPath"),
+      app_settings::kWebAddressKey,       StatisticsSettings::kEnabledKey,
+      StatisticsSettings::kUrlKey,        StatisticsSettings::kPublicKeyKey,
   };
   return keys;
 }
 
 // Values the program reads live under its own key, as the host's "registry" keeps them.
-QString programKey(const QString& name) { return ShellHost::registryKey(Shell::kRegistryKey, name); }
+QString programKey(const QString& name) {
+  return ShellHost::registryKey(Shell::kRegistryKey, name);
+}
 
 QString configValue(const QString& name, Context& context) {
-  Profile& profile = context.host->profile();
-  SettingsStore& store = context.host->settings();
+  Profile& profile = context.host().profile();
+  SettingsStore& store = context.host().settings();
   if (name == QLatin1String("profile/userName")) return profile.userName();
   if (name == QLatin1String("profile/avatar")) return QString::number(profile.avatar());
   if (name == QLatin1String("profile/language")) return profile.language();
@@ -499,10 +492,9 @@ QString configValue(const QString& name, Context& context) {
 }
 
 // nullopt when stored, else why not.
-std::optional<QString> setConfigValue(const QString& name, const QString& value,
-                                      Context& context) {
-  Profile& profile = context.host->profile();
-  SettingsStore& store = context.host->settings();
+std::optional<QString> setConfigValue(const QString& name, const QString& value, Context& context) {
+  Profile& profile = context.host().profile();
+  SettingsStore& store = context.host().settings();
   const auto refused = [&](const QString& why) {
     return std::optional<QString>(QStringLiteral("%1: %2").arg(name, why));
   };
@@ -515,7 +507,8 @@ std::optional<QString> setConfigValue(const QString& name, const QString& value,
                                            : refused(QStringLiteral("not a number of 0 or more"));
   }
   if (name == QLatin1String("profile/language"))
-    return profile.setLanguage(value) ? std::nullopt : refused(QStringLiteral("unknown language code"));
+    return profile.setLanguage(value) ? std::nullopt
+                                      : refused(QStringLiteral("unknown language code"));
   if (name == QLatin1String("profile/receivedPath")) {
     const QString dir = QDir(value).absolutePath();
     return !value.isEmpty() && QDir().mkpath(dir) && profile.setReceivedPath(dir)
@@ -537,7 +530,8 @@ std::optional<QString> setConfigValue(const QString& name, const QString& value,
     return refused(QStringLiteral("wants an http or https URL"));
   if (name == StatisticsSettings::kPublicKeyKey && !OstrelEncrypt::publicKeyFromBase64(value))
     return refused(QStringLiteral("wants the base64 of an RSA SubjectPublicKeyInfo"));
-  return store.setValue(key, value.trimmed()) ? std::nullopt : refused(QStringLiteral("not stored"));
+  return store.setValue(key, value.trimmed()) ? std::nullopt
+                                              : refused(QStringLiteral("not stored"));
 }
 
 void printConfig(const QString& name, Context& context) {
@@ -554,8 +548,8 @@ QCoro::Task<int> config(const Options& options, Context& context) {
   }
   const QString name = options.positional.value(1);
   if (!configKeys().contains(name)) {
-    context.printer.error(QStringLiteral("unknown key: %1 (zelvo-cli config --help lists them)")
-                              .arg(name));
+    context.printer.error(
+        QStringLiteral("unknown key: %1 (zelvo-cli config --help lists them)").arg(name));
     co_return kExitUsage;
   }
   if (action == QLatin1String("get")) {
@@ -567,16 +561,18 @@ QCoro::Task<int> config(const Options& options, Context& context) {
     co_return kExitUsage;
   }
   // Applied at once: switching statistics off deletes what was collected.
-  if (name.startsWith(QLatin1String("statistics/"))) co_await Analytics::setup(context.dataFolder);
+  if (name.startsWith(QLatin1String("statistics/")))
+    co_await Analytics::setup(context.dataFolder());
   co_return kExitOk;
 }
 
 }  // namespace
 
 QCoro::Task<int> runCommand(Options options) {
-  Context context{nullptr, EventPrinter(options.json), {}};
+  Context context{nullptr, EventPrinter(options.json)};
   if (const auto problem = co_await setUp(options, context)) {
     context.printer.error(*problem);
+    if (context.root) co_await context.root->stop();
     co_return kExitFailed;
   }
   int code = kExitFailed;
@@ -592,11 +588,7 @@ QCoro::Task<int> runCommand(Options options) {
     code = co_await history(options, context);
   else if (options.command == QLatin1String("config"))
     code = co_await config(options, context);
-  WebFileServer::shared().close();
-  // Events still in memory are stored for a later upload instead of being lost.
-  co_await Analytics::flush();
-  Analytics::stop();
-  DatabaseController::resetForTesting();
+  co_await context.root->stop();
   co_return code;
 }
 

@@ -8,7 +8,7 @@
 #include "analytics/tellam_collector.h"
 #include "analytics/tellam_db_provider.h"
 #include "analytics/tellam_upload.h"
-#include "common/logging.h"
+#include "base/logging.h"
 #include "database/database_controller.h"
 
 namespace zelvo {
@@ -48,8 +48,8 @@ std::unique_ptr<Tellam>& tellam() {
 }  // namespace
 
 void Analytics::event(const QString& name, const Json& values) {
-  qCInfo(lcStatistics).noquote() << "Analytics event: name = " + name + " params = " +
-                                        json::toQString(json::dump(values));
+  qCInfo(lcStatistics).noquote() << "Analytics event: name = " + name +
+                                        " params = " + json::toQString(json::dump(values));
   if (observer()) observer()(name, values);
   if (tellam() && tellam()->collector) tellam()->collector->onLogEvent(name, values);
 }
@@ -62,7 +62,8 @@ TellamOptions Analytics::programOptions(const QString& dataFolder,
   options.uploadIntervalTimeMax = std::chrono::milliseconds(60000);
   options.dbPath = dataFolder;
   options.urlPath = settings.url;
-  options.publicKeyDer = OstrelEncrypt::publicKeyFromBase64(settings.publicKey).value_or(QByteArray());
+  options.publicKeyDer =
+      OstrelEncrypt::publicKeyFromBase64(settings.publicKey).value_or(QByteArray());
   options.generateTellamHeader = [] { return TellamHeaderWrapper::toTellamHeader(); };
   return options;
 }
@@ -86,7 +87,8 @@ QCoro::Task<void> Analytics::apply(QString dataFolder, StatisticsSettings settin
   }
   stop();
   if (settings.enabled) {
-    qCInfo(lcStatistics) << "usage statistics on but without a usable URL and key: events are only logged";
+    qCInfo(lcStatistics)
+        << "usage statistics on but without a usable URL and key: events are only logged";
     co_return;
   }
   // Switched off: what was collected before goes too. No store is made where none was.

@@ -10,7 +10,7 @@
 #include <QtEndian>
 #include <memory>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

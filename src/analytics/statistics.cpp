@@ -1,7 +1,7 @@
 #include "analytics/statistics.h"
 
 #include "analytics/analytics.h"
-#include "common/logging.h"
+#include "base/logging.h"
 #include "common/utils.h"
 #include "service/platform_service.h"
 

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "analytics/ostrel_encrypt.h"
-#include "common/logging.h"
+#include "base/logging.h"
 #include "service/platform_service.h"
 
 namespace zelvo {

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 
 #include "analytics/tellam_db_provider.h"
-#include "common/logging.h"
+#include "base/logging.h"
 #include "common/log_failure.h"
 #include "common/utils.h"
 

@@ -5,7 +5,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-#include "common/logging.h"
+#include "base/logging.h"
 #include "database/database_error.h"
 #include "database/database_worker.h"
 #include "database/job_reply.h"
@@ -102,10 +102,10 @@ QCoro::Task<QList<TellamLog>> TellamDbProvider::getItems(int limit) {
       worker_,
       [limit](DatabaseExtension& db) {
         QList<TellamLog> logs;
-        const auto records = db.select(
-            QStringLiteral("SELECT \"id\", \"header\", \"events\", \"lat\", \"lng\" FROM "
-                           "\"tellam\".\"log\" ORDER BY \"id\" LIMIT ?"),
-            {limit});
+        const auto records =
+            db.select(QStringLiteral("SELECT \"id\", \"header\", \"events\", \"lat\", \"lng\" FROM "
+                                     "\"tellam\".\"log\" ORDER BY \"id\" LIMIT ?"),
+                      {limit});
         for (const QSqlRecord& record : records) {
           TellamLog log;
           log.id = record.value(0).toLongLong();

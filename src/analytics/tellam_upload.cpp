@@ -11,8 +11,8 @@
 #include "analytics/ostrel_encrypt.h"
 #include "analytics/tellam_db_provider.h"
 #include "analytics/tellam_event.h"
+#include "base/logging.h"
 #include "common/log_failure.h"
-#include "common/logging.h"
 #include "common/utils.h"
 
 namespace zelvo {
@@ -108,8 +108,8 @@ QCoro::Task<TellamUpload::Outcome> TellamUpload::run() {
     co_return Outcome::Empty;
   }
   const std::string text = json::dump(payload(rows));
-  const std::optional<QByteArray> envelope =
-      OstrelEncrypt::encrypt(QByteArray(text.data(), qsizetype(text.size())), options_.publicKeyDer);
+  const std::optional<QByteArray> envelope = OstrelEncrypt::encrypt(
+      QByteArray(text.data(), qsizetype(text.size())), options_.publicKeyDer);
   if (!envelope) {
     qCWarning(lcStatistics) << "statistics not encrypted; kept for the next run";
     co_return Outcome::Failed;
@@ -121,7 +121,8 @@ QCoro::Task<TellamUpload::Outcome> TellamUpload::run() {
   url.setQuery(query);
   QNetworkRequest request(url);
   request.setRawHeader("accept-charset", "UTF-8");
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+  request.setHeader(QNetworkRequest::ContentTypeHeader,
+                    QByteArrayLiteral("application/octet-stream"));
   request.setTransferTimeout(int(options_.requestTimeout.count()));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::ManualRedirectPolicy);

@@ -1,15 +1,15 @@
 #include "base/batch_invoker.h"
 
+#include <QDateTime>
 #include <QTimer>
 
-#include "common/logging.h"
-#include "common/utils.h"
+#include "base/logging.h"
 
 namespace zelvo {
 
 void BatchInvoker::delay(std::chrono::milliseconds duration, std::function<void()> action) {
   if (pendingSince_) return;
-  pendingSince_ = utils::nowMs();
+  pendingSince_ = QDateTime::currentMSecsSinceEpoch();
   action_ = std::move(action);
   QTimer::singleShot(duration, &context_, [this] { fire(); });
 }

@@ -16,7 +16,4 @@ std::optional<QDateTime> fromMillisecondsSinceEpoch(std::optional<std::int64_t> 
 // Milliseconds since 1970-01-01 UTC, now.
 std::int64_t nowMs();
 
-// Marks a path that should not be reached; no effect on the running program.
-inline void assertFalse(const char* /*message*/ = nullptr) {}
-
 }  // namespace zelvo::utils

@@ -5,7 +5,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-#include "common/logging.h"
+#include "base/logging.h"
 #include "database/database_error.h"
 
 namespace zelvo {
@@ -127,7 +127,7 @@ QCoro::Task<void> DatabaseController::setup(QString path) {
 
 DatabaseController* DatabaseController::shared() { return instance().get(); }
 
-void DatabaseController::resetForTesting() { instance().reset(); }
+void DatabaseController::close() { instance().reset(); }
 
 QCoro::Task<bool> DatabaseController::reserve() {
   // Those who ask while a probe still waits for the worker share its answer: it runs after each

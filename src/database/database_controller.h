@@ -42,7 +42,7 @@ class DatabaseController {
   static DatabaseController* shared();
   // Stops the worker after the jobs it already has, closes the database and forgets the instance;
   // jobs still waiting for a lane fail with DatabaseError.
-  static void resetForTesting();
+  static void close();
 
   // Whether 8192 bytes can still be written (a table made, filled and dropped). Runs on the
   // worker directly, not behind the queued jobs' lanes; false on a database error. Calls made

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <atomic>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

@@ -3,8 +3,8 @@
 #include <QSqlRecord>
 #include <exception>
 
+#include "base/logging.h"
 #include "common/absolute_path.h"
-#include "common/logging.h"
 #include "database/database_extension.h"
 
 namespace zelvo {

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <exception>
 
+#include "base/logging.h"
 #include "common/absolute_path.h"
-#include "common/logging.h"
 #include "database/database_extension.h"
 
 namespace zelvo {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "plugins/channel_call.h"
-#include "plugins/channel_names.h"
+#include "common/channel_call.h"
+#include "common/channel_names.h"
 
 namespace zelvo {
 

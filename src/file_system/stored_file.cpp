@@ -2,13 +2,13 @@
 
 namespace zelvo {
 
-StoredFile::StoredFile(std::shared_ptr<AndroidTransferSession> session,
+StoredFile::StoredFile(std::shared_ptr<TransferSession> session,
                        std::shared_ptr<StoredFileListener> record, qint64 size, QString identifier)
     : identifier_(std::move(identifier)), size_(size) {
   add(std::move(session), std::move(record));
 }
 
-void StoredFile::add(std::shared_ptr<AndroidTransferSession> session,
+void StoredFile::add(std::shared_ptr<TransferSession> session,
                      std::shared_ptr<StoredFileListener> record) {
   if (!record) return;
   notifiers_.push_back({std::move(session), std::move(record)});

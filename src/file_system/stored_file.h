@@ -7,18 +7,18 @@
 
 namespace zelvo {
 
-class AndroidTransferSession;
+class TransferSession;
 
 // What a record that waits for a stored file is told about its transfer, with the session the
 // record belongs to.
 class StoredFileListener {
  public:
   virtual ~StoredFileListener() = default;
-  virtual void transferStarted(const std::shared_ptr<AndroidTransferSession>& session) = 0;
-  virtual void transferProgressChanged(const std::shared_ptr<AndroidTransferSession>& session,
-                                       qint64 done, qint64 total) = 0;
-  virtual void transferFailed(const std::shared_ptr<AndroidTransferSession>& session) = 0;
-  virtual void transferCompleted(const std::shared_ptr<AndroidTransferSession>& session) = 0;
+  virtual void transferStarted(const std::shared_ptr<TransferSession>& session) = 0;
+  virtual void transferProgressChanged(const std::shared_ptr<TransferSession>& session, qint64 done,
+                                       qint64 total) = 0;
+  virtual void transferFailed(const std::shared_ptr<TransferSession>& session) = 0;
+  virtual void transferCompleted(const std::shared_ptr<TransferSession>& session) = 0;
 };
 
 // One file being received that one or more incoming records wait for: the first record creates
@@ -27,20 +27,19 @@ class StoredFileListener {
 class StoredFile {
  public:
   struct Notifier {
-    std::shared_ptr<AndroidTransferSession> session;
+    std::shared_ptr<TransferSession> session;
     std::shared_ptr<StoredFileListener> record;
   };
 
-  StoredFile(std::shared_ptr<AndroidTransferSession> session,
-             std::shared_ptr<StoredFileListener> record, qint64 size, QString identifier);
+  StoredFile(std::shared_ptr<TransferSession> session, std::shared_ptr<StoredFileListener> record,
+             qint64 size, QString identifier);
 
   const QString& identifier() const { return identifier_; }
   qint64 size() const { return size_; }
   const std::vector<Notifier>& notifiers() const { return notifiers_; }
 
   // Appends a record; a null record is ignored.
-  void add(std::shared_ptr<AndroidTransferSession> session,
-           std::shared_ptr<StoredFileListener> record);
+  void add(std::shared_ptr<TransferSession> session, std::shared_ptr<StoredFileListener> record);
 
   // Fan-out to every record, each with its own session. A record that joins during a fan-out
   // hears from the next event on.

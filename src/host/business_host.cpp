@@ -1,9 +1,9 @@
 #include "host/business_host.h"
 
-#include "common/logging.h"
+#include "base/logging.h"
+#include "common/channel_names.h"
 #include "host/profile.h"
 #include "host/trusted_devices.h"
-#include "plugins/channel_names.h"
 
 namespace zelvo {
 

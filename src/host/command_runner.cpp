@@ -11,7 +11,7 @@
 #include <qcoro/qcoroprocess.h>
 #include <qcoro/qcorosignal.h>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "common/logging.h"
-#include "plugins/channel_names.h"
+#include "base/logging.h"
+#include "common/channel_names.h"
 
 namespace zelvo {
 

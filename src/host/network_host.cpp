@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "common/logging.h"
+#include "base/logging.h"
 #include "host/command_runner.h"
 
 namespace zelvo {

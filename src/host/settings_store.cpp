@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QSettings>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

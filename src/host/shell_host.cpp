@@ -7,11 +7,11 @@
 #include <QUrl>
 #include <chrono>
 
-#include "common/logging.h"
+#include "base/logging.h"
+#include "common/channel_names.h"
 #include "host/command_runner.h"
 #include "host/network_host.h"
 #include "host/settings_store.h"
-#include "plugins/channel_names.h"
 
 namespace zelvo {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "plugins/channel_names.h"
+#include "common/channel_names.h"
 
 namespace zelvo {
 

@@ -8,8 +8,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "common/channel_call.h"
 #include "common/method_channel.h"
-#include "plugins/channel_call.h"
 
 namespace zelvo {
 

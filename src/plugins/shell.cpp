@@ -4,8 +4,8 @@
 
 #include <qcoro/qcorotimer.h>
 
-#include "plugins/channel_names.h"
-#include "tools/fetch_once.h"
+#include "base/fetch_once.h"
+#include "common/channel_names.h"
 
 namespace zelvo {
 
@@ -194,10 +194,10 @@ QCoro::Task<std::optional<QByteArray>> Shell::loadResourceData(QString name) {
 
 // ---- constants
 
-QCoro::Task<std::optional<QString>> PlatformWindowsSpecialFolderPath::path() const {
+QCoro::Task<std::optional<QString>> SpecialFolder::path() const {
   return Shell::specialFolderPath(code_);
 }
 
-void PlatformWindowsSYSCOMMAND::send() const { Shell::syscommand(code_); }
+void WindowCommand::send() const { Shell::syscommand(code_); }
 
 }  // namespace zelvo

@@ -10,8 +10,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "common/channel_call.h"
 #include "common/method_channel.h"
-#include "plugins/channel_call.h"
 
 namespace zelvo {
 
@@ -98,51 +98,45 @@ class Shell {
 };
 
 // A Windows CSIDL code naming a special folder; path() asks the host for it.
-class PlatformWindowsSpecialFolderPath {
+class SpecialFolder {
  public:
-  constexpr explicit PlatformWindowsSpecialFolderPath(int code) : code_(code) {}
+  constexpr explicit SpecialFolder(int code) : code_(code) {}
   constexpr int code() const { return code_; }
   QCoro::Task<std::optional<QString>> path() const;
 
-  static const PlatformWindowsSpecialFolderPath CSIDL_PERSONAL;          // documents
-  static const PlatformWindowsSpecialFolderPath CSIDL_LOCAL_APPDATA;     // local app data
-  static const PlatformWindowsSpecialFolderPath CSIDL_COMMON_DOCUMENTS;  // shared documents
-  static const PlatformWindowsSpecialFolderPath CSIDL_COMMON_PICTURES;   // shared pictures
+  static const SpecialFolder CSIDL_PERSONAL;          // documents
+  static const SpecialFolder CSIDL_LOCAL_APPDATA;     // local app data
+  static const SpecialFolder CSIDL_COMMON_DOCUMENTS;  // shared documents
+  static const SpecialFolder CSIDL_COMMON_PICTURES;   // shared pictures
 
-  friend bool operator==(const PlatformWindowsSpecialFolderPath&,
-                         const PlatformWindowsSpecialFolderPath&) = default;
+  friend bool operator==(const SpecialFolder&, const SpecialFolder&) = default;
 
  private:
   int code_;
 };
 
-inline constexpr PlatformWindowsSpecialFolderPath PlatformWindowsSpecialFolderPath::CSIDL_PERSONAL{
-    5};
-inline constexpr PlatformWindowsSpecialFolderPath
-    PlatformWindowsSpecialFolderPath::CSIDL_LOCAL_APPDATA{28};
-inline constexpr PlatformWindowsSpecialFolderPath
-    PlatformWindowsSpecialFolderPath::CSIDL_COMMON_DOCUMENTS{46};
-inline constexpr PlatformWindowsSpecialFolderPath
-    PlatformWindowsSpecialFolderPath::CSIDL_COMMON_PICTURES{54};
+inline constexpr SpecialFolder SpecialFolder::CSIDL_PERSONAL{5};
+inline constexpr SpecialFolder SpecialFolder::CSIDL_LOCAL_APPDATA{28};
+inline constexpr SpecialFolder SpecialFolder::CSIDL_COMMON_DOCUMENTS{46};
+inline constexpr SpecialFolder SpecialFolder::CSIDL_COMMON_PICTURES{54};
 
 // A WM_SYSCOMMAND code for the main window; send() passes it to the host, not awaited.
-class PlatformWindowsSYSCOMMAND {
+class WindowCommand {
  public:
-  constexpr explicit PlatformWindowsSYSCOMMAND(int code) : code_(code) {}
+  constexpr explicit WindowCommand(int code) : code_(code) {}
   constexpr int code() const { return code_; }
   void send() const;
 
-  static const PlatformWindowsSYSCOMMAND SC_MINIMIZE;  // 0xF020
-  static const PlatformWindowsSYSCOMMAND SC_CLOSE;     // 0xF060
+  static const WindowCommand SC_MINIMIZE;  // 0xF020
+  static const WindowCommand SC_CLOSE;     // 0xF060
 
-  friend bool operator==(const PlatformWindowsSYSCOMMAND&,
-                         const PlatformWindowsSYSCOMMAND&) = default;
+  friend bool operator==(const WindowCommand&, const WindowCommand&) = default;
 
  private:
   int code_;
 };
 
-inline constexpr PlatformWindowsSYSCOMMAND PlatformWindowsSYSCOMMAND::SC_MINIMIZE{61472};
-inline constexpr PlatformWindowsSYSCOMMAND PlatformWindowsSYSCOMMAND::SC_CLOSE{61536};
+inline constexpr WindowCommand WindowCommand::SC_MINIMIZE{61472};
+inline constexpr WindowCommand WindowCommand::SC_CLOSE{61536};
 
 }  // namespace zelvo

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "base/fetch_once.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "tools/fetch_once.h"
 
 namespace zelvo {
 

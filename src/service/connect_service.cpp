@@ -1,7 +1,8 @@
 #include "service/connect_service.h"
 
+#include "base/logging.h"
 #include "base/one_shot.h"
-#include "common/logging.h"
+#include "common/log_failure.h"
 #include "common/utils.h"
 #include "plugins/business_plugin.h"
 #include "service/discover_service.h"
@@ -37,6 +38,8 @@ QCoro::Task<void> askUser(ADUser peer, OneShot<bool> answer) {
 
 }  // namespace
 
+ConnectService::~ConnectService() { QObject::disconnect(attached_); }
+
 ConnectService& ConnectService::shared() {
   static ConnectService instance(TransferConnectService::shared(), DiscoverService::shared());
   return instance;
@@ -44,8 +47,12 @@ ConnectService& ConnectService::shared() {
 
 void ConnectService::start() {
   transfer_.start([this](ADUser peer) { return showTrustAlertIfNeeded(std::move(peer)); });
-  transfer_.callbacks.push_back(
-      [this](std::shared_ptr<SocketTransferController> controller) { onConnect(controller); });
+  if (!attached_) {
+    attached_ = QObject::connect(&transfer_, &TransferConnectService::controllerAttached,
+                                 [this](std::shared_ptr<SocketTransferController> controller) {
+                                   onConnect(std::move(controller));
+                                 });
+  }
   discover_.start();
 }
 
@@ -70,7 +77,7 @@ QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(ADUser peer) {
     qCWarning(lcHost) << "queryTrustedDevice failed:" << error.what();
   }
   OneShot<bool> answer;
-  askUser(peer, answer);
+  logFailure(askUser(peer, answer), lcHost(), "trust prompt:");
   co_return co_await answer;
 }
 

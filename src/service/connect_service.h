@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 #include <memory>
 
@@ -25,6 +26,9 @@ class ConnectService {
  public:
   ConnectService(TransferConnectService& transfer, DiscoverService& discover)
       : transfer_(transfer), discover_(discover) {}
+  ~ConnectService();
+  ConnectService(const ConnectService&) = delete;
+  ConnectService& operator=(const ConnectService&) = delete;
 
   // Over TransferConnectService::shared() and DiscoverService::shared().
   static ConnectService& shared();
@@ -58,6 +62,7 @@ class ConnectService {
   TransferConnectService& transfer_;
   DiscoverService& discover_;
   Navigation* navigation_ = nullptr;
+  QMetaObject::Connection attached_;
 };
 
 }  // namespace zelvo

@@ -1,8 +1,6 @@
 #include "service/discover_service.h"
 
-#include <algorithm>
-
-#include "common/logging.h"
+#include "base/logging.h"
 #include "service/application.h"
 #include "transfer/webserver/web_file_server.h"
 
@@ -43,26 +41,12 @@ void DiscoverService::stop() {
   }
   Discovery::shared().stopService();
   timer_.reset();
-  listeners_.clear();
-}
-
-void DiscoverService::listen(const void* owner, Handler handler) {
-  const bool present = std::any_of(listeners_.begin(), listeners_.end(),
-                                   [owner](const auto& entry) { return entry.first == owner; });
-  if (!present) listeners_.emplace_back(owner, std::move(handler));
-}
-
-void DiscoverService::remove(const void* owner) {
-  std::erase_if(listeners_, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 void DiscoverService::onDiscovered(const UserPresenceMessage& message,
                                    const QHostAddress& localAddress) {
   if (!message.fields().presence) return;
-  const DiscoverUserInfo info{message, localAddress.toString()};
-  // A listener may remove itself (or others) while being told.
-  const auto snapshot = listeners_;
-  for (const auto& entry : snapshot) entry.second(info);
+  Q_EMIT discovered(DiscoverUserInfo{message, localAddress.toString()});
 }
 
 }  // namespace zelvo

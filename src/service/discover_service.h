@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QObject>
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -22,15 +23,13 @@ struct DiscoverUserInfo {
 };
 
 // Runs LAN discovery for the scan page: answers peers, broadcasts this PC's presence every
-// interval, and passes every presence to the listeners in the order they were added.
+// interval, and tells of every peer that is present (discovered).
 //
-// - Listeners are keyed by their owner; adding an owner that is present changes nothing.
-// - stop() forgets every listener.
 // - Uses Discovery::shared(). Single event thread.
-class DiscoverService : public DiscoveryDelegate {
- public:
-  using Handler = std::function<void(const DiscoverUserInfo&)>;
+class DiscoverService : public QObject, public DiscoveryDelegate {
+  Q_OBJECT
 
+ public:
   DiscoverService() = default;
   explicit DiscoverService(std::chrono::milliseconds interval) : interval_(interval) {}
   ~DiscoverService() override;
@@ -41,17 +40,17 @@ class DiscoverService : public DiscoveryDelegate {
 
   void start();
   void stop();
-  void listen(const void* owner, Handler handler);
-  void remove(const void* owner);
-  int listenerCount() const { return static_cast<int>(listeners_.size()); }
   bool isBroadcasting() const { return timer_ != nullptr; }
 
   void onDiscovered(const UserPresenceMessage& message, const QHostAddress& localAddress) override;
 
+ Q_SIGNALS:
+  // A peer's presence; goodbyes ("presence": false) are not told.
+  void discovered(const zelvo::DiscoverUserInfo& info);
+
  private:
   std::chrono::milliseconds interval_{10000};
   std::unique_ptr<QTimer> timer_;
-  std::vector<std::pair<const void*, Handler>> listeners_;
   bool delegateAdded_ = false;
 };
 

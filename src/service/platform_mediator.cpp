@@ -3,9 +3,8 @@
 #include <QVariantList>
 #include <exception>
 
-#include "analytics/analytics.h"
+#include "base/logging.h"
 #include "common/log_failure.h"
-#include "common/logging.h"
 
 namespace zelvo {
 
@@ -19,23 +18,23 @@ std::unique_ptr<PlatformMediator>& instance() {
 // Settles `pending` with the task's answer; a failed host call settles it as a failure, which
 // the comparison treats as "unknown".
 template <class T>
-QCoro::Task<void> fill(PendingValue<T> pending, QCoro::Task<T> query) {
+QCoro::Task<void> fill(OneShot<T> pending, QCoro::Task<T> query) {
   try {
-    pending.set(co_await std::move(query));
+    pending.complete(co_await std::move(query));
   } catch (...) {
     pending.fail(std::current_exception());
   }
 }
 
 template <class T>
-PendingValue<T> startQuery(QCoro::Task<T> query) {
-  PendingValue<T> pending;
-  (void)fill(pending, std::move(query));
+OneShot<T> startQuery(QCoro::Task<T> query) {
+  OneShot<T> pending;
+  logFailure(fill(pending, std::move(query)), lcBase(), "profile query:");
   return pending;
 }
 
 template <class T>
-QCoro::Task<std::optional<T>> valueOf(PendingValue<T> pending) {
+QCoro::Task<std::optional<T>> valueOf(OneShot<T> pending) {
   try {
     co_return co_await pending.get();
   } catch (const std::exception& e) {
@@ -68,9 +67,8 @@ void PlatformMediator::registerHostHandlers() {
   // The handlers reach the mediator through shared(): a reset in tests must not leave them
   // pointing at a destroyed instance.
   BusinessPlugin::onSettingsChanged([] {
-    (void)shared().checkSettings();
-    // The statistics switch is one of the host's settings too.
-    logFailure(Analytics::reloadSettings(), lcStatistics(), "statistics settings");
+    logFailure(shared().checkSettings(), lcBase(), "settings:");
+    Q_EMIT shared().hostSettingsChanged();
   });
   BusinessPlugin::onFeedbackCommited([](QString feedback, QString email) {
     shared().raise(NativeEvent::feedback, QVariantList{feedback, email});

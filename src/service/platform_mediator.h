@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -12,15 +13,17 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "base/one_shot.h"
 #include "plugins/business_plugin.h"
 #include "service/native_event.h"
-#include "tools/pending_value.h"
 
 namespace zelvo {
 
 // Turns the host's calls about its own window into NativeEvents and hands them to the pages and
 // services that listen. Single event thread; one shared instance, replaceable in tests.
-class PlatformMediator {
+class PlatformMediator : public QObject {
+  Q_OBJECT
+
  public:
   using Handler = std::function<void(const QVariant& value)>;
 
@@ -34,7 +37,7 @@ class PlatformMediator {
 
   PlatformMediator(const PlatformMediator&) = delete;
   PlatformMediator& operator=(const PlatformMediator&) = delete;
-  ~PlatformMediator();
+  ~PlatformMediator() override;
 
   // Created on first use: starts the queries for the known profile values and registers the six
   // host handlers.
@@ -68,6 +71,11 @@ class PlatformMediator {
   // in that order, for the values that differ from the last known ones.
   QCoro::Task<void> checkSettings();
 
+ Q_SIGNALS:
+  // The host's settings changed (after the checks above have started), for the services that
+  // read settings of their own, such as the usage statistics switch.
+  void hostSettingsChanged();
+
  private:
   PlatformMediator();
   struct Entry {
@@ -83,9 +91,9 @@ class PlatformMediator {
 
   std::array<std::vector<Entry>, 8> listeners_;
   quint64 nextId_ = 1;
-  PendingValue<QString> knownUserName_;
-  PendingValue<int> knownAvatar_;
-  PendingValue<std::optional<LocaleCode>> knownLocale_;
+  OneShot<QString> knownUserName_;
+  OneShot<int> knownAvatar_;
+  OneShot<std::optional<LocaleCode>> knownLocale_;
   // Lets a suspended settings check notice that the mediator is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -49,7 +49,7 @@ class PlatformService {
 };
 
 // Over the business and shell channels.
-class WindowsPlatformService : public PlatformService {
+class ChannelPlatformService : public PlatformService {
  public:
   QCoro::Task<QVariantMap> getAdapters() override;
   QCoro::Task<std::optional<QVariantMap>> startWifi(QString name, QString password) override;

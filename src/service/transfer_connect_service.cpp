@@ -1,10 +1,10 @@
 #include "service/transfer_connect_service.h"
 
-#include "analytics/statistics.h"
 #include "common/utils.h"
+#include "history/transfer_history.h"
 #include "service/application.h"
-#include "service/document_factory.h"
-#include "service/repository_directory.h"
+#include "service/peer_document_factory.h"
+#include "transfer/backup/backup_controller.h"
 #include "transfer/webserver/web_file_server.h"
 
 namespace zelvo {
@@ -14,10 +14,18 @@ TransferConnectService& TransferConnectService::shared() {
   return instance;
 }
 
+TransferConnectService::~TransferConnectService() = default;
+
 TransferConfig TransferConnectService::makeConfig(const ADUser& peer) {
+  return makeConfig(OneShot<QString>::completed(peer.deviceModel));
+}
+
+TransferConfig TransferConnectService::makeConfig(OneShot<QString> deviceModel) {
   TransferConfig config;
-  config.documentFactory = std::make_shared<WindowsDocumentFactory>(
-      std::make_shared<ZelvoWindowsRepositoryDirectory>(peer.deviceModel));
+  config.documentFactory = std::make_shared<PeerDocumentFactory>(
+      std::make_shared<PeerRepositoryDirectory>(std::move(deviceModel)));
+  config.sendInterceptor = std::make_shared<SendTransferHistory>();
+  config.receiveInterceptor = std::make_shared<ReceiveTransferHistory>();
   return config;
 }
 
@@ -54,14 +62,11 @@ QCoro::Task<TransferControllerHandle> TransferConnectService::onConnection(
     co_return makeConfig(peer);
   };
   std::shared_ptr<SocketTransferController> controller =
-      co_await SocketTransferController::exchangeIdentities(configFactory, connection, userConfirm,
-                                                            localUser, options.timings);
-  Statistics::connectResultEvent(controller != nullptr, QStringLiteral("qrcode"),
-                                 QStringLiteral("lan"), startedMs);
-  if (controller && !callbacks.empty()) {
-    const Callback last = callbacks.back();
-    last(controller);
-  }
+      co_await SocketTransferController::exchangeIdentities(
+          incomingControllers(configFactory, localUser, options.timings), connection, userConfirm,
+          localUser, options.timings);
+  Q_EMIT connectResult(controller != nullptr, startedMs);
+  if (controller) Q_EMIT controllerAttached(controller);
   co_return controller;
 }
 

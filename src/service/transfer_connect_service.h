@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,14 +12,14 @@
 namespace zelvo {
 
 // Owns the control connection's listener and turns each accepted, vetted connection into a
-// transfer controller handed to the last registered callback.
+// transfer controller, announced by controllerAttached.
 //
-// - start() replaces a running listener; callbacks accumulate and only the last is called.
+// - start() replaces a running listener.
 // - Single event thread.
-class TransferConnectService {
- public:
-  using Callback = std::function<void(std::shared_ptr<SocketTransferController>)>;
+class TransferConnectService : public QObject {
+  Q_OBJECT
 
+ public:
   struct Options {
     quint16 port = kControlPort;
     ControllerTimings timings;
@@ -27,6 +28,7 @@ class TransferConnectService {
 
   TransferConnectService() = default;
   explicit TransferConnectService(Options options) : options(std::move(options)) {}
+  ~TransferConnectService() override;
 
   static TransferConnectService& shared();
 
@@ -36,12 +38,19 @@ class TransferConnectService {
   void reset();
 
   // The TransferConfig of a connection with `peer`: received files below the receive folder in
-  // a folder named after the peer's device model.
+  // a folder named after the peer's device model, and the history of both directions.
   static TransferConfig makeConfig(const ADUser& peer);
+  // The same for an outgoing connection, whose peer's device model is known only once attached.
+  static TransferConfig makeConfig(OneShot<QString> deviceModel);
 
-  std::vector<Callback> callbacks;
   std::unique_ptr<ServerConnection> server;
   Options options;
+
+ Q_SIGNALS:
+  // A peer passed the identity exchange; the controller is attached.
+  void controllerAttached(std::shared_ptr<SocketTransferController> controller);
+  // Every identity exchange's outcome, for the usage statistics ("qrcode" over "lan").
+  void connectResult(bool connected, qint64 startedMs);
 
  private:
   QCoro::Task<TransferControllerHandle> onConnection(

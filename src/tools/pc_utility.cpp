@@ -5,8 +5,7 @@
 namespace zelvo {
 
 QCoro::Task<QString> PcUtility::defaultPath() {
-  const std::optional<QString> documents =
-      co_await PlatformWindowsSpecialFolderPath::CSIDL_PERSONAL.path();
+  const std::optional<QString> documents = co_await SpecialFolder::CSIDL_PERSONAL.path();
   co_return documents.value_or(QString()) + QStringLiteral("/Zelvo");
 }
 

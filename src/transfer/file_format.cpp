@@ -1,4 +1,5 @@
 #include "transfer/file_format.h"
+#include "file_system/safe_path.h"
 
 #include <algorithm>
 
@@ -85,18 +86,6 @@ MediaType toMediaType(FileFormatType type) {
     default:
       return MediaType::file;
   }
-}
-
-QString pathExtension(const QString& path) {
-  qsizetype end = path.size();
-  while (end > 0 && path[end - 1] == QLatin1Char('/')) --end;
-  if (end == 0) return {};
-  const qsizetype start = path.lastIndexOf(QLatin1Char('/'), end - 1) + 1;
-  const QStringView name = QStringView(path).mid(start, end - start);
-  if (name == u"..") return {};
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  if (dot <= 0) return {};
-  return name.mid(dot).toString();
 }
 
 bool FileFormat::contains(std::string_view lowerExtension) const {

@@ -31,10 +31,6 @@ enum class FileFormatType {
 // contact, photo, video and music keep their kind; everything else is a plain file (never app).
 MediaType toMediaType(FileFormatType type);
 
-// The extension of a path's last component as it is written there, dot included (".JPG"), or
-// empty. A leading dot does not start an extension (".profile" has none).
-QString pathExtension(const QString& path);
-
 // A file kind and the lower-case extensions (without dot) that belong to it. One constant per
 // kind; they are constant-initialised, so other static initialisers may use them.
 class FileFormat {

@@ -1,6 +1,6 @@
 #include "transfer/transfer_error.h"
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 
@@ -56,8 +56,8 @@ TransferError TransferError::firstPacketNotUserPresence() {
   return plain(name::kFirstPacketNotUserPresence,
                QString::fromLatin1(kFirstPacketNotUserPresenceMessage));
 }
-TransferError TransferError::firstPakcetUserKicked() {
-  return plain(name::kFirstPakcetUserKicked, QString::fromLatin1(kFirstPakcetUserKickedMessage));
+TransferError TransferError::firstPacketUserKicked() {
+  return plain(name::kFirstPacketUserKicked, QString::fromLatin1(kFirstPacketUserKickedMessage));
 }
 
 std::optional<ShareType> shareTypeFromIndex(std::int64_t index) {

@@ -18,7 +18,7 @@ inline constexpr char kHeartBeat[] = "error-heartBeat";
 inline constexpr char kConnectSocket[] = "error-connectSocket";
 inline constexpr char kWaitTargetTimeout[] = "error-waitTargetTimeout";
 inline constexpr char kFirstPacketNotUserPresence[] = "error-firstPacketNotUserPresence";
-inline constexpr char kFirstPakcetUserKicked[] = "error-firstPakcetUserKicked";
+inline constexpr char kFirstPacketUserKicked[] = "error-firstPakcetUserKicked";
 inline constexpr char kSendMsgSocket[] = "error-sendMsgSocket";
 inline constexpr char kSendMsgState[] = "error-sendMsgState";
 inline constexpr char kUploadStream[] = "error-uploadStream";
@@ -46,7 +46,7 @@ class TransferError : public UnThrowError {
   static constexpr char kWaitTargetTimeoutMessage[] = "wait target timeout. timeout is 30000";
   static constexpr char kFirstPacketNotUserPresenceMessage[] =
       "first packet not UserPresenceMessage";
-  static constexpr char kFirstPakcetUserKickedMessage[] = "first packet is UserKickedMessage";
+  static constexpr char kFirstPacketUserKickedMessage[] = "first packet is UserKickedMessage";
   static constexpr char kUploadWriteCacheMessage[] = "writeToCacheFailure";
 
   // The code is the OS error number when the failure came from the OS.
@@ -63,7 +63,7 @@ class TransferError : public UnThrowError {
   static TransferError uploadWriteCache();
   static TransferError waitTargetTimeout();
   static TransferError firstPacketNotUserPresence();
-  static TransferError firstPakcetUserKicked();
+  static TransferError firstPacketUserKicked();
 
  private:
   std::optional<QString> code_;

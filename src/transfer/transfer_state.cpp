@@ -3,7 +3,7 @@
 namespace zelvo {
 
 std::optional<TransferState> TransferState::parse(const QString& text) {
-  for (const auto& state : {waiting(), transfering(), finished(), failure(), cancelled()}) {
+  for (const auto& state : {waiting(), transferring(), finished(), failure(), cancelled()}) {
     if (state.text() == text) return state;
   }
   return std::nullopt;

@@ -12,7 +12,7 @@ class TransferState : public Enumerated<TransferState, QString> {
  public:
   static TransferState waiting() { return TransferState(QStringLiteral("waiting")); }
   // The spelling is the one peers and stored histories already use.
-  static TransferState transfering() { return TransferState(QStringLiteral("transfering")); }
+  static TransferState transferring() { return TransferState(QStringLiteral("transfering")); }
   static TransferState finished() { return TransferState(QStringLiteral("finished")); }
   static TransferState failure() { return TransferState(QStringLiteral("failure")); }
   static TransferState cancelled() { return TransferState(QStringLiteral("cancelled")); }

@@ -25,7 +25,7 @@ class StatisticsFixture : public ::testing::Test {
   void TearDown() override {
     Analytics::stop();
     store_.reset();
-    DatabaseController::resetForTesting();
+    DatabaseController::close();
   }
 
   QString folder() const { return dir_.path(); }

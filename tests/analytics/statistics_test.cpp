@@ -6,8 +6,8 @@
 
 #include "analytics/analytics.h"
 #include "analytics/statistics_settings.h"
+#include "common/channel_names.h"
 #include "common/utils.h"
-#include "plugins/channel_names.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "support/statistics_collector.h"
@@ -39,9 +39,9 @@ TEST_F(StatisticsTest, ConnectionResultNamesMethodKindAndOutcome) {
 
   std::vector<std::string> keys;
   for (auto it = events[0].begin(); it != events[0].end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"discover_method_result", "result",
-                                            "connect_failed_details", "connect_time",
-                                            "retry_cnt"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"discover_method_result", "result", "connect_failed_details",
+                                      "connect_time", "retry_cnt"}));
   EXPECT_EQ(events[0]["discover_method_result"], "qrcode");
   EXPECT_EQ(events[0]["result"], "connect_lan_success");
   EXPECT_EQ(events[1]["result"], "connect_ap_failed");

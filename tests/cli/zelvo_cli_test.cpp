@@ -9,25 +9,25 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "cli/cli_fixture.h"
 #include "common/json.h"
 #include "support/await.h"
-#include "cli/cli_fixture.h"
 #include "support/statistics_collector.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
-
 namespace zelvo {
 namespace {
 
-using test::CliTest;
 using test::cliPath;
+using test::CliTest;
 using test::events;
 using test::hasEvent;
 using test::sha;
@@ -45,8 +45,8 @@ QStringList storedEventNames(const QString& profile) {
     if (db.open()) {
       QSqlQuery query(QStringLiteral("SELECT events FROM log ORDER BY id"), db);
       while (query.next()) {
-        for (const QString& line : query.value(0).toString().split(QStringLiteral("\x01\n"),
-                                                                  Qt::SkipEmptyParts))
+        for (const QString& line :
+             query.value(0).toString().split(QStringLiteral("\x01\n"), Qt::SkipEmptyParts))
           names << line.section(QChar(1), 2, 2);
       }
     }
@@ -117,6 +117,54 @@ TEST_F(CliTest, ServeSendPushesToAConnectingPeer) {
   EXPECT_EQ(stopServe(), 0);
 }
 
+// What a person reads: files by name and a summary per session, no record ids; on a terminal
+// one line per session redrawn in place, plain lines otherwise.
+TEST_F(CliTest, PeopleReadFileNamesAndSummariesNotRecordIds) {
+  startServe({QStringLiteral("--accept"), QStringLiteral("all")});
+  write(QStringLiteral("out/a.txt"), "alpha");
+  write(QStringLiteral("out/b.txt"), "beta");
+  writeBig(QStringLiteral("out/c.bin"), 16, 'c');
+  const QStringList sendArguments{QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                                  path(QStringLiteral("out"))};
+  const QRegularExpression uuid(QStringLiteral("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-"));
+  struct Case {
+    const char* name;
+    bool terminal;
+  };
+  for (const Case& c : {Case{"pipe", false}, Case{"terminal", true}}) {
+    SCOPED_TRACE(c.name);
+    QStringList arguments{QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
+                          QStringLiteral("--name"), QStringLiteral("Sender")};
+    arguments += sendArguments;
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    if (c.terminal) {
+      // `script` gives the run a terminal of its own.
+      QStringList command{cliPath()};
+      command += arguments;
+      p.start(QStringLiteral("script"),
+              {QStringLiteral("-qfec"), command.join(' '), QStringLiteral("/dev/null")});
+    } else {
+      p.start(cliPath(), arguments);
+    }
+    ASSERT_TRUE(waitUntil([&] { return p.state() == QProcess::NotRunning; }, 60s));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString() << p.readAllStandardError().toStdString();
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+      if (!line.startsWith(QLatin1String("connected"))) {
+        EXPECT_FALSE(line.contains(uuid)) << line.toStdString();
+      }
+    }
+    EXPECT_TRUE(out.contains(QLatin1String("sent 3 of 3 file(s)"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QLatin1String("3 of 3 file(s) done"))) << out.toStdString();
+    EXPECT_EQ(out.contains(QLatin1String("\r\033[K")), c.terminal) << out.toStdString();
+    if (!c.terminal) {
+      EXPECT_TRUE(out.contains(QLatin1String("finished a.txt"))) << out.toStdString();
+    }
+  }
+  EXPECT_EQ(stopServe(), 0);
+}
+
 TEST_F(CliTest, WithStatisticsOnBothSidesStoreTheirStartConnectionAndResults) {
   test::TestRsaKey key(1024);
   for (const char* profile : {"rx-profile", "tx-profile"}) {
@@ -134,8 +182,8 @@ TEST_F(CliTest, WithStatisticsOnBothSidesStoreTheirStartConnectionAndResults) {
   }
   write(QStringLiteral("one.txt"), "1");
   startServe({QStringLiteral("--accept"), QStringLiteral("all")});
-  const Run sent =
-      run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(), path(QStringLiteral("one.txt"))});
+  const Run sent = run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
+                        path(QStringLiteral("one.txt"))});
   EXPECT_EQ(sent.code, 0) << sent.err.toStdString();
   EXPECT_EQ(stopServe(), 0);
 
@@ -143,12 +191,12 @@ TEST_F(CliTest, WithStatisticsOnBothSidesStoreTheirStartConnectionAndResults) {
   const QStringList receiver = storedEventNames(path(QStringLiteral("rx-profile")));
   for (const char* name : {"UF_PortalInfo", "UF_SendScanConnect", "ZeSentFile", "TS_SendResult",
                            "TS_ActionSpeedGeneralAP"})
-    EXPECT_TRUE(sender.contains(QString::fromLatin1(name))) << name << " in "
-                                                            << sender.join(' ').toStdString();
+    EXPECT_TRUE(sender.contains(QString::fromLatin1(name)))
+        << name << " in " << sender.join(' ').toStdString();
   for (const char* name : {"UF_PortalInfo", "UF_SendScanConnect", "ZeReceivedFile",
                            "TS_ReceivedResult", "TS_ActionSpeedGeneralAP"})
-    EXPECT_TRUE(receiver.contains(QString::fromLatin1(name))) << name << " in "
-                                                              << receiver.join(' ').toStdString();
+    EXPECT_TRUE(receiver.contains(QString::fromLatin1(name)))
+        << name << " in " << receiver.join(' ').toStdString();
 
   // Switched off: what was collected goes.
   QProcess off;
@@ -241,8 +289,8 @@ TEST_F(CliTest, EachSendersGoodbyeLetsTheNextOneIn) {
     SCOPED_TRACE(i);
     const QString name = QStringLiteral("n%1.txt").arg(i);
     write(name, QByteArray::number(i));
-    const Run sent = run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(), path(name)},
-                         30s);
+    const Run sent =
+        run({QStringLiteral("send"), QStringLiteral("--to"), peerAddress(), path(name)}, 30s);
     ASSERT_EQ(sent.code, 0) << sent.err.toStdString() << sent.out.toStdString();
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -294,18 +342,20 @@ TEST_F(CliTest, KilledReceiverLeavesAFailureAndTheNextPeerIsServed) {
       30s));
 
   // The next peer gets in; serve offers it the file again and it arrives whole this time.
-  const Run next = run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx2")),
-                        QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
-                        path(QStringLiteral("small.txt"))});
+  const Run next =
+      run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx2")), QStringLiteral("send"),
+           QStringLiteral("--to"), peerAddress(), path(QStringLiteral("small.txt"))});
   EXPECT_EQ(next.code, 0) << next.err.toStdString();
   EXPECT_EQ(stopServe(), 0);
   QDirIterator it(path(QStringLiteral("tx-rx")), QDir::Files, QDirIterator::Subdirectories);
   EXPECT_FALSE(it.hasNext()) << "partial file at the killed receiver's destination";
-  EXPECT_EQ(sha(path(QStringLiteral("tx-rx2/pc/file/big.bin"))), sha(path(QStringLiteral("big.bin"))));
+  EXPECT_EQ(sha(path(QStringLiteral("tx-rx2/pc/file/big.bin"))),
+            sha(path(QStringLiteral("big.bin"))));
 
   QStringList states = historyOf(QStringLiteral("rx-profile"));
   EXPECT_TRUE(states.contains(QStringLiteral("big.bin:failure"))) << states.join(' ').toStdString();
-  EXPECT_TRUE(states.contains(QStringLiteral("big.bin:finished"))) << states.join(' ').toStdString();
+  EXPECT_TRUE(states.contains(QStringLiteral("big.bin:finished")))
+      << states.join(' ').toStdString();
 }
 
 TEST(CliArguments, BadArgumentsExitWithUsageCode) {
@@ -392,9 +442,10 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
   };
   for (const auto& [name, text] : accepted) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(cli({QStringLiteral("config"), QStringLiteral("set"), QString::fromLatin1(name), text})
-                  .first,
-              0);
+    EXPECT_EQ(
+        cli({QStringLiteral("config"), QStringLiteral("set"), QString::fromLatin1(name), text})
+            .first,
+        0);
     EXPECT_EQ(value(QString::fromLatin1(name)), text.toStdString());
   }
 

@@ -49,7 +49,7 @@ TEST_F(DatabaseControllerTest, SecondStartAddsNoPlaylistAndKeepsRows) {
   open();
   const QString firstConnection = db().connectionName();
   await(db().transfer()->save(record(QStringLiteral("R1"))));
-  DatabaseController::resetForTesting();
+  DatabaseController::close();
   EXPECT_EQ(DatabaseController::shared(), nullptr);
 
   open();
@@ -98,7 +98,7 @@ TEST_F(DatabaseControllerTest, HistoryWithoutSourceColumnGainsItOnce) {
   external.source = QStringLiteral("external");
   await(db().transfer()->save(external));
 
-  DatabaseController::resetForTesting();
+  DatabaseController::close();
   open();
   EXPECT_EQ(Peek(path_).columns(QStringLiteral("transfer")), upgraded);
   EXPECT_EQ(await(db().transfer()->load(QStringLiteral("NEW"), std::nullopt))->source,
@@ -154,7 +154,7 @@ TEST_F(DatabaseControllerTest, ResetCompletesEveryIssuedJob) {
     saves.push_back(db().transfer()->save(record(QStringLiteral("R%1").arg(i))));
   }
   // Jobs already on the worker finish; those still waiting for a lane fail.
-  DatabaseController::resetForTesting();
+  DatabaseController::close();
 
   int saved = 0;
   int failed = 0;

@@ -124,7 +124,7 @@ class HistoryTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    DatabaseController::resetForTesting();
+    DatabaseController::close();
     AbsolutePath::setupRootPath();
   }
 

@@ -45,7 +45,7 @@ TEST(HistoryModels, ReadingAMapRoundTripsAndIsLenientAboutType) {
   transfer.id = QStringLiteral("R1");
   transfer.session = QStringLiteral("S1");
   transfer.mode = TransferType::receive();
-  transfer.state = TransferState::transfering();
+  transfer.state = TransferState::transferring();
   transfer.type = MediaType::contact;
   transfer.size = 0;  // zero is a value, not null
   transfer.source = QStringLiteral("external");

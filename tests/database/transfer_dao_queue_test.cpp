@@ -89,7 +89,7 @@ TEST_F(TransferDAOQueueTest, UpdateFieldChangesOnlyTheGivenColumns) {
   };
   const Case cases[] = {
       {"timestamp only", std::nullopt, std::nullopt, 1'700'000'000'999},
-      {"state only", TransferState::transfering(), std::nullopt, std::nullopt},
+      {"state only", TransferState::transferring(), std::nullopt, std::nullopt},
       {"path only", std::nullopt, QStringLiteral("/home/u/in/../Zelvo/b.png"), std::nullopt},
       {"all three", TransferState::finished(), QStringLiteral("content://media/external/9"), 7},
       {"nothing", std::nullopt, std::nullopt, std::nullopt},
@@ -178,7 +178,7 @@ TEST_F(TransferDAOQueueTest, WritesIssuedBackToBackApplyInOrder) {
   for (int i = 0; i < kRecords; ++i) {
     const QString id = QStringLiteral("R%1").arg(i);
     writes.push_back(transfer().save(full(id)));
-    writes.push_back(transfer().updateField(id, TransferState::transfering(), std::nullopt, 1));
+    writes.push_back(transfer().updateField(id, TransferState::transferring(), std::nullopt, 1));
     writes.push_back(transfer().updateField(id, TransferState::finished(), std::nullopt, 2));
   }
   auto lastRead = transfer().load(QStringLiteral("R%1").arg(kRecords - 1), std::nullopt);

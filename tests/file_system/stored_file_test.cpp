@@ -8,13 +8,13 @@
 namespace zelvo {
 namespace {
 
-using Session = std::shared_ptr<AndroidTransferSession>;
+using Session = std::shared_ptr<TransferSession>;
 
 // The stored file only passes sessions along and never looks inside, so a test session is an
 // opaque handle naming a tag it owns (the session type belongs to the transfer layer).
 Session fakeSession(const QString& id) {
   auto tag = std::make_shared<QString>(id);
-  return Session(tag, reinterpret_cast<AndroidTransferSession*>(tag.get()));
+  return Session(tag, reinterpret_cast<TransferSession*>(tag.get()));
 }
 QString sessionId(const Session& s) {
   return s ? *reinterpret_cast<const QString*>(s.get()) : QStringLiteral("-");

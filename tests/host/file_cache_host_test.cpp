@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/channel_names.h"
 #include "common/method_channel.h"
 #include "host/file_cache_host.h"
-#include "plugins/channel_names.h"
 #include "support/await.h"
 
 namespace zelvo {

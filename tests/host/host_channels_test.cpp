@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 
 #include <qcoro/qcorotimer.h>
+#include "common/channel_names.h"
 #include "common/method_channel.h"
 #include "fake_command_runner.h"
 #include "host/business_host.h"
 #include "host/host.h"
 #include "host/profile.h"
-#include "plugins/channel_names.h"
 
 #include "base/variant_type.h"
 #include "support/await.h"

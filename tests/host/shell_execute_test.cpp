@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/channel_names.h"
 #include "common/method_channel.h"
 #include "fake_command_runner.h"
 #include "host/host.h"
 #include "host/shell_host.h"
-#include "plugins/channel_names.h"
 #include "support/await.h"
 
 namespace zelvo {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "plugins/channel_names.h"
+#include "common/channel_names.h"
 #include "plugins/channel_test_util.h"
 #include "support/await.h"
 #include "support/fake_host.h"

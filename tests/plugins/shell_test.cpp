@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "plugins/channel_names.h"
+#include "common/channel_names.h"
 #include "plugins/channel_test_util.h"
 #include "support/await.h"
 #include "support/fake_host.h"
@@ -203,8 +203,8 @@ TEST_F(ShellTest, FireAndForgetCallsReachTheHost) {
   host.answerNull(kShellChannel, "syscommand");
   host.answerNull(kShellChannel, "setWindowSize");
   host.fail(kShellChannel, "showWindow", "gone");  // logged, nothing thrown
-  PlatformWindowsSYSCOMMAND::SC_CLOSE.send();
-  PlatformWindowsSYSCOMMAND::SC_MINIMIZE.send();
+  WindowCommand::SC_CLOSE.send();
+  WindowCommand::SC_MINIMIZE.send();
   Shell::setWindowSize(800, 640);
   Shell::showWindow();
   EXPECT_EQ(host.callNames(kShellChannel),
@@ -217,11 +217,11 @@ TEST_F(ShellTest, FireAndForgetCallsReachTheHost) {
 }
 
 TEST_F(ShellTest, SpecialFoldersAskWithTheirCodes) {
-  const std::pair<PlatformWindowsSpecialFolderPath, int> folders[] = {
-      {PlatformWindowsSpecialFolderPath::CSIDL_PERSONAL, 5},
-      {PlatformWindowsSpecialFolderPath::CSIDL_LOCAL_APPDATA, 28},
-      {PlatformWindowsSpecialFolderPath::CSIDL_COMMON_DOCUMENTS, 46},
-      {PlatformWindowsSpecialFolderPath::CSIDL_COMMON_PICTURES, 54},
+  const std::pair<SpecialFolder, int> folders[] = {
+      {SpecialFolder::CSIDL_PERSONAL, 5},
+      {SpecialFolder::CSIDL_LOCAL_APPDATA, 28},
+      {SpecialFolder::CSIDL_COMMON_DOCUMENTS, 46},
+      {SpecialFolder::CSIDL_COMMON_PICTURES, 54},
   };
   host.answer(kShellChannel, "specialFolderPath", QStringLiteral("/f"));
   for (const auto& [folder, code] : folders) {

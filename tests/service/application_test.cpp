@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/channel_names.h"
+#include "common/channel_names.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "tools/pc_utility.h"
@@ -12,6 +12,7 @@ namespace {
 
 using test::runAwait;
 using test::runCatching;
+using test::waitUntil;
 
 const QString& kBiz = channel_names::kBusiness;
 const QString& kShell = channel_names::kShell;
@@ -81,8 +82,10 @@ TEST_F(ApplicationTest, MakeUserWaitsForEachHostValueInTurn) {
   QStringList expected;
   for (const auto& [channel, method] : order) {
     expected << channel + ' ' + method;
-    // Only the value awaited now has been asked for.
-    EXPECT_EQ(host.callNames(), expected);
+    // Only the value awaited now has been asked for (a released answer arrives from the event
+    // loop).
+    ASSERT_TRUE(waitUntil([&] { return host.callNames() == expected; }))
+        << host.callNames().join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(making.isReady());
     ASSERT_TRUE(host.release(channel, method)) << method.toStdString();
   }

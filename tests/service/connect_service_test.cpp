@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/channel_names.h"
+#include "common/channel_names.h"
 #include "service/discover_service.h"
 #include "service/navigation.h"
 #include "service/transfer_connect_service.h"
@@ -149,13 +149,11 @@ TEST_F(ConnectServiceTest, EveryNewHotspotRestartsOnceAndFailedOnesChangeNothing
   Discovery::resetShared();
 }
 
-TEST(DiscoverServiceTest, ListenersInOrderOnceEachAndOnlyForPresence) {
+TEST(DiscoverServiceTest, TellsOfPresentPeersOnly) {
   DiscoverService discover;
   QStringList seen;
-  int a = 0, b = 0;
-  discover.listen(&a, [&](const DiscoverUserInfo& info) { seen << "a:" + info.address; });
-  discover.listen(&b, [&](const DiscoverUserInfo&) { seen << "b"; });
-  discover.listen(&a, [&](const DiscoverUserInfo&) { seen << "a again"; });
+  QObject::connect(&discover, &DiscoverService::discovered,
+                   [&](const DiscoverUserInfo& info) { seen << info.address; });
 
   UserPresenceFields fields;
   fields.presence = false;
@@ -166,15 +164,7 @@ TEST(DiscoverServiceTest, ListenersInOrderOnceEachAndOnlyForPresence) {
   fields.presence = true;
   discover.onDiscovered(UserPresenceMessage(QStringLiteral("PHONE-1"), QString(), fields),
                         QHostAddress(QStringLiteral("10.0.0.2")));
-  EXPECT_EQ(seen, (QStringList{QStringLiteral("a:10.0.0.2"), QStringLiteral("b")}));
-
-  discover.remove(&a);
-  seen.clear();
-  discover.onDiscovered(UserPresenceMessage(QStringLiteral("PHONE-1"), QString(), fields),
-                        QHostAddress(QStringLiteral("10.0.0.2")));
-  EXPECT_EQ(seen, QStringList{QStringLiteral("b")});
-  discover.stop();
-  EXPECT_EQ(discover.listenerCount(), 0);
+  EXPECT_EQ(seen, QStringList{QStringLiteral("10.0.0.2")});
   Discovery::resetShared();
 }
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "plugins/channel_names.h"
+#include "common/channel_names.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 

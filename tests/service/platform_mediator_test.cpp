@@ -4,7 +4,7 @@
 
 #include <QVariantList>
 
-#include "plugins/channel_names.h"
+#include "common/channel_names.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 

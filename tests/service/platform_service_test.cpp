@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/network_utility.h"
-#include "plugins/channel_names.h"
-#include "service/storage_folder_error.h"
-#include "service/windows_user_directory.h"
+#include "common/channel_names.h"
+#include "file_system/storage_folder_error.h"
+#include "service/network_utility.h"
+#include "service/user_directory.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 
@@ -120,25 +120,25 @@ TEST_F(PlatformServiceTest, OpenChecksThePathBeforeAskingTheHost) {
 TEST_F(PlatformServiceTest, DataFolderIsMadeBelowLocalAppData) {
   QTemporaryDir dir;
   host.answer(kShell, "specialFolderPath", dir.path());
-  const QString data = runAwait(WindowsUserDirectory::data());
+  const QString data = runAwait(UserDirectory::data());
   EXPECT_EQ(data, dir.path() + "/Zelvo Technologies/Zelvo");
   EXPECT_TRUE(QFileInfo(data).isDir());
   EXPECT_EQ(host.calls(kShell, "specialFolderPath").value(0).arguments, QVariantList{28});
 
   host.answer(kShell, "specialFolderPath", QStringLiteral("/home/a/Documents"));
-  EXPECT_EQ(runAwait(WindowsUserDirectory::fileTemp()), QStringLiteral("/home/a/Documents/Zelvo"));
+  EXPECT_EQ(runAwait(UserDirectory::fileTemp()), QStringLiteral("/home/a/Documents/Zelvo"));
 }
 
 TEST_F(PlatformServiceTest, NoDataFolderIsAClearError) {
   host.answerNull(kShell, "specialFolderPath");
-  const auto missing = runCatching(WindowsUserDirectory::data()).errorAs<StorageFolderError>();
+  const auto missing = runCatching(UserDirectory::data()).errorAs<StorageFolderError>();
   ASSERT_TRUE(missing.has_value());
   EXPECT_TRUE(QString::fromUtf8(missing->what()).contains("Zelvo Technologies/Zelvo"));
 
   QTemporaryDir dir;
   QFile(dir.filePath("Zelvo Technologies")).open(QIODevice::WriteOnly);  // in the way
   host.answer(kShell, "specialFolderPath", dir.path());
-  const auto blocked = runCatching(WindowsUserDirectory::data()).errorAs<StorageFolderError>();
+  const auto blocked = runCatching(UserDirectory::data()).errorAs<StorageFolderError>();
   ASSERT_TRUE(blocked.has_value());
   EXPECT_EQ(blocked->path(), dir.path() + "/Zelvo Technologies/Zelvo");
 }

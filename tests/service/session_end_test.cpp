@@ -43,21 +43,24 @@ class Pages : public Navigation {
   bool hasContext() const override { return true; }
 
   void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
-    controller->addStateListener([this](ADConnectionState state, const QString&) {
-      if (state == ADConnectionState::notConnected) ++notConnected;
-    });
+    QObject::connect(controller.get(), &SocketTransferController::stateChanged,
+                     [this](ADConnectionState state, const QString&) {
+                       if (state == ADConnectionState::notConnected) ++notConnected;
+                     });
     auto page = std::make_shared<TransferPageController>(
         controller, TransferPageController::Environment::of(&service_, this));
     TransferPageController* raw = page.get();
-    QObject::connect(raw, &TransferPageController::closeRequested, raw,
-                     [this, raw] { close(raw); }, Qt::QueuedConnection);
+    QObject::connect(
+        raw, &TransferPageController::closeRequested, raw, [this, raw] { close(raw); },
+        Qt::QueuedConnection);
     page->onInitState();
     open.push_back(page);
     ++opened;
   }
 
   void close(TransferPageController* page) {
-    auto it = std::find_if(open.begin(), open.end(), [&](const auto& p) { return p.get() == page; });
+    auto it =
+        std::find_if(open.begin(), open.end(), [&](const auto& p) { return p.get() == page; });
     if (it == open.end()) return;
     (*it)->onDispose();
     open.erase(it);
@@ -80,7 +83,8 @@ class SessionEndTest : public test::HistoryTest {
     HistoryTest::SetUp();
     open();
     // This platform's own host on a profile of the test's: every box answered yes.
-    host_ = std::make_unique<LinuxHost>(HostPaths::forProfile(dir_.filePath(QStringLiteral("profile"))));
+    host_ = std::make_unique<LinuxHost>(
+        HostPaths::forProfile(dir_.filePath(QStringLiteral("profile"))));
     host_->install();
     host_->business().setConfirmPolicy(ConfirmPolicy::Accept);
     host_->profile().setReceivedPath(dir_.filePath(QStringLiteral("recv")));
@@ -119,7 +123,8 @@ class SessionEndTest : public test::HistoryTest {
 
   // A phone dials and says hello; the PC's answer, or a null phone when none came.
   Connected dial(const QString& id) {
-    phones_.push_back(test::FakePhone::connectTo(QHostAddress(QHostAddress::LocalHost), kControlPort));
+    phones_.push_back(
+        test::FakePhone::connectTo(QHostAddress(QHostAddress::LocalHost), kControlPort));
     test::FakePhone* phone = phones_.back().get();
     if (!phone->waitConnected()) return {};
     phone->sendPresence(id, QString(), test::FakePhone::phoneFields(QStringLiteral("127.0.0.1")));
@@ -236,8 +241,7 @@ TEST_F(SessionEndTest, ABrokenAttemptDoesNotHoldTheListener) {
   startListening();
   for (const bool oversized : {false, true}) {
     SCOPED_TRACE(oversized ? "frame over the limit" : "hung up before a word");
-    auto broken =
-        test::FakePhone::connectTo(QHostAddress(QHostAddress::LocalHost), kControlPort);
+    auto broken = test::FakePhone::connectTo(QHostAddress(QHostAddress::LocalHost), kControlPort);
     ASSERT_TRUE(broken->waitConnected());
     test::spin(100ms);  // accepted and waiting for its presence
     if (oversized) {

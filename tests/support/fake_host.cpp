@@ -2,12 +2,12 @@
 
 #include <qcoro/qcorotimer.h>
 
-#include "common/network_utility.h"
+#include "common/channel_names.h"
 #include "file_system/file_system.h"
 #include "plugins/business_plugin.h"
-#include "plugins/channel_names.h"
 #include "plugins/shell.h"
 #include "service/application.h"
+#include "service/network_utility.h"
 #include "service/platform_service.h"
 
 namespace zelvo::test {
@@ -73,7 +73,7 @@ void FakeHost::answerAfter(const QString& channel, const QString& method, QVaria
 void FakeHost::hold(const QString& channel, const QString& method, QVariant value) {
   const Key k = key(channel, method);
   script(channel, method, [this, k, value](QVariantList) -> QCoro::Task<MethodResult> {
-    PendingValue<bool> gate;
+    OneShot<bool> gate;
     held_[k].append(gate);
     co_await gate.get();
     co_return success(value);
@@ -81,10 +81,10 @@ void FakeHost::hold(const QString& channel, const QString& method, QVariant valu
 }
 
 bool FakeHost::release(const QString& channel, const QString& method) {
-  QList<PendingValue<bool>>& waiting = held_[key(channel, method)];
+  QList<OneShot<bool>>& waiting = held_[key(channel, method)];
   if (waiting.isEmpty()) return false;
-  PendingValue<bool> gate = waiting.takeFirst();
-  gate.set(true);
+  OneShot<bool> gate = waiting.takeFirst();
+  gate.complete(true);
   return true;
 }
 

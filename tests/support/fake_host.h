@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
+#include "base/one_shot.h"
 #include "common/method_channel.h"
-#include "tools/pending_value.h"
 
 namespace zelvo::test {
 
@@ -76,7 +76,7 @@ class FakeHost {
   QList<MethodChannelMessenger::HandlerId> ids_;
   QStringList channels_;
   QHash<Key, Script> scripts_;
-  QHash<Key, QList<PendingValue<bool>>> held_;
+  QHash<Key, QList<OneShot<bool>>> held_;
   QList<Call> calls_;
   QElapsedTimer clock_;
 };

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "service/repository_directory.h"
+#include "transfer/api/document_factory.h"
 
 namespace zelvo::test {
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "file_system/safe_path.h"
 #include "transfer/file_format.h"
 #include "transfer/media_type.h"
 

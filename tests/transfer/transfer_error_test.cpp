@@ -36,7 +36,7 @@ TEST(TransferError, NamedConstructorsCarryTheirNamesCodesAndMessages) {
        "wait target timeout. timeout is 30000"},
       {TransferError::firstPacketNotUserPresence(), "error-firstPacketNotUserPresence",
        std::nullopt, "first packet not UserPresenceMessage"},
-      {TransferError::firstPakcetUserKicked(), "error-firstPakcetUserKicked", std::nullopt,
+      {TransferError::firstPacketUserKicked(), "error-firstPakcetUserKicked", std::nullopt,
        "first packet is UserKickedMessage"},
       {TransferError(QString::fromLatin1(transfer_error_name::kDownloadResStatusCode),
                      QStringLiteral("404"), QStringLiteral("error uri: http://h/download")),

@@ -2,11 +2,11 @@
 
 #include "common/utils.h"
 #include "pages/transfer/transfer_statistics.h"
-#include "transfer/socket/android_transfer_session.h"
+#include "transfer/api/transfer_session.h"
 
 namespace zelvo {
 
-TransferDataSource::TransferDataSource(PeerProvider peer_, Callback onRecordAdded_,
+TransferDataSource::TransferDataSource(PeerProvider peer_, EntryCallback onRecordAdded_,
                                        Callback onSessionFilled_, SessionCallback onSessionStarted_)
     : onRecordAdded(std::move(onRecordAdded_)),
       onSessionFilled(std::move(onSessionFilled_)),
@@ -14,7 +14,7 @@ TransferDataSource::TransferDataSource(PeerProvider peer_, Callback onRecordAdde
       peer(std::move(peer_)),
       clock(&utils::nowMs) {}
 
-std::shared_ptr<TransferFileViewModel> TransferDataSource::getModel(
+std::shared_ptr<TransferFileEntry> TransferDataSource::getModel(
     const QString& sessionId, const TransferRecord& record) const {
   const auto session = sessions.constFind(sessionId);
   if (session == sessions.constEnd()) return nullptr;
@@ -24,12 +24,12 @@ std::shared_ptr<TransferFileViewModel> TransferDataSource::getModel(
   return nullptr;
 }
 
-bool TransferDataSource::removeModel(const TransferFileViewModel& model) {
-  const auto isHeader = [](const std::shared_ptr<TransferViewModel>& entry) {
-    return dynamic_cast<const TransferNotifyViewModel*>(entry.get()) != nullptr;
+bool TransferDataSource::removeModel(const TransferFileEntry& model) {
+  const auto isHeader = [](const std::shared_ptr<TransferEntry>& entry) {
+    return dynamic_cast<const TransferSessionHeader*>(entry.get()) != nullptr;
   };
   const auto found = std::find_if(models.begin(), models.end(), [&](const auto& entry) {
-    const auto* file = dynamic_cast<const TransferFileViewModel*>(entry.get());
+    const auto* file = dynamic_cast<const TransferFileEntry*>(entry.get());
     return file && file->item.id == model.item.id;
   });
   if (found == models.end()) return false;
@@ -46,19 +46,18 @@ bool TransferDataSource::removeModel(const TransferFileViewModel& model) {
 void TransferDataSource::transferSession(const Session& session) {
   sessions.insert(session->sid, TransferPageSession{session->count, {}});
   const auto current = peer ? peer() : std::nullopt;
-  models.push_back(std::make_shared<TransferNotifyViewModel>(session->type,
-                                                             current ? current->name : QString()));
+  models.push_back(
+      std::make_shared<TransferSessionHeader>(session->type, current ? current->name : QString()));
   if (onSessionStarted) onSessionStarted(session);
 }
 
 void TransferDataSource::transferRecord(const Session& session, const Record& record) {
-  auto entry =
-      std::make_shared<TransferFileViewModel>(TransferPageItem::from(session->type, *record));
+  auto entry = std::make_shared<TransferFileEntry>(TransferPageItem::from(session->type, *record));
   models.push_back(entry);
   auto known = sessions.find(session->sid);
   if (known != sessions.end()) known->entries.push_back(entry);
   records.insert(record->id, record);
-  if (onRecordAdded) onRecordAdded();
+  if (onRecordAdded) onRecordAdded(entry);
   // Looked up again: the callback may have changed the sessions.
   known = sessions.find(session->sid);
   if (known != sessions.end() && int(known->entries.size()) == known->expectedCount &&
@@ -77,13 +76,14 @@ void TransferDataSource::transferProgressChanged(const Session& session, const R
   if (!entry) return;
   entry->item.state = record->state;
   entry->item.progress = double(done) / double(total);
+  entry->item.doneBytes = done;
   entry->item.setFinishedBytes(done, clock());
   entry->update();
 }
 
-std::shared_ptr<TransferFileViewModel> TransferDataSource::refresh(const Session& session,
-                                                                   const Record& record,
-                                                                   bool takeLocalPath) {
+std::shared_ptr<TransferFileEntry> TransferDataSource::refresh(const Session& session,
+                                                               const Record& record,
+                                                               bool takeLocalPath) {
   auto entry = getModel(session->sid, *record);
   if (!entry) return nullptr;
   entry->item.state = record->state;

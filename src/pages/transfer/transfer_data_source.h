@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "pages/transfer/transfer_entry.h"
 #include "pages/transfer/transfer_page_session.h"
-#include "pages/transfer/transfer_view_model.h"
 #include "transfer/api/records/transfer_record.h"
 #include "transfer/socket/ad_user.h"
 
@@ -23,19 +23,20 @@ namespace zelvo {
 class TransferDataSource : public TransferSessionListener {
  public:
   using Callback = std::function<void()>;
+  using EntryCallback = std::function<void(const std::shared_ptr<TransferFileEntry>& entry)>;
   using SessionCallback = std::function<void(const Session& session)>;
   // The peer at the time of the call, or nullopt without one.
   using PeerProvider = std::function<std::optional<ADUser>()>;
   using Clock = std::function<qint64()>;
 
-  TransferDataSource(PeerProvider peer, Callback onRecordAdded, Callback onSessionFilled,
+  TransferDataSource(PeerProvider peer, EntryCallback onRecordAdded, Callback onSessionFilled,
                      SessionCallback onSessionStarted);
 
-  std::vector<std::shared_ptr<TransferViewModel>> models;
+  std::vector<std::shared_ptr<TransferEntry>> models;
   QHash<QString, std::shared_ptr<TransferRecord>> records;
   QHash<QString, TransferPageSession> sessions;
 
-  Callback onRecordAdded;
+  EntryCallback onRecordAdded;
   Callback onSessionFilled;
   SessionCallback onSessionStarted;
   PeerProvider peer;
@@ -43,12 +44,12 @@ class TransferDataSource : public TransferSessionListener {
   Clock clock;
 
   // The entry of the record in the session, or nullptr.
-  std::shared_ptr<TransferFileViewModel> getModel(const QString& sessionId,
-                                                  const TransferRecord& record) const;
+  std::shared_ptr<TransferFileEntry> getModel(const QString& sessionId,
+                                              const TransferRecord& record) const;
 
   // Removes the record's entry, and its session's header when no other entry of the session is
   // left beside it. False when the entry is not listed.
-  bool removeModel(const TransferFileViewModel& model);
+  bool removeModel(const TransferFileEntry& model);
 
   void transferSession(const Session& session) override;
   void transferRecord(const Session& session, const Record& record) override;
@@ -63,8 +64,8 @@ class TransferDataSource : public TransferSessionListener {
  private:
   // The shared part of the end events: state (and for a received record its saved path), then
   // the views are told.
-  std::shared_ptr<TransferFileViewModel> refresh(const Session& session, const Record& record,
-                                                 bool takeLocalPath);
+  std::shared_ptr<TransferFileEntry> refresh(const Session& session, const Record& record,
+                                             bool takeLocalPath);
 };
 
 }  // namespace zelvo

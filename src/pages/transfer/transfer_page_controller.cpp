@@ -9,7 +9,8 @@
 #include <cmath>
 #include <exception>
 
-#include "common/logging.h"
+#include "base/logging.h"
+#include "common/log_failure.h"
 #include "pages/transfer/transfer_statistics.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
@@ -31,26 +32,6 @@ const QString kCancel = QStringLiteral("Cancel");
 const QStringList kMenuItems{QStringLiteral("STRID_MENU_OPEN"),
                              QStringLiteral("STRID_MENU_OPENLOCATION"),
                              QStringLiteral("STRID_MENU_DELETE")};
-
-// Host calls that fail are logged and count as the given fallback: a page must not stop on a
-// host that lacks a method.
-template <class T>
-QCoro::Task<T> orElse(QCoro::Task<T> call, T fallback, const char* what) {
-  try {
-    co_return co_await std::move(call);
-  } catch (const std::exception& e) {
-    qCInfo(lcHost) << what << "failed:" << e.what();
-  }
-  co_return fallback;
-}
-
-QCoro::Task<void> quietly(QCoro::Task<void> call, const char* what) {
-  try {
-    co_await std::move(call);
-  } catch (const std::exception& e) {
-    qCInfo(lcHost) << what << "failed:" << e.what();
-  }
-}
 
 void appendRecords(const QStringList& paths, const QString& host,
                    const std::weak_ptr<TransferRecordListener>& listener, QSet<QString>& expanding,
@@ -104,19 +85,23 @@ TransferPageController::TransferPageController(
       environment_(std::move(environment)) {
   QPointer<TransferPageController> guard(this);
   dataSource = std::make_shared<TransferDataSource>(
-      [guard]() -> std::optional<ADUser> { return guard ? guard->peer() : std::nullopt; }, [] {},
+      [guard]() -> std::optional<ADUser> { return guard ? guard->peer() : std::nullopt; },
+      [guard](const std::shared_ptr<TransferFileEntry>& entry) {
+        if (guard) Q_EMIT guard->entryAdded(entry);
+      },
       [guard] {
         if (guard) guard->sessionFilled();
       },
-      [guard](const TransferRecordListener::Session&) {
-        if (guard) (void)guard->sessionStarted();
+      [guard](const TransferRecordListener::Session& session) {
+        if (!guard) return;
+        Q_EMIT guard->sessionAdded(session);
+        logFailure(guard->sessionStarted(), lcTransfer(), "sessionStarted:");
       });
   if (!dynamic_cast<BackupController*>(transferController.get())) {
     transferController->listen(dataSource);
   }
-  transferController->addStateListener([guard](ADConnectionState state, const QString&) {
-    if (guard) guard->onStateChanged(state);
-  });
+  QObject::connect(transferController.get(), &SocketTransferController::stateChanged, this,
+                   [this](ADConnectionState state, const QString&) { onStateChanged(state); });
 }
 
 TransferPageController::~TransferPageController() {
@@ -160,7 +145,8 @@ void TransferPageController::sessionFilled() {
 }
 
 QCoro::Task<bool> TransferPageController::showTransfer() {
-  const auto size = co_await orElse(Shell::windowSize(), std::optional<WindowSize>(), "windowSize");
+  const auto size =
+      co_await valueOr(Shell::windowSize(), std::optional<WindowSize>(), lcHost(), "windowSize");
   const double width = size ? size->width : 0;
   co_return static_cast<long long>(std::trunc(width)) != kNarrowWidth;
 }
@@ -175,7 +161,7 @@ void TransferPageController::onInitState() {
   auto& mediator = PlatformMediator::shared();
   mediator.listen(NativeEvent::close, this, &TransferPageController::onHandleClose);
   mediator.listen(NativeEvent::menu, this, &TransferPageController::onHandleMenu);
-  (void)sendFileIfNeeded();
+  logFailure(sendFileIfNeeded(), lcTransfer(), "send:");
   QPointer<TransferPageController> guard(this);
   externalListener_ = ExternalService::shared().addListener([guard] {
     if (guard) guard->onHandleExternalFile();
@@ -188,7 +174,7 @@ void TransferPageController::onDispose() {
   mediator.remove(NativeEvent::close, this, &TransferPageController::onHandleClose);
   mediator.remove(NativeEvent::menu, this, &TransferPageController::onHandleMenu);
   // The controller's coroutine holds the controller until the goodbye is written.
-  (void)transferController->close();
+  logFailure(transferController->close(), lcTransfer(), "close:");
   if (environment_.setConnectEnabled) environment_.setConnectEnabled(true);
   if (environment_.resetConnect) environment_.resetConnect();
   if (externalListener_) ExternalService::shared().removeListener(*externalListener_);
@@ -201,19 +187,20 @@ QCoro::Task<void> TransferPageController::sendFileIfNeeded() {
   if (!paths.isEmpty()) co_await send(paths);
 }
 
-QCoro::Task<void> TransferPageController::send(QStringList paths) {
+QCoro::Task<bool> TransferPageController::send(QStringList paths) {
   QPointer<TransferPageController> guard(this);
   auto records = co_await makeRecords(std::move(paths));
-  if (!guard || records.empty()) co_return;
+  if (!guard || records.empty()) co_return false;
   // Held here: the page may close while the controller announces the session.
   auto controller = transferController;
-  co_await controller->send(std::move(records));
+  const auto session = co_await controller->send(std::move(records));
+  co_return session != nullptr;
 }
 
 QCoro::Task<std::vector<std::shared_ptr<TransferRecord>>> TransferPageController::makeRecords(
     QStringList paths) {
   QPointer<TransferPageController> guard(this);
-  const QString host = co_await orElse(Application::tellamId(), QString(), "tellamId");
+  const QString host = co_await valueOr(Application::tellamId(), QString(), lcHost(), "tellamId");
   if (!guard) co_return {};
   co_return makeRecords(paths, host, dataSource);
 }
@@ -227,18 +214,22 @@ std::vector<std::shared_ptr<TransferRecord>> TransferPageController::makeRecords
   return records;
 }
 
-void TransferPageController::onHandleExternalFile() { (void)sendFileIfNeeded(); }
-
-void TransferPageController::onHandleMenu(const QVariant&) {
-  (void)quietly(BusinessPlugin::showMainMenu(true), "showMainMenu");
+void TransferPageController::onHandleExternalFile() {
+  logFailure(sendFileIfNeeded(), lcTransfer(), "send:");
 }
 
-void TransferPageController::onHandleClose(const QVariant&) { (void)confirmClose(); }
+void TransferPageController::onHandleMenu(const QVariant&) {
+  logFailure(BusinessPlugin::showMainMenu(true), lcHost(), "showMainMenu");
+}
+
+void TransferPageController::onHandleClose(const QVariant&) {
+  logFailure(confirmClose(), lcHost(), "confirmClose:");
+}
 
 QCoro::Task<void> TransferPageController::confirmClose() {
   if (!hasNavigationContext()) co_return;
-  const int answer =
-      co_await orElse(BusinessPlugin::confirm(kAppName, kExitPrompt, kOk, kCancel), 0, "confirm");
+  const int answer = co_await valueOr(BusinessPlugin::confirm(kAppName, kExitPrompt, kOk, kCancel),
+                                      0, lcHost(), "confirm");
   if (answer == 1) Shell::syscommand(kCloseCommand);
 }
 
@@ -253,8 +244,8 @@ QCoro::Task<void> TransferPageController::onTapDisconnect() {
   }
   QString message = kDisconnectPrompt;
   message.replace(QStringLiteral("%s"), userName());
-  const int answer =
-      co_await orElse(BusinessPlugin::confirm(kAppName, message, kOk, kCancel), 0, "confirm");
+  const int answer = co_await valueOr(BusinessPlugin::confirm(kAppName, message, kOk, kCancel), 0,
+                                      lcHost(), "confirm");
   if (!guard || answer != 1) co_return;
   co_await narrowIfWide();
   if (!guard) co_return;
@@ -264,8 +255,8 @@ QCoro::Task<void> TransferPageController::onTapDisconnect() {
 
 QCoro::Task<void> TransferPageController::onTapFiles() {
   QPointer<TransferPageController> guard(this);
-  auto folder = co_await orElse(PlatformWindowsSpecialFolderPath::CSIDL_COMMON_DOCUMENTS.path(),
-                                std::optional<QString>(), "specialFolderPath");
+  auto folder = co_await valueOr(SpecialFolder::CSIDL_COMMON_DOCUMENTS.path(),
+                                 std::optional<QString>(), lcHost(), "specialFolderPath");
   if (!guard) co_return;
   if (!folder) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   co_await openFileDialog(*folder);
@@ -273,9 +264,8 @@ QCoro::Task<void> TransferPageController::onTapFiles() {
 
 QCoro::Task<void> TransferPageController::onTapPhoto() {
   QPointer<TransferPageController> guard(this);
-  const auto folder =
-      co_await orElse(PlatformWindowsSpecialFolderPath::CSIDL_COMMON_PICTURES.path(),
-                      std::optional<QString>(), "specialFolderPath");
+  const auto folder = co_await valueOr(SpecialFolder::CSIDL_COMMON_PICTURES.path(),
+                                       std::optional<QString>(), lcHost(), "specialFolderPath");
   if (!guard) co_return;
   if (!folder) {
     qCInfo(lcHost) << "no pictures folder";
@@ -287,8 +277,9 @@ QCoro::Task<void> TransferPageController::onTapPhoto() {
 QCoro::Task<void> TransferPageController::openFileDialog(QString folder) {
   QPointer<TransferPageController> guard(this);
   const QStringList filters{QStringLiteral("All Files"), QStringLiteral("*.*")};
-  const auto paths = co_await orElse(Shell::showOpenFileDialog2(filters, 0, folder, true),
-                                     std::optional<QStringList>(), "showOpenFileDialog2");
+  const auto paths =
+      co_await valueOr(Shell::showOpenFileDialog2(filters, 0, folder, true),
+                       std::optional<QStringList>(), lcHost(), "showOpenFileDialog2");
   if (!guard || !paths || paths->isEmpty()) co_return;
   co_await send(*paths);
 }
@@ -302,18 +293,17 @@ QCoro::Task<void> TransferPageController::onTapHistory() {
 }
 
 QCoro::Task<void> TransferPageController::onTapReceived() {
-  const auto path =
-      co_await orElse(BusinessPlugin::receivedPath(), std::optional<QString>(), "receivedPath");
+  const auto path = co_await valueOr(BusinessPlugin::receivedPath(), std::optional<QString>(),
+                                     lcHost(), "receivedPath");
   co_await openFile(path.value_or(QString()));
 }
 
 QCoro::Task<void> TransferPageController::onDoubleTapFileCover(
-    std::shared_ptr<TransferFileViewModel> model) {
+    std::shared_ptr<TransferFileEntry> model) {
   if (model && model->item.path) co_await openFile(*model->item.path);
 }
 
-QCoro::Task<void> TransferPageController::onTapCancel(
-    std::shared_ptr<TransferFileViewModel> model) {
+QCoro::Task<void> TransferPageController::onTapCancel(std::shared_ptr<TransferFileEntry> model) {
   if (!model) co_return;
   const auto record = dataSource->records.value(model->item.id);
   if (!record) co_return;
@@ -321,14 +311,14 @@ QCoro::Task<void> TransferPageController::onTapCancel(
   co_await controller->cancel(record);
 }
 
-QCoro::Task<void> TransferPageController::onTapOption(std::shared_ptr<TransferFileViewModel> model,
+QCoro::Task<void> TransferPageController::onTapOption(std::shared_ptr<TransferFileEntry> model,
                                                       std::optional<QPointF> globalPosition) {
   if (!model || !globalPosition) co_return;
   QPointer<TransferPageController> guard(this);
   const int x = static_cast<int>(std::trunc(globalPosition->x()));
   const int y = static_cast<int>(std::trunc(globalPosition->y() + 40));
-  const int choice =
-      co_await orElse(BusinessPlugin::showCustomMenu(x, y, kMenuItems), 0, "showCustomMenu");
+  const int choice = co_await valueOr(BusinessPlugin::showCustomMenu(x, y, kMenuItems), 0, lcHost(),
+                                      "showCustomMenu");
   if (!guard) co_return;
   const auto path = model->item.path;
   switch (choice) {
@@ -352,17 +342,18 @@ QCoro::Task<void> TransferPageController::onTapOption(std::shared_ptr<TransferFi
 QCoro::Task<bool> TransferPageController::openFile(QString path) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) co_return false;
-  co_return co_await orElse(Shell::execute(QStringLiteral("open"), path), false, "execute");
+  co_return co_await valueOr(Shell::execute(QStringLiteral("open"), path), false, lcHost(),
+                             "execute");
 }
 
 QCoro::Task<bool> TransferPageController::openDir(QString path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) co_return false;
-  co_return co_await orElse(Shell::execute(QStringLiteral("open"), QStringLiteral("explorer.exe"),
-                                           QStringLiteral("/select,\"%1\"").arg(path)),
-                            false, "execute");
+  co_return co_await valueOr(Shell::execute(QStringLiteral("open"), QStringLiteral("explorer.exe"),
+                                            QStringLiteral("/select,\"%1\"").arg(path)),
+                             false, lcHost(), "execute");
 }
 
-void TransferPageController::deleteModel(const TransferFileViewModel& model) {
+void TransferPageController::deleteModel(const TransferFileEntry& model) {
   // Copied first: the model may be the list's last owner.
   const TransferPageItem item = model.item;
   dataSource->removeModel(model);

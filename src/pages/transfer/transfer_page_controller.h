@@ -67,15 +67,14 @@ class TransferPageController : public QObject {
   // The peer's name and model, or "" without a peer.
   QString userName() const;
   QString deviceModel() const;
-  const std::vector<std::shared_ptr<TransferViewModel>>& models() const {
-    return dataSource->models;
-  }
+  const std::vector<std::shared_ptr<TransferEntry>>& models() const { return dataSource->models; }
 
   void onInitState();
   void onDispose();
 
   QCoro::Task<void> sendFileIfNeeded();
-  QCoro::Task<void> send(QStringList paths);
+  // True when a session with the records of `paths` was announced to the peer.
+  QCoro::Task<bool> send(QStringList paths);
   // Files as they are, folders as every file beneath them (depth first); the host is this PC's
   // id.
   QCoro::Task<std::vector<std::shared_ptr<TransferRecord>>> makeRecords(QStringList paths);
@@ -93,10 +92,10 @@ class TransferPageController : public QObject {
   QCoro::Task<void> openFileDialog(QString folder);
   QCoro::Task<void> onTapHistory();
   QCoro::Task<void> onTapReceived();
-  QCoro::Task<void> onDoubleTapFileCover(std::shared_ptr<TransferFileViewModel> model);
-  QCoro::Task<void> onTapCancel(std::shared_ptr<TransferFileViewModel> model);
+  QCoro::Task<void> onDoubleTapFileCover(std::shared_ptr<TransferFileEntry> model);
+  QCoro::Task<void> onTapCancel(std::shared_ptr<TransferFileEntry> model);
   // `globalPosition`: where the entry was tapped, on the screen; nothing happens without one.
-  QCoro::Task<void> onTapOption(std::shared_ptr<TransferFileViewModel> model,
+  QCoro::Task<void> onTapOption(std::shared_ptr<TransferFileEntry> model,
                                 std::optional<QPointF> globalPosition);
   // False for a path that is neither an existing file nor folder.
   static QCoro::Task<bool> openFile(QString path);
@@ -104,13 +103,17 @@ class TransferPageController : public QObject {
   // Removes the entry (and its header when it was the session's only one) and moves its file to
   // the trash: the saved file of a received entry, the source of a sent one. Without a trash a
   // received file is deleted and a source file is left alone.
-  void deleteModel(const TransferFileViewModel& model);
+  void deleteModel(const TransferFileEntry& model);
 
   // False only when the window is exactly narrow (the list is hidden).
   static QCoro::Task<bool> showTransfer();
 
  Q_SIGNALS:
   void updateRequested(const QStringList& ids);
+  // A session of either direction begins; its entries follow as entryAdded.
+  void sessionAdded(const std::shared_ptr<zelvo::TransferSession>& session);
+  // A record joined the list; its entry tells of every change by itemUpdated.
+  void entryAdded(const std::shared_ptr<zelvo::TransferFileEntry>& entry);
   // After the next frame: scroll the list to its end plus `extraPixels`, animated.
   void scrollToEndRequested(int extraPixels, int durationMs);
   void closeRequested();

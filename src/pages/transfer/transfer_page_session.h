@@ -5,13 +5,13 @@
 
 namespace zelvo {
 
-class TransferFileViewModel;
+class TransferFileEntry;
 
 // What the page knows of one session: how many records were announced, and the entries that
 // arrived so far, in arrival order.
 struct TransferPageSession {
   int expectedCount = 0;
-  std::vector<std::shared_ptr<TransferFileViewModel>> entries;
+  std::vector<std::shared_ptr<TransferFileEntry>> entries;
 };
 
 }  // namespace zelvo

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <algorithm>
 
-#include "common/logging.h"
 #include "analytics/analytics.h"
-#include "pages/transfer/transfer_view_model.h"
+#include "base/logging.h"
+#include "pages/transfer/transfer_entry.h"
 #include "transfer/api/records/asset_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/api/records/transfer_record.h"
@@ -127,16 +127,16 @@ qint64 unionDuration(const std::vector<std::pair<qint64, qint64>>& intervals) {
   return total + (e - s);
 }
 
-Json speedFields(const std::vector<std::shared_ptr<TransferViewModel>>& models) {
+Json speedFields(const std::vector<std::shared_ptr<TransferEntry>>& models) {
   qint64 count = 0;
   qint64 bytes = 0;
   std::vector<std::pair<qint64, qint64>> intervals;
   for (const auto& model : models) {
-    const auto* file = dynamic_cast<const TransferFileViewModel*>(model.get());
+    const auto* file = dynamic_cast<const TransferFileEntry*>(model.get());
     if (!file) continue;
     ++count;
     const TransferState& state = file->item.state;
-    if (state != TransferState::waiting() && state != TransferState::transfering()) {
+    if (state != TransferState::waiting() && state != TransferState::transferring()) {
       bytes += file->item.size;
     }
     intervals.emplace_back(file->startTime, file->endTime);
@@ -155,7 +155,7 @@ Json speedFields(const std::vector<std::shared_ptr<TransferViewModel>>& models) 
   return fields;
 }
 
-void uploadSpeed(const std::vector<std::shared_ptr<TransferViewModel>>& models) {
+void uploadSpeed(const std::vector<std::shared_ptr<TransferEntry>>& models) {
   Analytics::event(QStringLiteral("TS_ActionSpeedGeneralAP"), speedFields(models));
 }
 

@@ -14,7 +14,7 @@
 namespace zelvo {
 
 class TransferRecord;
-class TransferViewModel;
+class TransferEntry;
 
 // The statistics of the transfer page: one result per ended record, one speed figure per page.
 namespace transfer_statistics {
@@ -41,8 +41,8 @@ void uploadResult(const TransferType& type, const TransferRecord& record, const 
 qint64 unionDuration(const std::vector<std::pair<qint64, qint64>>& intervals);
 
 // "TS_ActionSpeedGeneralAP" fields for the entries of a page.
-Json speedFields(const std::vector<std::shared_ptr<TransferViewModel>>& models);
-void uploadSpeed(const std::vector<std::shared_ptr<TransferViewModel>>& models);
+Json speedFields(const std::vector<std::shared_ptr<TransferEntry>>& models);
+void uploadSpeed(const std::vector<std::shared_ptr<TransferEntry>>& models);
 
 }  // namespace transfer_statistics
 }  // namespace zelvo

@@ -2,7 +2,7 @@
 
 namespace zelvo {
 
-std::optional<QString> AssetImport::importToSystermAsset(
+std::optional<QString> AssetImport::importToSystemAsset(
     const std::shared_ptr<TransferRecord>& /*record*/, const QString& /*path*/) {
   return std::nullopt;
 }

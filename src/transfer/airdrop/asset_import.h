@@ -13,8 +13,8 @@ class TransferRecord;
 class AssetImport {
  public:
   // The asset id of the imported file; always nullopt here.
-  static std::optional<QString> importToSystermAsset(const std::shared_ptr<TransferRecord>& record,
-                                                     const QString& path);
+  static std::optional<QString> importToSystemAsset(const std::shared_ptr<TransferRecord>& record,
+                                                    const QString& path);
 };
 
 }  // namespace zelvo

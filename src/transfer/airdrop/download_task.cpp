@@ -12,8 +12,8 @@
 
 #include <http_parser.h>
 
+#include "base/logging.h"
 #include "base/one_shot.h"
-#include "common/logging.h"
 #include "transfer/airdrop/download_connections.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
 #include "transfer/transfer_error.h"

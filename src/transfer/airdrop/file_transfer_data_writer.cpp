@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <exception>
 
-#include "common/logging.h"
-#include "service/document_factory.h"
+#include "base/logging.h"
+#include "file_system/storage_paths.h"
 #include "transfer/transfer_error.h"
 
 namespace zelvo {
@@ -50,16 +50,15 @@ std::unique_ptr<QFile> FileTransferDataWriter::openWrite() const {
 
 std::optional<QString> FileTransferDataWriter::move(const QString& destination) const {
   try {
-    DocumentFactory::makeFolder(QFileInfo(destination).path());
+    makeFolder(QFileInfo(destination).path());
     QString candidate = destination;
     for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
-      if (DocumentFactory::fileExists(candidate))
-        candidate = DocumentFactory::uniquePath(candidate);
+      if (fileExists(candidate)) candidate = uniquePath(candidate);
       QFile file(tempPath_);
       // QFile refuses an existing destination and renames without replacing where the system
       // can; across file systems it copies and removes the source.
       if (file.rename(candidate)) return candidate;
-      if (!DocumentFactory::fileExists(candidate)) return moveFailed(file.errorString());
+      if (!fileExists(candidate)) return moveFailed(file.errorString());
       // Someone took the name between our look and the rename: number again.
     }
     return moveFailed(QStringLiteral("no free name for ") + destination);

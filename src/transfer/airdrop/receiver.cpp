@@ -3,17 +3,17 @@
 #include <QDir>
 #include <QTimer>
 
+#include "base/logging.h"
 #include "common/log_failure.h"
-#include "common/logging.h"
-#include "database/database_controller.h"
-#include "transfer/airdrop/ad_transfer_intercepter.h"
+#include "file_system/storage_paths.h"
 #include "transfer/airdrop/asset_import.h"
 #include "transfer/api/records/asset_transfer_record.h"
 #include "transfer/api/records/collection_transfer_record.h"
+#include "transfer/api/transfer_interceptors.h"
+#include "transfer/api/transfer_session.h"
 #include "transfer/message/content_item_error_message.h"
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/content_notify_message.h"
-#include "transfer/socket/android_transfer_session.h"
 #include "transfer/transfer_error.h"
 
 namespace zelvo {
@@ -34,11 +34,6 @@ void setStates(const StoredFile& entry, const TransferState& state) {
 }
 
 QString text(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
-
-// Fire-and-forget work keeps its failures in the log instead of losing them.
-QCoro::Task<void> logged(QCoro::Task<void> work, const char* what) {
-  return logFailure(std::move(work), lcTransfer(), what);
-}
 
 }  // namespace
 
@@ -83,7 +78,7 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
     Session target = session(item.sid);
     if (!target) {
       // Items of a session never announced: take them into a session of their own.
-      target = std::make_shared<AndroidTransferSession>(item.sid, TransferType::receive(), 0);
+      target = std::make_shared<TransferSession>(item.sid, TransferType::receive(), 0);
       sessions_.push_back(target);
     }
     offered.emplace_back(std::move(target), std::move(item));
@@ -101,15 +96,15 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
         auto finding = self->options_.config.documentFactory->validFileDirPath(extension);
         folder = co_await std::move(finding);
       }
-      Record record = AssetTransferRecord::genetateRecord(
+      Record record = AssetTransferRecord::generateRecord(
           item, folder.isEmpty() ? std::nullopt : std::optional<QString>(folder), listener);
       if (record) records.emplace_back(session, std::move(record));
     }
     if (records.empty()) co_return;
     co_await self->receiveRecords(std::move(controller), std::move(records));
   };
-  logged(receive(shared_from_this(), std::move(controller), std::move(offered)),
-         "Receiver receiveContentItems:");
+  logFailure(receive(shared_from_this(), std::move(controller), std::move(offered)), lcTransfer(),
+             "Receiver receiveContentItems:");
 }
 
 void Receiver::receiveContentNotify(std::weak_ptr<ReceiverReplies> controller,
@@ -124,7 +119,8 @@ void Receiver::receiveContentNotify(std::weak_ptr<ReceiverReplies> controller,
     Record record =
         CollectionTransferRecord::create(entry.timestamp, child, host, entry.recordId, child.id,
                                          child.size, listener, child.name, child.type);
-    logged(receiveRecord(controller, target, record), "Receiver receiveContentNotify:");
+    logFailure(receiveRecord(controller, target, record), lcTransfer(),
+               "Receiver receiveContentNotify:");
   }
 }
 
@@ -169,8 +165,9 @@ bool Receiver::cancel(const QString& recordId) {
   record->state = TransferState::cancelled();
   record->cancel();
   removeEntryOf(*record);
-  if (options_.intercepter) {
-    logged(options_.intercepter->transferWillCancelled(record), "Receiver cancel:");
+  if (options_.interceptor) {
+    logFailure(options_.interceptor->transferWillCancelled(record), lcTransfer(),
+               "Receiver cancel:");
   }
   record->transferCanceled(session);
   return true;
@@ -201,7 +198,7 @@ void Receiver::removeAll() {
   for (const Session& s : sessions) {
     for (const Record& record : s->records) {
       record->cancel();
-      if (record->state == TransferState::transfering() ||
+      if (record->state == TransferState::transferring() ||
           record->state == TransferState::waiting()) {
         record->state = TransferState::failure();
         record->transferFailed(s);
@@ -215,8 +212,8 @@ void Receiver::removeAll() {
 }
 
 QCoro::Task<bool> Receiver::queryExists(Record record) {
-  if (options_.ignoreExisting || !options_.intercepter) co_return false;
-  co_return co_await options_.intercepter->queryExisted(record, sessions_);
+  if (options_.ignoreExisting || !options_.interceptor) co_return false;
+  co_return co_await options_.interceptor->queryExisted(record, sessions_);
 }
 
 QCoro::Task<void> Receiver::receiveRecord(std::weak_ptr<ReceiverReplies> controller,
@@ -229,8 +226,9 @@ QCoro::Task<void> Receiver::receiveRecord(std::weak_ptr<ReceiverReplies> control
 QCoro::Task<void> Receiver::receiveRecords(std::weak_ptr<ReceiverReplies> controller,
                                            std::vector<std::pair<Session, Record>> records) {
   auto self = shared_from_this();
-  if (DatabaseController* db = DatabaseController::shared()) {
-    if (!co_await db->reserve()) {
+  if (options_.interceptor) {
+    auto checking = options_.interceptor->hasRoom();
+    if (!co_await std::move(checking)) {
       // No room left even for the history: refuse the items.
       for (const auto& entry : records) {
         if (auto c = controller.lock()) co_await c->sendErrorMessage(entry.second->id);
@@ -238,13 +236,13 @@ QCoro::Task<void> Receiver::receiveRecords(std::weak_ptr<ReceiverReplies> contro
       co_return;
     }
   }
-  if (options_.intercepter) {
+  if (options_.interceptor) {
     try {
-      auto saving = options_.intercepter->transferSaveDb(records, options_.nickname);
+      auto saving = options_.interceptor->transferSaveDb(records, options_.nickname);
       co_await std::move(saving);
     } catch (const std::exception& e) {
       // The files matter more than their history rows: receive them anyway.
-      qCWarning(lcDatabase) << "Receiver transferSaveDb:" << e.what();
+      qCWarning(lcTransfer) << "Receiver transferSaveDb:" << e.what();
     }
   }
   // All started before any is awaited: those that ask the history ask together.
@@ -301,9 +299,9 @@ QCoro::Task<void> Receiver::accept(std::weak_ptr<ReceiverReplies> controller, Se
   auto entry = callback->asStoredFile(session);
   addEntry(entry);
   if (record->isCollection()) {
-    logged(downloadCollection(record, entry), "Receiver downloadCollection:");
+    logFailure(downloadCollection(record, entry), lcTransfer(), "Receiver downloadCollection:");
   } else {
-    logged(download(record, entry), "Receiver download:");
+    logFailure(download(record, entry), lcTransfer(), "Receiver download:");
   }
 }
 
@@ -320,7 +318,7 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
   auto failAll = [](std::shared_ptr<Receiver> self, Record record,
                     std::shared_ptr<StoredFile> entry) -> QCoro::Task<void> {
     record->state = TransferState::failure();
-    if (self->options_.intercepter) co_await self->options_.intercepter->transferDidFailure(record);
+    if (self->options_.interceptor) co_await self->options_.interceptor->transferDidFailure(record);
     setStates(*entry, TransferState::failure());
     entry->transferFailed();
     self->removeEntry(entry);
@@ -347,15 +345,16 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
   // The history is written in the order of the record's steps (the writes queue in the order
   // issued) but never awaited on a lane: a lane goes on with the next file while they commit.
   hooks.uri = [self, record, uri]() -> QCoro::Task<QUrl> {
-    record->state = TransferState::transfering();
-    if (self->options_.intercepter) {
-      logged(self->options_.intercepter->transferWillStart(record), "Receiver transferWillStart:");
+    record->state = TransferState::transferring();
+    if (self->options_.interceptor) {
+      logFailure(self->options_.interceptor->transferWillStart(record), lcTransfer(),
+                 "Receiver transferWillStart:");
     }
     co_return uri;
   };
   hooks.startCheck = [entry, uri]() -> QCoro::Task<bool> {
     qCInfo(lcTransfer).noquote() << QStringLiteral("DOWNLOAD: ") + text(uri);
-    setStates(*entry, TransferState::transfering());
+    setStates(*entry, TransferState::transferring());
     entry->transferStarted();
     co_return true;
   };
@@ -370,7 +369,7 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     TransferErrorStatistics::event(TransferError(code, errorCode, message));
     record->errCode = code;
     record->errMsg = message;
-    logged(fail(), "Receiver download failure:");
+    logFailure(fail(), lcTransfer(), "Receiver download failure:");
     co_return;
   };
   hooks.success = [self, record, entry, writer, fail]() -> QCoro::Task<void> {
@@ -385,7 +384,7 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     }
     if (!path) {
       writer->removeTemp();
-      logged(fail(), "Receiver download failure:");
+      logFailure(fail(), lcTransfer(), "Receiver download failure:");
       co_return;
     }
     record->localPath = path;
@@ -393,9 +392,9 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     // The history says "finished" before anyone hears of it; the lane does not wait for that.
     auto settle = [](std::shared_ptr<Receiver> self, Record record,
                      std::shared_ptr<StoredFile> entry, QString path) -> QCoro::Task<void> {
-      const std::optional<QString> assetId = AssetImport::importToSystermAsset(record, path);
-      if (self->options_.intercepter) {
-        auto writing = self->options_.intercepter->transferDidFinish(record, path, assetId);
+      const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, path);
+      if (self->options_.interceptor) {
+        auto writing = self->options_.interceptor->transferDidFinish(record, path, assetId);
         co_await std::move(writing);
       }
       forEachRecord(*entry, [&](const auto& r, const auto&) {
@@ -405,7 +404,7 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
       entry->transferCompleted();
       self->removeEntry(entry);
     };
-    logged(settle(self, record, entry, *path), "Receiver download success:");
+    logFailure(settle(self, record, entry, *path), lcTransfer(), "Receiver download success:");
   };
 
   auto task = downloader_->add(std::move(hooks));
@@ -437,7 +436,7 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
     root = co_await std::move(placing);
     // Take the name now: another folder of the same name may be finishing beside this one.
     for (int attempt = 0; attempt < 1000 && !QDir().mkdir(root); ++attempt) {
-      root = DocumentFactory::uniquePath(root);
+      root = uniquePath(root);
     }
   }
   folder->root = root;
@@ -454,10 +453,9 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
     if (record->state == TransferState::cancelled()) co_return;
     if (folder->allOk) {
       record->state = TransferState::finished();
-      const std::optional<QString> assetId =
-          AssetImport::importToSystermAsset(record, folder->root);
-      if (self->options_.intercepter) {
-        co_await self->options_.intercepter->transferDidFinish(record, folder->root, assetId);
+      const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, folder->root);
+      if (self->options_.interceptor) {
+        co_await self->options_.interceptor->transferDidFinish(record, folder->root, assetId);
       }
       setStates(*entry, TransferState::finished());
       entry->transferCompleted();
@@ -466,8 +464,8 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
           TransferError(QString::fromLatin1(transfer_error_name::kReceiveCollection), std::nullopt,
                         record->name + QStringLiteral(" transfer failure")));
       record->state = TransferState::failure();
-      if (self->options_.intercepter)
-        co_await self->options_.intercepter->transferDidFailure(record);
+      if (self->options_.interceptor)
+        co_await self->options_.interceptor->transferDidFailure(record);
       setStates(*entry, TransferState::failure());
       entry->transferFailed();
     }
@@ -494,17 +492,17 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
     }
     DownloadHooks hooks;
     hooks.uri = [self, record, task, folder]() -> QCoro::Task<QUrl> {
-      record->state = TransferState::transfering();
-      if (self->options_.intercepter) {
-        logged(self->options_.intercepter->transferWillStart(record),
-               "Receiver transferWillStart:");
+      record->state = TransferState::transferring();
+      if (self->options_.interceptor) {
+        logFailure(self->options_.interceptor->transferWillStart(record), lcTransfer(),
+                   "Receiver transferWillStart:");
       }
       co_return task->uri(self->options_.authority, folder->received);
     };
     hooks.startCheck = [entry, folder]() -> QCoro::Task<bool> {
       if (folder->first) {
         folder->first = false;
-        setStates(*entry, TransferState::transfering());
+        setStates(*entry, TransferState::transferring());
         entry->transferStarted();
       }
       co_return true;

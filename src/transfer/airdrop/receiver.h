@@ -14,12 +14,12 @@
 #include "transfer/airdrop/downloader.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
 #include "transfer/api/records/transfer_record.h"
-#include "transfer/socket/transfer_config.h"
+#include "transfer/api/transfer_config.h"
 
 namespace zelvo {
 
-class ADReceiveTransferIntercepter;
-class AndroidTransferSession;
+class ADReceiveTransferInterceptor;
+class TransferSession;
 class ContentItemErrorMessage;
 class ContentItemsMessage;
 class ContentNotifyMessage;
@@ -43,7 +43,7 @@ class ReceiverReplies {
 // - Single event thread.
 class Receiver : public std::enable_shared_from_this<Receiver> {
  public:
-  using Session = std::shared_ptr<AndroidTransferSession>;
+  using Session = std::shared_ptr<TransferSession>;
   using Record = std::shared_ptr<TransferRecord>;
   // A new temporary file for the record, or for one of its tasks.
   using WriterProvider = std::function<QCoro::Task<std::shared_ptr<FileTransferDataWriter>>(
@@ -53,7 +53,7 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
     QString authority;  // peer address + ":" + its HTTP port
     TransferConfig config;
     WriterProvider writerProvider;
-    std::shared_ptr<ADReceiveTransferIntercepter> intercepter;
+    std::shared_ptr<ADReceiveTransferInterceptor> interceptor;
     std::weak_ptr<TransferSessionListener> dataSource;
     QString nickname;
     bool ignoreExisting = false;
@@ -111,7 +111,7 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   QHash<const StoredFile*, std::shared_ptr<StoredFile>> storedFiles_;
   // Where each record id sits in its session's list, so that an announced record finds the
   // one it replaces without a scan per record (the square of thousands). Checked before use.
-  QHash<const AndroidTransferSession*, QHash<QString, std::size_t>> positions_;
+  QHash<const TransferSession*, QHash<QString, std::size_t>> positions_;
   QHash<QString, std::vector<std::shared_ptr<StoredFile>>> entriesByIdentity_;
   std::unique_ptr<Downloader> downloader_;
 };

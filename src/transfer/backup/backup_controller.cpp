@@ -1,17 +1,47 @@
 #include "transfer/backup/backup_controller.h"
 
-#include "common/logging.h"
+#include "base/logging.h"
+#include "transfer/api/transfer_session.h"
 #include "transfer/backup/custom_message.h"
-#include "transfer/socket/android_transfer_session.h"
 #include "transfer/webserver/web_file_server.h"
 
 namespace zelvo {
 
-BackupController::BackupController(ADUser localUser, ControllerTimings timings)
-    : SocketTransferController(TransferConfig{std::make_shared<ReplaceDocumentFactory>()},
-                               std::move(localUser), timings) {}
+namespace {
 
-void BackupController::transferDidGenerateSession(std::shared_ptr<AndroidTransferSession> session) {
+// Parameters, not captures: the factory lambda may be gone once this suspends.
+QCoro::Task<std::shared_ptr<SocketTransferController>> make(
+    SocketTransferController::ConfigFactory configs, ADUser localUser, ControllerTimings timings,
+    ADUser peer) {
+  if (peer.extraInfo.is_object() &&
+      peer.extraInfo.value("extra_action_type", Json()) == Json("backup")) {
+    co_return std::make_shared<BackupController>(std::move(localUser), timings);
+  }
+  TransferConfig config;
+  if (configs) {
+    auto making = configs(peer);
+    config = co_await std::move(making);
+  }
+  co_return std::make_shared<PeerTransferController>(std::move(config), std::move(localUser),
+                                                     /*ignoreExisting=*/true, timings);
+}
+
+}  // namespace
+
+BackupController::BackupController(ADUser localUser, ControllerTimings timings)
+    : SocketTransferController(
+          TransferConfig{.documentFactory = std::make_shared<ReplaceDocumentFactory>()},
+          std::move(localUser), timings) {}
+
+SocketTransferController::ControllerFactory incomingControllers(
+    SocketTransferController::ConfigFactory configs, ADUser localUser, ControllerTimings timings) {
+  return [configs = std::move(configs), localUser = std::move(localUser),
+          timings](ADUser peer) -> QCoro::Task<std::shared_ptr<SocketTransferController>> {
+    return make(configs, localUser, timings, std::move(peer));
+  };
+}
+
+void BackupController::transferDidGenerateSession(std::shared_ptr<TransferSession> session) {
   currentSession = std::move(session);
 }
 

@@ -11,9 +11,16 @@ class BackupController : public SocketTransferController {
   explicit BackupController(ADUser localUser, ControllerTimings timings = {});
 
   void received(const Json& map) override;
-  void transferDidGenerateSession(std::shared_ptr<AndroidTransferSession> session) override;
+  void transferDidGenerateSession(std::shared_ptr<TransferSession> session) override;
 
-  std::shared_ptr<AndroidTransferSession> currentSession;
+  std::shared_ptr<TransferSession> currentSession;
 };
+
+// The controllers of incoming connections: a backup controller for a phone that asks for a
+// backup, otherwise a peer controller with the configuration `configs` makes for that peer
+// (items already on this PC are received again: the phone decides what it sends).
+SocketTransferController::ControllerFactory incomingControllers(
+    SocketTransferController::ConfigFactory configs, ADUser localUser,
+    ControllerTimings timings = {});
 
 }  // namespace zelvo

@@ -2,7 +2,7 @@
 
 #include "common/int_parse.h"
 #include "common/utils.h"
-#include "transfer/api/records/share_record.h"
+#include "transfer/message/share_record.h"
 
 namespace zelvo {
 

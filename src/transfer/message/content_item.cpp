@@ -1,5 +1,6 @@
 #include "transfer/message/content_item.h"
 
+#include "file_system/safe_path.h"
 #include "transfer/file_format.h"
 
 namespace zelvo {

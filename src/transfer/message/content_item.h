@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "common/json.h"
-#include "transfer/api/records/share_record.h"
 #include "transfer/media_type.h"
+#include "transfer/message/share_record.h"
 
 namespace zelvo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

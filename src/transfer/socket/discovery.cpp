@@ -13,8 +13,8 @@
 #include <sys/socket.h>
 #include <sys/types.h>
 
+#include "base/logging.h"
 #include "common/json.h"
-#include "common/logging.h"
 #include "transfer/transfer_error.h"
 
 namespace zelvo {

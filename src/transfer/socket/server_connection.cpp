@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <exception>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "common/logging.h"
+#include "base/logging.h"
 #include "common/utils.h"
 #include "transfer/message/message.h"
 #include "transfer/message/packet_entity.h"

@@ -5,12 +5,11 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include "base/logging.h"
 #include "common/log_failure.h"
-#include "common/logging.h"
 #include "common/utils.h"
-#include "transfer/airdrop/ad_transfer_intercepter.h"
 #include "transfer/api/records/transfer_record.h"
-#include "transfer/backup/backup_controller.h"
+#include "transfer/api/transfer_session.h"
 #include "transfer/message/cancel_shared_item_message.h"
 #include "transfer/message/cancel_shared_items_message.h"
 #include "transfer/message/content_item_error_message.h"
@@ -20,7 +19,6 @@
 #include "transfer/message/contents_session_message.h"
 #include "transfer/message/user_ack_message.h"
 #include "transfer/message/user_kicked_message.h"
-#include "transfer/socket/android_transfer_session.h"
 #include "transfer/socket/socket_connecting_task.h"
 #include "transfer/transfer_error.h"
 #include "transfer/webserver/file_transfer_data_reader.h"
@@ -46,19 +44,6 @@ QCoro::Task<void> sleep(std::chrono::milliseconds duration) {
   timer.setSingleShot(true);
   timer.start(duration);
   co_await qCoro(timer).waitForTimeout();
-}
-
-// Fire-and-forget work keeps its failures in the log.
-QCoro::Task<void> logged(QCoro::Task<void> work, const char* what) {
-  return logFailure(std::move(work), lcTransfer(), what);
-}
-
-QCoro::Task<void> drop(QCoro::Task<bool> work) {
-  try {
-    co_await std::move(work);
-  } catch (const std::exception& e) {
-    qCWarning(lcTransfer) << "cancel:" << e.what();
-  }
 }
 
 }  // namespace
@@ -92,10 +77,7 @@ QString SocketTransferController::remoteAddress() const {
 }
 
 void SocketTransferController::notifyState(ADConnectionState state, const QString& peerId) {
-  const auto listeners = connectionStateListeners;  // a listener may add another
-  for (const auto& listener : listeners) {
-    if (listener) listener(state, peerId);
-  }
+  Q_EMIT stateChanged(state, peerId);
 }
 
 UserPresenceMessage SocketTransferController::ownPresence(UserStatus status, bool response,
@@ -127,7 +109,7 @@ void SocketTransferController::withdrawPeerDownloads() {
 }
 
 QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController::exchangeIdentities(
-    ConfigFactory configFactory, std::shared_ptr<SocketConnection> connection,
+    ControllerFactory controllerFactory, std::shared_ptr<SocketConnection> connection,
     UserConfirm userConfirm, ADUser localUser, ControllerTimings timings) {
   qCInfo(lcTransfer) << "SocketConntroller exchangeIdentities";
   OneShot<std::optional<ADUser>> outcome;
@@ -177,9 +159,9 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
       outcome.complete(std::nullopt);
     }
   };
-  logged(decide(connection, userConfirm, localUser, outcome,
-                static_cast<quint16>(WebFileServer::shared().port())),
-         "exchangeIdentities:");
+  logFailure(decide(connection, userConfirm, localUser, outcome,
+                    static_cast<quint16>(WebFileServer::shared().port())),
+             lcTransfer(), "exchangeIdentities:");
 
   const std::optional<std::optional<ADUser>> decided = co_await outcome.wait(timings.exchangeLimit);
   if (!decided) outcome.complete(std::nullopt);  // too late from now on
@@ -195,18 +177,11 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
     co_return std::shared_ptr<SocketTransferController>();
   }
 
-  std::shared_ptr<SocketTransferController> controller;
-  if (peer->extraInfo.is_object() &&
-      peer->extraInfo.value("extra_action_type", Json()) == Json("backup")) {
-    controller = std::make_shared<BackupController>(localUser, timings);
-  } else {
-    TransferConfig config;
-    if (configFactory) {
-      auto making = configFactory(*peer);
-      config = co_await std::move(making);
-    }
-    controller = std::make_shared<AndroidTransferController>(std::move(config), localUser,
-                                                             /*ignoreExisting=*/true, timings);
+  auto making = controllerFactory(*peer);
+  std::shared_ptr<SocketTransferController> controller = co_await std::move(making);
+  if (!controller) {
+    connection->close();
+    co_return controller;
   }
   controller->attach(connection, *peer);
   co_return controller;
@@ -238,27 +213,26 @@ void SocketTransferController::onDisconnect(bool lost) {
   if (receiver) receiver->removeAll();
   // Files the peer was still pulling: a lost peer is a failed transfer, a goodbye a cancelled one.
   if (lost) {
-    logged(fileServer.failAll(sentSessions_), "failAll:");
+    logFailure(fileServer.failAll(sentSessions_), lcTransfer(), "failAll:");
   } else {
-    logged(fileServer.cancelAll(sentSessions_), "cancelAll:");
+    logFailure(fileServer.cancelAll(sentSessions_), lcTransfer(), "cancelAll:");
   }
   notifyState(ADConnectionState::notConnected, target.id);
 }
 
 void SocketTransferController::releaseFileServer() {
-  if (ownIntercepter_ && fileServer.intercepter == ownIntercepter_) {
-    fileServer.intercepter.reset();
+  if (ownInterceptor_ && fileServer.interceptor == ownInterceptor_) {
+    fileServer.interceptor.reset();
     fileServer.readerProvider = nullptr;
   }
-  ownIntercepter_.reset();
+  ownInterceptor_.reset();
   for (const auto& session : sentSessions_) fileServer.forgetSession(session);
   sentSessions_.clear();
   withdrawPeerDownloads();
   serverHold_.reset();  // closes the port unless another peer holds it
 }
 
-void SocketTransferController::transferDidGenerateSession(std::shared_ptr<AndroidTransferSession>) {
-}
+void SocketTransferController::transferDidGenerateSession(std::shared_ptr<TransferSession>) {}
 
 void SocketTransferController::listen(std::weak_ptr<TransferSessionListener>) {}
 
@@ -300,16 +274,16 @@ void SocketTransferController::received(const Json& map) {
     const auto presence = UserPresenceMessage::fromJson(map);
     if (!presence) return;
     if (presence->fields().forceResponse) replyToForcedPresence(presence->from());
-    if (!presence->fields().presence) logged(close(), "close:");
+    if (!presence->fields().presence) logFailure(close(), lcTransfer(), "close:");
   } else if (hasType(map, msg_type::kContentItemExist)) {
     if (const auto m = ContentItemExistMessage::fromJson(map)) {
-      logged(fileServer.notifyExisted(m->recordId()), "notifyExisted:");
+      logFailure(fileServer.notifyExisted(m->recordId()), lcTransfer(), "notifyExisted:");
     }
   } else if (hasType(map, msg_type::kContentsSession)) {
     auto m = ContentsSessionMessage::fromJson(map);
     if (!m || !m->message()) return;
-    auto session = std::make_shared<AndroidTransferSession>(
-        m->message()->sid, TransferType::receive(), static_cast<int>(m->message()->count));
+    auto session = std::make_shared<TransferSession>(m->message()->sid, TransferType::receive(),
+                                                     static_cast<int>(m->message()->count));
     transferDidGenerateSession(session);
     if (receiver) receiver->receiveSession(session);
     fileServer.start();
@@ -324,13 +298,13 @@ void SocketTransferController::received(const Json& map) {
     if (!m) return;
     for (const QString& id : m->recordIds()) {
       if (receiver) receiver->cancel(id);
-      drop(fileServer.cancel(id));
+      logFailure(fileServer.cancel(id), lcTransfer(), "cancel:");
     }
   } else if (hasType(map, msg_type::kCancelSharedItem)) {
     const auto m = CancelSharedItemMessage::fromJson(map);
     if (!m) return;
     if (receiver) receiver->cancel(m->recordId());
-    drop(fileServer.cancel(m->recordId()));
+    logFailure(fileServer.cancel(m->recordId()), lcTransfer(), "cancel:");
   } else if (hasType(map, msg_type::kContentItemError)) {
     const auto m = ContentItemErrorMessage::fromJson(map);
     if (!m) return;
@@ -339,13 +313,13 @@ void SocketTransferController::received(const Json& map) {
   }
 }
 
-QCoro::Task<std::shared_ptr<AndroidTransferSession>> SocketTransferController::send(
+QCoro::Task<std::shared_ptr<TransferSession>> SocketTransferController::send(
     std::vector<std::shared_ptr<TransferRecord>> records) {
   auto self = shared_from_this();
-  using SessionPtr = std::shared_ptr<AndroidTransferSession>;
+  using SessionPtr = std::shared_ptr<TransferSession>;
   if (!connection || target.id.isEmpty() || records.empty()) co_return SessionPtr();
-  auto session = std::make_shared<AndroidTransferSession>(
-      utils::uuid(), TransferType::send(), static_cast<int>(records.size()), records);
+  auto session = std::make_shared<TransferSession>(utils::uuid(), TransferType::send(),
+                                                   static_cast<int>(records.size()), records);
   transferDidGenerateSession(session);
   if (auto listener =
           std::dynamic_pointer_cast<TransferSessionListener>(records.front()->listener.lock())) {
@@ -353,7 +327,7 @@ QCoro::Task<std::shared_ptr<AndroidTransferSession>> SocketTransferController::s
     for (const auto& record : records) listener->transferRecord(session, record);
   }
   sentSessions_.push_back(session);
-  co_await fileServer.registTransferSession(session, target.name);
+  co_await fileServer.registerTransferSession(session, target.name);
   if (!connection || connection->isClosed()) {
     TransferErrorStatistics::event(
         TransferError::sendMsgState(QStringLiteral("connection closed")));
@@ -379,11 +353,8 @@ QCoro::Task<std::shared_ptr<AndroidTransferSession>> SocketTransferController::s
       connection->sendPacket(notify);
       continue;
     }
-    try {
-      items.push_back(record->createContentItem(localUser.name, session->sid));
-    } catch (const std::logic_error&) {
-      continue;  // a folder without a description cannot be announced
-    }
+    if (!record->announcedAsItem()) continue;  // a folder without a description
+    items.push_back(record->createContentItem(localUser.name, session->sid));
     if (items.size() == kItemsPerMessage) flushItems();
   }
   flushItems();
@@ -445,14 +416,14 @@ QCoro::Task<void> SocketTransferController::close() {
   closed_.complete();
 }
 
-AndroidTransferController::AndroidTransferController(TransferConfig config, ADUser localUser,
-                                                     bool ignoreExisting, ControllerTimings timings)
+PeerTransferController::PeerTransferController(TransferConfig config, ADUser localUser,
+                                               bool ignoreExisting, ControllerTimings timings)
     : SocketTransferController(std::move(config), std::move(localUser), timings),
       ignoreExisting(ignoreExisting) {}
 
-void AndroidTransferController::listen(std::weak_ptr<TransferSessionListener> dataSource) {
-  ownIntercepter_ = std::make_shared<ADSendTransferIntercepter>();
-  fileServer.intercepter = ownIntercepter_;
+void PeerTransferController::listen(std::weak_ptr<TransferSessionListener> dataSource) {
+  ownInterceptor_ = config.sendInterceptor;
+  fileServer.interceptor = ownInterceptor_;
   fileServer.readerProvider = [](auto, auto) { return std::make_unique<FileTransferDataReader>(); };
   const QString address =
       target.address.isEmpty() ? remoteAddress() : target.address.section(QLatin1Char('#'), 0, 0);
@@ -470,7 +441,7 @@ void AndroidTransferController::listen(std::weak_ptr<TransferSessionListener> da
     const QString temp = co_await std::move(making);
     co_return std::make_shared<FileTransferDataWriter>(temp);
   };
-  options.intercepter = std::make_shared<ADReceiveTransferIntercepter>();
+  options.interceptor = config.receiveInterceptor;
   options.dataSource = std::move(dataSource);
   options.nickname = target.name;
   options.ignoreExisting = ignoreExisting;
@@ -480,9 +451,9 @@ void AndroidTransferController::listen(std::weak_ptr<TransferSessionListener> da
   for (const Json& map : held) received(map);
 }
 
-QCoro::Task<bool> AndroidTransferController::connect(QString host, OneShot<void> cancelSignal,
-                                                     QString localAddress) {
-  auto self = std::static_pointer_cast<AndroidTransferController>(shared_from_this());
+QCoro::Task<bool> PeerTransferController::connect(QString host, OneShot<void> cancelSignal,
+                                                  QString localAddress) {
+  auto self = std::static_pointer_cast<PeerTransferController>(shared_from_this());
   notifyState(ADConnectionState::connecting, target.id);
   if (!serverHold_) serverHold_ = fileServer.hold();
   const QString httpPort = QString::number(fileServer.port());
@@ -502,8 +473,8 @@ QCoro::Task<bool> AndroidTransferController::connect(QString host, OneShot<void>
   co_return false;
 }
 
-QCoro::Task<TransferControllerHandle> AndroidTransferController::fromSocket(
-    std::shared_ptr<AndroidTransferController> self, QTcpSocket* socket, OneShot<void> cancelSignal,
+QCoro::Task<TransferControllerHandle> PeerTransferController::fromSocket(
+    std::shared_ptr<PeerTransferController> self, QTcpSocket* socket, OneShot<void> cancelSignal,
     QString httpPort) {
   auto connection =
       std::make_shared<RawSocketClientConnectionImpl>(socket, self->timings_.connection);
@@ -532,7 +503,7 @@ QCoro::Task<TransferControllerHandle> AndroidTransferController::fromSocket(
     }
   } else if (hasType(*first, msg_type::kUserKicked)) {
     cancelSignal.complete();
-    TransferErrorStatistics::event(TransferError::firstPakcetUserKicked());
+    TransferErrorStatistics::event(TransferError::firstPacketUserKicked());
   } else {
     TransferErrorStatistics::event(TransferError::firstPacketNotUserPresence());
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -13,17 +14,17 @@
 #include "base/one_shot.h"
 #include "common/json.h"
 #include "transfer/airdrop/receiver.h"
+#include "transfer/api/transfer_config.h"
 #include "transfer/socket/ad_user.h"
 #include "transfer/socket/socket_connection.h"
-#include "transfer/socket/transfer_config.h"
 #include "transfer/socket/transfer_controller_base.h"
 
 class QTcpSocket;
 
 namespace zelvo {
 
-class ADSendTransferIntercepter;
-class AndroidTransferSession;
+class ADSendTransferInterceptor;
+class TransferSession;
 class TransferRecord;
 class WebFileServer;
 
@@ -58,12 +59,17 @@ class TransferController : public TransferControllerBase {
 //   std::shared_ptr by whoever shows it.
 // - While attached, the file server lets the peer's addresses download; close() takes them back.
 // - Single event thread. Coroutines keep the controller alive while they run.
-class SocketTransferController : public TransferController,
+class SocketTransferController : public QObject,
+                                 public TransferController,
                                  public ReceiverReplies,
                                  public std::enable_shared_from_this<SocketTransferController> {
+  Q_OBJECT
+
  public:
-  using StateListener = std::function<void(ADConnectionState, const QString& peerId)>;
   using ConfigFactory = std::function<QCoro::Task<TransferConfig>(ADUser peer)>;
+  // The controller for a peer that has passed the identity exchange (not yet attached).
+  using ControllerFactory =
+      std::function<QCoro::Task<std::shared_ptr<SocketTransferController>>(ADUser peer)>;
   using UserConfirm = std::function<QCoro::Task<bool>(ADUser peer)>;
 
   SocketTransferController(TransferConfig config, ADUser localUser, ControllerTimings timings = {});
@@ -73,17 +79,17 @@ class SocketTransferController : public TransferController,
   // trust answer, this PC's presence (or "user_kicked"), all within exchangeLimit. The new,
   // attached controller, or nullptr (the connection is then closed).
   static QCoro::Task<std::shared_ptr<SocketTransferController>> exchangeIdentities(
-      ConfigFactory configFactory, std::shared_ptr<SocketConnection> connection,
+      ControllerFactory controllerFactory, std::shared_ptr<SocketConnection> connection,
       UserConfirm userConfirm, ADUser localUser, ControllerTimings timings = {});
 
   void attach(std::shared_ptr<SocketConnection> connection, ADUser target);
 
   virtual void received(const Json& map);
-  virtual void transferDidGenerateSession(std::shared_ptr<AndroidTransferSession> session);
+  virtual void transferDidGenerateSession(std::shared_ptr<TransferSession> session);
   virtual void listen(std::weak_ptr<TransferSessionListener> dataSource);
 
   // A new send session for the records, announced to the peer; nullptr when nothing was sent.
-  QCoro::Task<std::shared_ptr<AndroidTransferSession>> send(
+  QCoro::Task<std::shared_ptr<TransferSession>> send(
       std::vector<std::shared_ptr<TransferRecord>> records);
   QCoro::Task<void> cancel(std::shared_ptr<TransferRecord> record);
   QCoro::Task<void> sendExistMessage(std::shared_ptr<TransferRecord> record) override;
@@ -95,21 +101,20 @@ class SocketTransferController : public TransferController,
   // first to finish.
   QCoro::Task<void> close();
 
-  void addStateListener(StateListener listener) {
-    connectionStateListeners.push_back(std::move(listener));
-  }
-
   std::shared_ptr<SocketConnection> connection;
   WebFileServer& fileServer;
   std::shared_ptr<Receiver> receiver;
   ADUser target;
   QHash<QString, qint64> lastPresenceReply;
   QHash<QString, int> presenceReplyBurst;
-  std::vector<StateListener> connectionStateListeners;
 
   const ControllerTimings& timings() const { return timings_; }
   // The peer's address as the socket sees it (empty without a connection).
   QString remoteAddress() const;
+
+ Q_SIGNALS:
+  // connecting, connected, and notConnected exactly once when the connection is over.
+  void stateChanged(ADConnectionState state, const QString& peerId);
 
  protected:
   void notifyState(ADConnectionState state, const QString& peerId);
@@ -132,19 +137,19 @@ class SocketTransferController : public TransferController,
   // Keeps the file server's port open for this peer from attach to the end of the goodbye.
   std::shared_ptr<void> serverHold_;
   // The send sessions this controller registered with the file server.
-  std::vector<std::shared_ptr<AndroidTransferSession>> sentSessions_;
+  std::vector<std::shared_ptr<TransferSession>> sentSessions_;
   // The interceptor listen() gave the file server; taken back only if still the one in place.
-  std::shared_ptr<ADSendTransferIntercepter> ownIntercepter_;
+  std::shared_ptr<ADSendTransferInterceptor> ownInterceptor_;
   bool disconnectReported_ = false;
   bool closing_ = false;
   OneShot<void> closed_;
 };
 
 // The controller of a phone or PC sharing files: it receives what the peer offers.
-class AndroidTransferController : public SocketTransferController {
+class PeerTransferController : public SocketTransferController {
  public:
-  AndroidTransferController(TransferConfig config, ADUser localUser, bool ignoreExisting,
-                            ControllerTimings timings = {});
+  PeerTransferController(TransferConfig config, ADUser localUser, bool ignoreExisting,
+                         ControllerTimings timings = {});
 
   // Outgoing: TCP to host:55283 from localAddress, this PC's presence first, then the peer's
   // within targetLimit. True when attached.
@@ -158,8 +163,8 @@ class AndroidTransferController : public SocketTransferController {
 
  private:
   static QCoro::Task<TransferControllerHandle> fromSocket(
-      std::shared_ptr<AndroidTransferController> self, QTcpSocket* socket,
-      OneShot<void> cancelSignal, QString httpPort);
+      std::shared_ptr<PeerTransferController> self, QTcpSocket* socket, OneShot<void> cancelSignal,
+      QString httpPort);
 };
 
 }  // namespace zelvo

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

@@ -6,7 +6,7 @@
 #include <exception>
 #include <optional>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

@@ -1,10 +1,10 @@
 #include "transfer/webserver/web_file_server.h"
 
-#include "common/logging.h"
-#include "transfer/airdrop/ad_transfer_intercepter.h"
+#include "base/logging.h"
 #include "transfer/api/records/transfer_record.h"
+#include "transfer/api/transfer_interceptors.h"
+#include "transfer/api/transfer_session.h"
 #include "transfer/message/content_item_error_message.h"
-#include "transfer/socket/android_transfer_session.h"
 #include "transfer/transfer_error.h"
 #include "transfer/webserver/upload_task.h"
 #include "transfer/webserver/x_web_server.h"
@@ -40,7 +40,7 @@ void WebFileServer::resetForTesting() {
   server.close();
   server.recordById.clear();
   server.sessionOfRecord.clear();
-  server.intercepter.reset();
+  server.interceptor.reset();
   server.readerProvider = nullptr;
   server.allowedPeers_.clear();
   server.holders_ = 0;
@@ -112,9 +112,9 @@ std::pair<WebFileServer::Record, WebFileServer::Session> WebFileServer::lookup(
   return {recordById.value(id), sessionOfRecord.value(id)};
 }
 
-QCoro::Task<void> WebFileServer::registTransferSession(Session session, QString nickname) {
+QCoro::Task<void> WebFileServer::registerTransferSession(Session session, QString nickname) {
   for (const Record& record : session->records) {
-    if (intercepter) co_await intercepter->transferSaveDb(record, session->sid, nickname);
+    if (interceptor) co_await interceptor->transferSaveDb(record, session->sid, nickname);
     sessionOfRecord.insert(record->id, session);
     recordById.insert(record->id, record);
   }
@@ -211,8 +211,8 @@ QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile
   UploadTask::Hooks hooks;
   hooks.start = [this, record, id]() -> QCoro::Task<void> {
     if (record->state == TransferState::waiting()) {
-      record->state = TransferState::transfering();
-      if (intercepter) co_await intercepter->transferWillStart(record);
+      record->state = TransferState::transferring();
+      if (interceptor) co_await interceptor->transferWillStart(record);
       co_await sendingStarted(id);
     }
   };
@@ -250,7 +250,7 @@ QCoro::Task<bool> WebFileServer::cancel(QString recordId) {
 
 QCoro::Task<void> WebFileServer::cancelRecord(Record record, Session session) {
   record->state = TransferState::cancelled();
-  if (intercepter) co_await intercepter->transferWillCancelled(record);
+  if (interceptor) co_await interceptor->transferWillCancelled(record);
   record->transferCanceled(session);
   record->cancel();
 }
@@ -262,7 +262,7 @@ std::vector<std::pair<WebFileServer::Record, WebFileServer::Session>> WebFileSer
     if (!session) continue;
     for (const Record& record : session->records) {
       if (sessionOfRecord.value(record->id) != session) continue;
-      if (record->state == TransferState::transfering() ||
+      if (record->state == TransferState::transferring() ||
           record->state == TransferState::waiting())
         due.emplace_back(record, session);
     }
@@ -282,7 +282,7 @@ QCoro::Task<void> WebFileServer::failAll(std::vector<Session> sessions) {
     record->state = TransferState::failure();
     // Stops a running upload; its own failure report then finds the record ended.
     record->cancel();
-    if (intercepter) co_await intercepter->transferDidFailure(record);
+    if (interceptor) co_await interceptor->transferDidFailure(record);
     record->transferFailed(session);
   }
 }
@@ -311,7 +311,7 @@ QCoro::Task<void> WebFileServer::notifyExisted(QString recordId) {
   auto [record, session] = lookup(recordId);
   if (!record || !session) co_return;
   record->state = TransferState::finished();
-  if (intercepter) co_await intercepter->transferExist(recordId);
+  if (interceptor) co_await interceptor->transferExist(recordId);
   record->notifyExisted(session);
 }
 
@@ -342,7 +342,7 @@ QCoro::Task<void> WebFileServer::sendingCompleted(QString id) {
   auto [record, session] = lookup(id);
   if (!record || !session) co_return;
   record->state = TransferState::finished();
-  if (intercepter) co_await intercepter->transferDidFinish(record);
+  if (interceptor) co_await interceptor->transferDidFinish(record);
   record->transferCompleted(session);
 }
 
@@ -353,7 +353,7 @@ QCoro::Task<void> WebFileServer::sendingFailed(QString id) {
       record->state == TransferState::failure())
     co_return;
   record->state = TransferState::failure();
-  if (intercepter) co_await intercepter->transferDidFailure(record);
+  if (interceptor) co_await interceptor->transferDidFailure(record);
   record->transferFailed(session);
 }
 

@@ -16,8 +16,8 @@
 
 namespace zelvo {
 
-class ADSendTransferIntercepter;
-class AndroidTransferSession;
+class ADSendTransferInterceptor;
+class TransferSession;
 class ContentItemErrorMessage;
 class TransferRecord;
 class XWebServletRequest;
@@ -28,11 +28,11 @@ class XWebServletResponse;
 // - Only attached peers may download: a request from any other address gets 403 and changes
 //   nothing (record ids are all a stranger on the network would otherwise need).
 // - Registered records move "waiting" → "transfering" → "finished" / "failure" / "cancelled";
-//   every step goes to the history through `intercepter` and to the record's listener.
+//   every step goes to the history through `interceptor` and to the record's listener.
 // - Single event thread; records and sessions are shared with the controller and the page.
 class WebFileServer {
  public:
-  using Session = std::shared_ptr<AndroidTransferSession>;
+  using Session = std::shared_ptr<TransferSession>;
   using Record = std::shared_ptr<TransferRecord>;
   using ReaderProvider =
       std::function<std::unique_ptr<TransferDataReader>(Record, std::optional<QString>)>;
@@ -42,7 +42,7 @@ class WebFileServer {
 
   QHash<QString, Session> sessionOfRecord;
   QHash<QString, Record> recordById;
-  std::shared_ptr<ADSendTransferIntercepter> intercepter;
+  std::shared_ptr<ADSendTransferInterceptor> interceptor;
   ReaderProvider readerProvider;
 
   // Binds a port on every IPv4 address (the system picks it) and routes "/download"; once.
@@ -67,7 +67,7 @@ class WebFileServer {
   bool isAllowed(const QString& address) const;
 
   // Writes each record's "waiting" row, then makes it downloadable.
-  QCoro::Task<void> registTransferSession(Session session, QString nickname);
+  QCoro::Task<void> registerTransferSession(Session session, QString nickname);
   QCoro::Task<void> doDownloadRequest(std::shared_ptr<XWebServletRequest> request,
                                       std::shared_ptr<XWebServletResponse> response);
 

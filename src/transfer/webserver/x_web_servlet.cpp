@@ -11,7 +11,7 @@
 #include <sys/sendfile.h>
 #include <time.h>
 
-#include "common/logging.h"
+#include "base/logging.h"
 
 namespace zelvo {
 

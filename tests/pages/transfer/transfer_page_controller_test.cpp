@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 
 #include "analytics/analytics.h"
-#include "plugins/channel_names.h"
+#include "common/channel_names.h"
 #include "service/external_service.h"
 #include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "transfer/api/records/file_transfer_record.h"
-#include "transfer/socket/android_transfer_session.h"
+#include "transfer/api/transfer_session.h"
 
 namespace zelvo {
 namespace {
@@ -122,10 +122,10 @@ class TransferPageControllerTest : public test::FakeHostTest {
     ExternalService::resetForTesting();
   }
 
-  using Session = std::shared_ptr<AndroidTransferSession>;
+  using Session = std::shared_ptr<TransferSession>;
   Session announce(TransferType type, int count) {
-    auto session = std::make_shared<AndroidTransferSession>(
-        QStringLiteral("S-%1").arg(++sessionCount), type, count);
+    auto session =
+        std::make_shared<TransferSession>(QStringLiteral("S-%1").arg(++sessionCount), type, count);
     page->dataSource->transferSession(session);
     return session;
   }
@@ -142,9 +142,9 @@ class TransferPageControllerTest : public test::FakeHostTest {
     page->dataSource->transferRecord(session, record);
     return record;
   }
-  std::shared_ptr<TransferFileViewModel> entryOf(const QString& id) {
+  std::shared_ptr<TransferFileEntry> entryOf(const QString& id) {
     for (const auto& model : page->models()) {
-      auto file = std::dynamic_pointer_cast<TransferFileViewModel>(model);
+      auto file = std::dynamic_pointer_cast<TransferFileEntry>(model);
       if (file && file->item.id == id) return file;
     }
     return nullptr;
@@ -153,7 +153,7 @@ class TransferPageControllerTest : public test::FakeHostTest {
   QStringList listing() {
     QStringList out;
     for (const auto& model : page->models()) {
-      auto file = std::dynamic_pointer_cast<TransferFileViewModel>(model);
+      auto file = std::dynamic_pointer_cast<TransferFileEntry>(model);
       out << (file ? file->item.id : QStringLiteral("H"));
     }
     return out;
@@ -202,10 +202,10 @@ TEST_F(TransferPageControllerTest, ProgressAndEndEventsUpdateTheEntryAndReceived
   qint64 now = 50'000;
   page->dataSource->clock = [&] { return now; };
   int published = 0;
-  QObject::connect(model.get(), &TransferFileViewModel::itemUpdated, [&] { ++published; });
+  QObject::connect(model.get(), &TransferFileEntry::itemUpdated, [&] { ++published; });
 
   page->dataSource->transferStarted(session, record);
-  record->state = TransferState::transfering();
+  record->state = TransferState::transferring();
   page->dataSource->transferProgressChanged(session, record, 0, 10);
   now += 2000;
   page->dataSource->transferProgressChanged(session, record, 4, 10);
@@ -234,7 +234,7 @@ TEST_F(TransferPageControllerTest, RecordsReportToTheDataSourceAndEndsAreCounted
   QStringList events;
   Analytics::setObserver([&](const QString& name, const Json&) { events << name; });
   // A session the page never heard of: no entry to draw, the result is counted all the same.
-  auto unknown = std::make_shared<AndroidTransferSession>("S-X", TransferType::send(), 1);
+  auto unknown = std::make_shared<TransferSession>("S-X", TransferType::send(), 1);
   records.front()->transferFailed(unknown);
   Analytics::setObserver({});
   EXPECT_EQ(events, (QStringList{"ZeSentFile", "TS_SendResult"}));

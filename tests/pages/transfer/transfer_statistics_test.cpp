@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "analytics/analytics.h"
-#include "pages/transfer/transfer_view_model.h"
+#include "pages/transfer/transfer_entry.h"
 #include "transfer/api/records/file_transfer_record.h"
 
 namespace zelvo {
@@ -31,23 +31,23 @@ TEST(DurationUnionTest, OverlapsJoinGapsAddAndTheLeadingUnsetRunIsDropped) {
   }
 }
 
-std::shared_ptr<TransferFileViewModel> entry(qint64 size, TransferState state, qint64 start,
-                                             qint64 end) {
+std::shared_ptr<TransferFileEntry> entry(qint64 size, TransferState state, qint64 start,
+                                         qint64 end) {
   TransferPageItem item;
   item.size = size;
   item.state = state;
-  auto model = std::make_shared<TransferFileViewModel>(item);
+  auto model = std::make_shared<TransferFileEntry>(item);
   model->startTime = start;
   model->endTime = end;
   return model;
 }
 
 TEST(SpeedStatisticTest, CountsEveryEntryButOnlyEndedBytesOverTheUnionOfTimes) {
-  std::vector<std::shared_ptr<TransferViewModel>> models{
-      std::make_shared<TransferNotifyViewModel>(TransferType::send(), "Ann"),
+  std::vector<std::shared_ptr<TransferEntry>> models{
+      std::make_shared<TransferSessionHeader>(TransferType::send(), "Ann"),
       entry(4096, TransferState::finished(), 1000, 3000),
       entry(2048, TransferState::failure(), 2000, 5000),
-      entry(1 << 20, TransferState::transfering(), 4000, 0),
+      entry(1 << 20, TransferState::transferring(), 4000, 0),
   };
   const Json fields = speedFields(models);
   EXPECT_EQ(json::dump(fields),
@@ -55,7 +55,7 @@ TEST(SpeedStatisticTest, CountsEveryEntryButOnlyEndedBytesOverTheUnionOfTimes) {
 }
 
 TEST(SpeedStatisticTest, UnderASecondDividesByOneSecondAndNoEntriesGiveZeros) {
-  std::vector<std::shared_ptr<TransferViewModel>> models{
+  std::vector<std::shared_ptr<TransferEntry>> models{
       entry(2048, TransferState::finished(), 1000, 1200)};
   EXPECT_EQ(speedFields(models)["speed_ex"].get<double>(), 2.0);
   EXPECT_EQ(json::dump(speedFields({})),

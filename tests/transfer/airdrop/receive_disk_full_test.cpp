@@ -17,13 +17,15 @@
 
 #include "database/history_fixture.h"
 #include "database/transfer_dao_queue.h"
+#include "history/transfer_history.h"
 #include "support/fake_phone.h"
 #include "support/folder_per_kind.h"
 #include "support/netns.h"
 #include "support/phone_file_server.h"
+#include "transfer/api/transfer_session.h"
+#include "transfer/backup/backup_controller.h"
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/contents_session_message.h"
-#include "transfer/socket/android_transfer_session.h"
 #include "transfer/socket/transfer_controller.h"
 #include "transfer/webserver/web_file_server.h"
 #include "transfer/webserver/x_web_server.h"
@@ -153,11 +155,13 @@ class ReceiveDiskFullTest : public test::HistoryTest {
       config.documentFactory =
           std::make_shared<DocumentFactory>([temp]() -> QCoro::Task<QString> { co_return temp; },
                                             std::make_shared<test::FolderPerKind>(recv));
+      config.sendInterceptor = std::make_shared<SendTransferHistory>();
+      config.receiveInterceptor = std::make_shared<ReceiveTransferHistory>();
       co_return config;
     };
     auto accept = [](ADUser) -> QCoro::Task<bool> { co_return true; };
-    auto exchange =
-        SocketTransferController::exchangeIdentities(configFactory, connection, accept, local_, {});
+    auto exchange = SocketTransferController::exchangeIdentities(
+        incomingControllers(configFactory, local_), connection, accept, local_, {});
     UserPresenceFields fields = test::FakePhone::phoneFields(peer_->peerAddress().toString());
     fields.port = QString::number(phoneFiles_->port());
     phone_->sendPresence(kPhone, QString(), fields);

@@ -8,13 +8,13 @@
 #include "database/file_dao_queue.h"
 #include "database/history_fixture.h"
 #include "database/transfer_dao_queue.h"
+#include "history/transfer_history.h"
 #include "support/folder_per_kind.h"
 #include "support/netns.h"
 #include "support/phone_file_server.h"
-#include "transfer/airdrop/ad_transfer_intercepter.h"
+#include "transfer/api/transfer_session.h"
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/content_notify_message.h"
-#include "transfer/socket/android_transfer_session.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -94,7 +94,7 @@ class ReceiverTest : public test::HistoryTest {
       co_return std::make_shared<FileTransferDataWriter>(
           co_await factory->getFileTempStoragePath(name));
     };
-    o.intercepter = std::make_shared<ADReceiveTransferIntercepter>();
+    o.interceptor = std::make_shared<ReceiveTransferHistory>();
     o.dataSource = page_;
     o.nickname = QStringLiteral("Bob");
     o.ignoreExisting = ignoreExisting;
@@ -104,8 +104,8 @@ class ReceiverTest : public test::HistoryTest {
 
   void announce(std::vector<ContentItem> items, const QString& sid = QStringLiteral("S1")) {
     if (!receiver_->session(sid)) {
-      receiver_->receiveSession(std::make_shared<AndroidTransferSession>(
-          sid, TransferType::receive(), static_cast<int>(items.size())));
+      receiver_->receiveSession(std::make_shared<TransferSession>(sid, TransferType::receive(),
+                                                                  static_cast<int>(items.size())));
     }
     receiver_->receiveContentItems(
         replies_,
@@ -272,7 +272,7 @@ TEST_F(ReceiverTest, FolderEndsOnlyAfterEveryFileWasTried) {
   phone_->serve(QStringLiteral("/sdcard/A/x.txt"), "x");
   phone_->serve(QStringLiteral("/sdcard/A/y.txt"), "yy");
   receiver_->receiveSession(
-      std::make_shared<AndroidTransferSession>(QStringLiteral("S1"), TransferType::receive(), 1));
+      std::make_shared<TransferSession>(QStringLiteral("S1"), TransferType::receive(), 1));
 
   ContentCollectionChild child;
   child.id = QStringLiteral("/sdcard/A");

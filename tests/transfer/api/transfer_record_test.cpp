@@ -7,7 +7,7 @@
 #include "transfer/api/records/asset_transfer_record.h"
 #include "transfer/api/records/collection_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
-#include "transfer/socket/android_transfer_session.h"
+#include "transfer/api/transfer_session.h"
 
 namespace zelvo {
 namespace {
@@ -41,7 +41,7 @@ TEST(IncomingRecord, NamesFollowTheExtensionRules) {
       {MediaType::app, "base.apk", "Maps", "apk", "base.apk"},
   };
   for (const auto& c : cases) {
-    auto r = AssetTransferRecord::genetateRecord(
+    auto r = AssetTransferRecord::generateRecord(
         item(c.type, QString::fromUtf8(c.rawfilename), QString::fromUtf8(c.name),
              QString::fromUtf8(c.ext)),
         std::nullopt, {});
@@ -55,7 +55,7 @@ TEST(IncomingRecord, KindSpecificFields) {
   ContentItem f = item(MediaType::file, QStringLiteral("p.JPG"), {}, {});
   f.datemodified = 2000;
   auto file = std::dynamic_pointer_cast<FileTransferRecord>(
-      AssetTransferRecord::genetateRecord(f, QStringLiteral("/dl"), {}));
+      AssetTransferRecord::generateRecord(f, QStringLiteral("/dl"), {}));
   ASSERT_TRUE(file);
   EXPECT_EQ(file->metadataid, QStringLiteral("/sdcard/x"));
   EXPECT_EQ(file->fileType, MediaType::photo);
@@ -66,7 +66,7 @@ TEST(IncomingRecord, KindSpecificFields) {
   ContentItem p = item(MediaType::photo, QStringLiteral("a.heic"), {}, {});
   p.parts = Json::array({Json::array({"x"}), "not-a-list"});
   auto photo = std::dynamic_pointer_cast<AssetPhotoTransferRecord>(
-      AssetTransferRecord::genetateRecord(p, std::nullopt, {}));
+      AssetTransferRecord::generateRecord(p, std::nullopt, {}));
   ASSERT_TRUE(photo);
   EXPECT_TRUE(photo->livePhoto);
   EXPECT_FALSE(photo->partsSeparate);  // "extra" read as {"partType": "records"}
@@ -185,13 +185,13 @@ TEST(Record, TaskQueryIsEncodedAndPositionReplaced) {
 
 TEST(Record, IdentityText) {
   const ContentItem base = item(MediaType::file, QStringLiteral("a.txt"), {}, {});
-  auto a = AssetTransferRecord::genetateRecord(base, std::nullopt, {});
-  auto b = AssetTransferRecord::genetateRecord(base, QStringLiteral("/elsewhere"), {});
+  auto a = AssetTransferRecord::generateRecord(base, std::nullopt, {});
+  auto b = AssetTransferRecord::generateRecord(base, QStringLiteral("/elsewhere"), {});
   EXPECT_EQ(a->identifier(), b->identifier());
   EXPECT_FALSE(a->identifier().isEmpty());
   ContentItem later = base;
   later.datemodified = 5;
-  EXPECT_NE(AssetTransferRecord::genetateRecord(later, std::nullopt, {})->identifier(),
+  EXPECT_NE(AssetTransferRecord::generateRecord(later, std::nullopt, {})->identifier(),
             a->identifier());
   // Distinct texts never collide through the separators.
   EXPECT_NE(transferIdentifier(MediaType::file, QStringLiteral("h@x"), QStringLiteral("p"), 1, 2),
@@ -276,8 +276,7 @@ TEST(Record, EventsReachTheListenerWhileItLives) {
   auto r = FileTransferRecord::create();
   r->id = QStringLiteral("X");
   r->listener = listener;
-  auto session =
-      std::make_shared<AndroidTransferSession>(QStringLiteral("S"), TransferType::send(), 1);
+  auto session = std::make_shared<TransferSession>(QStringLiteral("S"), TransferType::send(), 1);
   r->transferStarted(session);
   auto stored = r->asStoredFile(session);
   stored->transferProgressChanged(3, 9);

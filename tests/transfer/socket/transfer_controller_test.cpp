@@ -8,17 +8,18 @@
 
 #include "database/history_fixture.h"
 #include "database/transfer_dao_queue.h"
+#include "history/transfer_history.h"
 #include "support/fake_phone.h"
 #include "support/folder_per_kind.h"
 #include "support/netns.h"
 #include "support/phone_file_server.h"
 #include "transfer/api/records/collection_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
+#include "transfer/api/transfer_session.h"
 #include "transfer/backup/backup_controller.h"
 #include "transfer/backup/custom_message.h"
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/contents_session_message.h"
-#include "transfer/socket/android_transfer_session.h"
 #include "transfer/webserver/web_file_server.h"
 #include "transfer/webserver/x_web_server.h"
 
@@ -99,10 +100,12 @@ class ControllerTest : public test::HistoryTest {
       config.documentFactory = std::make_shared<DocumentFactory>(
           [temp]() -> QCoro::Task<QString> { co_return temp; },
           std::make_shared<test::FolderPerKind>(recv + QLatin1Char('/') + peer.deviceModel));
+      config.sendInterceptor = std::make_shared<SendTransferHistory>();
+      config.receiveInterceptor = std::make_shared<ReceiveTransferHistory>();
       co_return config;
     };
-    auto exchange = SocketTransferController::exchangeIdentities(configFactory, connection, confirm,
-                                                                 local_, timings);
+    auto exchange = SocketTransferController::exchangeIdentities(
+        incomingControllers(configFactory, local_, timings), connection, confirm, local_, timings);
     co_return co_await std::move(exchange);
   }
 

@@ -11,11 +11,11 @@
 
 #include "support/await.h"
 #include "support/netns.h"
-#include "transfer/airdrop/ad_transfer_intercepter.h"
 #include "transfer/api/records/collection_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
+#include "transfer/api/transfer_interceptors.h"
+#include "transfer/api/transfer_session.h"
 #include "transfer/message/content_item_error_message.h"
-#include "transfer/socket/android_transfer_session.h"
 #include "transfer/webserver/x_web_server.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
@@ -27,7 +27,7 @@ using test::runAwait;
 using test::waitUntil;
 
 // The history calls the server makes, in order.
-struct RecordingIntercepter : ADSendTransferIntercepter {
+struct RecordingInterceptor : ADSendTransferInterceptor {
   QStringList calls;
   QCoro::Task<void> transferSaveDb(std::shared_ptr<TransferRecord> r, QString, QString) override {
     calls << "save:" + r->id;
@@ -80,7 +80,7 @@ class WebFileServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!test::enterPrivateNetwork().ok) GTEST_SKIP() << test::enterPrivateNetwork().problem;
-    server().intercepter = intercepter_;
+    server().interceptor = interceptor_;
     server().readerProvider = [](auto, auto) { return std::make_unique<FileTransferDataReader>(); };
     server().allowPeer(QStringLiteral("127.0.0.1"));
     server().start();
@@ -110,10 +110,10 @@ class WebFileServerTest : public ::testing::Test {
 
   std::shared_ptr<FileTransferRecord> offer(const QString& path) {
     auto record = FileTransferRecord::fromPath(path, QStringLiteral("PC"), listener_);
-    auto session = std::make_shared<AndroidTransferSession>(
-        QStringLiteral("S-") + record->id, TransferType::send(), 1,
-        std::vector<std::shared_ptr<TransferRecord>>{record});
-    runAwait(server().registTransferSession(session, QStringLiteral("Bob")));
+    auto session =
+        std::make_shared<TransferSession>(QStringLiteral("S-") + record->id, TransferType::send(),
+                                          1, std::vector<std::shared_ptr<TransferRecord>>{record});
+    runAwait(server().registerTransferSession(session, QStringLiteral("Bob")));
     return record;
   }
 
@@ -139,7 +139,7 @@ class WebFileServerTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   QNetworkAccessManager nam_;
-  std::shared_ptr<RecordingIntercepter> intercepter_ = std::make_shared<RecordingIntercepter>();
+  std::shared_ptr<RecordingInterceptor> interceptor_ = std::make_shared<RecordingInterceptor>();
   std::shared_ptr<RecordingListener> listener_ = std::make_shared<RecordingListener>();
 };
 
@@ -155,7 +155,7 @@ TEST_F(WebFileServerTest, StreamsARegisteredRecordAndFinishesIt) {
             QByteArray("attachment; filename*=UTF-8''a%20b#%C3%BC.txt"));
   ASSERT_TRUE(waitUntil([&] { return record->state == TransferState::finished(); }));
   EXPECT_EQ(record->sentBytes, 300 * 1024);
-  EXPECT_EQ(intercepter_->calls,
+  EXPECT_EQ(interceptor_->calls,
             (QStringList{"save:" + record->id, "start:" + record->id, "finish:" + record->id}));
   EXPECT_EQ(listener_->events, (QStringList{"started", "progress", "completed"}));
   EXPECT_TRUE(record->cancelHooks.empty());
@@ -181,7 +181,7 @@ TEST_F(WebFileServerTest, AnswersWithoutTouchingRecords) {
     EXPECT_TRUE(r.body.isEmpty());
   }
   EXPECT_EQ(record->state, TransferState::waiting());
-  EXPECT_EQ(intercepter_->calls, QStringList{"save:" + record->id});
+  EXPECT_EQ(interceptor_->calls, QStringList{"save:" + record->id});
   EXPECT_FALSE(runAwait(server().cancel(QStringLiteral("unknown"))));
 }
 
@@ -219,17 +219,17 @@ TEST_F(WebFileServerTest, FolderFilesMustLieInsideTheFolder) {
   auto collection =
       CollectionTransferRecord::create(0, child, {}, QStringLiteral("C1"), folder, 40, listener_,
                                        QStringLiteral("shared"), MediaType::file);
-  auto session = std::make_shared<AndroidTransferSession>(
-      QStringLiteral("S"), TransferType::send(), 1,
-      std::vector<std::shared_ptr<TransferRecord>>{collection});
-  runAwait(server().registTransferSession(session, {}));
+  auto session =
+      std::make_shared<TransferSession>(QStringLiteral("S"), TransferType::send(), 1,
+                                        std::vector<std::shared_ptr<TransferRecord>>{collection});
+  runAwait(server().registerTransferSession(session, {}));
 
   const auto get = [&](const QString& file) {
     return fetch(QStringLiteral("/download?recordid=C1&metadataid=") +
                  QString::fromLatin1(QUrl::toPercentEncoding(file)));
   };
   EXPECT_EQ(get(inside).status, 200);
-  EXPECT_EQ(collection->state, TransferState::transfering());
+  EXPECT_EQ(collection->state, TransferState::transferring());
   for (const QString& bad : QStringList{outside, folder + QStringLiteral("/../secret.txt"),
                                         folder + QStringLiteral("/link.txt"), folder}) {
     EXPECT_EQ(get(bad).status, 404) << bad.toStdString();
@@ -255,8 +255,8 @@ TEST_F(WebFileServerTest, CancelDuringAStreamEndsItAndStaysCancelled) {
   EXPECT_LT(r.body.size(), 64 * 1024 * 1024);
   test::spin(std::chrono::milliseconds(50));
   EXPECT_EQ(record->state, TransferState::cancelled());
-  EXPECT_TRUE(intercepter_->calls.contains("cancel:" + record->id));
-  EXPECT_FALSE(intercepter_->calls.contains("failure:" + record->id));
+  EXPECT_TRUE(interceptor_->calls.contains("cancel:" + record->id));
+  EXPECT_FALSE(interceptor_->calls.contains("failure:" + record->id));
 
   // The peer's error report for a cancelled record changes nothing.
   server().receiveErrorMessage(
@@ -275,7 +275,7 @@ TEST_F(WebFileServerTest, PeerReportsAndExistingItems) {
   auto present = offer(writeFile(QStringLiteral("p.bin"), 10));
   runAwait(server().notifyExisted(present->id));
   EXPECT_EQ(present->state, TransferState::finished());
-  EXPECT_TRUE(intercepter_->calls.contains("exist:" + present->id));
+  EXPECT_TRUE(interceptor_->calls.contains("exist:" + present->id));
   EXPECT_TRUE(listener_->events.contains("existed"));
 
   auto waiting = offer(writeFile(QStringLiteral("w.bin"), 10));
@@ -291,7 +291,7 @@ TEST_F(WebFileServerTest, MissingFileFailsTheRecord) {
   QFile::remove(path);
   EXPECT_EQ(fetch(QStringLiteral("/download?recordid=") + record->id).status, 404);
   EXPECT_EQ(record->state, TransferState::failure());
-  EXPECT_TRUE(intercepter_->calls.contains("failure:" + record->id));
+  EXPECT_TRUE(interceptor_->calls.contains("failure:" + record->id));
 }
 
 TEST_F(WebFileServerTest, CloseForgetsRecords) {

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "common/logging.h"
+#include "base/logging.h"
 #include "file_system/file_system.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/file_format.h"
@@ -48,7 +48,7 @@ QString liveAwareMetadataId(const QString& metadataid, bool live) {
   return metadataid;
 }
 
-std::shared_ptr<TransferRecord> AssetTransferRecord::genetateRecord(
+std::shared_ptr<TransferRecord> AssetTransferRecord::generateRecord(
     const ContentItem& item, std::optional<QString> documentPath,
     std::weak_ptr<TransferRecordListener> listener) {
   QString name = item.rawfilename.isEmpty() ? item.name : item.rawfilename;

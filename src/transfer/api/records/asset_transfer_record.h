@@ -9,7 +9,7 @@ class AssetTransferRecord : public TransferRecordCallback {
  public:
   // The incoming record for an announced item, or nullptr for an unknown kind. `documentPath` is
   // the folder chosen for it (nullopt: the storage rules choose).
-  static std::shared_ptr<TransferRecord> genetateRecord(
+  static std::shared_ptr<TransferRecord> generateRecord(
       const ContentItem& item, std::optional<QString> documentPath,
       std::weak_ptr<TransferRecordListener> listener);
 

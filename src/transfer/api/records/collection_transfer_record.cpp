@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "tools/safe_path.h"
+#include "file_system/safe_path.h"
 
 namespace zelvo {
 

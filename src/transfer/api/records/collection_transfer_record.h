@@ -14,6 +14,7 @@ class CollectionTransferRecord : public TransferRecordCallback {
 
   int itemCount() const override;
   bool isCollection() const override { return true; }
+  bool announcedAsItem() const override { return false; }
   ContentItem createContentItem(const QString& sender, const QString& sid) const override;
   std::vector<std::shared_ptr<TransferRecordTask>> tasklist() const override;
 

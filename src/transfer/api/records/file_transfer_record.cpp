@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "common/utils.h"
-#include "tools/safe_path.h"
+#include "file_system/safe_path.h"
 #include "transfer/file_format.h"
 
 namespace zelvo {

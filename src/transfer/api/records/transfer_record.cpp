@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "file_system/safe_path.h"
 #include "transfer/file_format.h"
 
 namespace zelvo {
@@ -46,30 +47,30 @@ void TransferRecord::cancel() {
   }
 }
 
-void TransferRecord::transferStarted(const std::shared_ptr<AndroidTransferSession>& session) {
+void TransferRecord::transferStarted(const std::shared_ptr<TransferSession>& session) {
   tell([&](TransferRecordListener& l, const auto& self) { l.transferStarted(session, self); });
 }
-void TransferRecord::transferProgressChanged(const std::shared_ptr<AndroidTransferSession>& session,
+void TransferRecord::transferProgressChanged(const std::shared_ptr<TransferSession>& session,
                                              qint64 done, qint64 total) {
   tell([&](TransferRecordListener& l, const auto& self) {
     l.transferProgressChanged(session, self, done, total);
   });
 }
-void TransferRecord::transferCompleted(const std::shared_ptr<AndroidTransferSession>& session) {
+void TransferRecord::transferCompleted(const std::shared_ptr<TransferSession>& session) {
   tell([&](TransferRecordListener& l, const auto& self) { l.transferCompleted(session, self); });
 }
-void TransferRecord::transferFailed(const std::shared_ptr<AndroidTransferSession>& session) {
+void TransferRecord::transferFailed(const std::shared_ptr<TransferSession>& session) {
   tell([&](TransferRecordListener& l, const auto& self) { l.transferFailed(session, self); });
 }
-void TransferRecord::transferCanceled(const std::shared_ptr<AndroidTransferSession>& session) {
+void TransferRecord::transferCanceled(const std::shared_ptr<TransferSession>& session) {
   tell([&](TransferRecordListener& l, const auto& self) { l.transferCanceled(session, self); });
 }
-void TransferRecord::notifyExisted(const std::shared_ptr<AndroidTransferSession>& session) {
+void TransferRecord::notifyExisted(const std::shared_ptr<TransferSession>& session) {
   tell([&](TransferRecordListener& l, const auto& self) { l.notifyExisted(session, self); });
 }
 
 std::shared_ptr<StoredFile> TransferRecordCallback::asStoredFile(
-    std::shared_ptr<AndroidTransferSession> session) {
+    std::shared_ptr<TransferSession> session) {
   std::shared_ptr<StoredFileListener> self(shared_from_this(),
                                            static_cast<StoredFileListener*>(this));
   return std::make_shared<StoredFile>(std::move(session), std::move(self), length, identifier());

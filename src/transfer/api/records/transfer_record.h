@@ -11,16 +11,16 @@
 
 #include "base/transfer_code.h"
 #include "file_system/stored_file.h"
-#include "transfer/api/records/share_record.h"
 #include "transfer/api/records/transfer_record_task.h"
 #include "transfer/media_type.h"
 #include "transfer/message/content_collection.h"
 #include "transfer/message/content_item.h"
+#include "transfer/message/share_record.h"
 #include "transfer/transfer_state.h"
 
 namespace zelvo {
 
-class AndroidTransferSession;
+class TransferSession;
 class TransferRecord;
 
 // Who follows a record's progress (the transfer page's data source). Every event names the
@@ -28,7 +28,7 @@ class TransferRecord;
 class TransferRecordListener {
  public:
   virtual ~TransferRecordListener() = default;
-  using Session = std::shared_ptr<AndroidTransferSession>;
+  using Session = std::shared_ptr<TransferSession>;
   using Record = std::shared_ptr<TransferRecord>;
   virtual void transferStarted(const Session& session, const Record& record) = 0;
   virtual void transferProgressChanged(const Session& session, const Record& record, qint64 done,
@@ -97,8 +97,11 @@ class TransferRecord : public std::enable_shared_from_this<TransferRecord> {
   const QString& identifier() const { return identifierText; }
   QString identifierText;
 
-  // The wire description of an outgoing record. Folders are announced by their own message and
-  // throw std::logic_error here.
+  // Whether the record is announced by an item (createContentItem); folders are announced by
+  // their own collection message.
+  virtual bool announcedAsItem() const { return true; }
+  // The wire description of an outgoing record; only for records announced as items (a folder
+  // throws std::logic_error: asking is a programming error).
   virtual ContentItem createContentItem(const QString& sender, const QString& sid) const = 0;
   virtual std::vector<std::shared_ptr<TransferRecordTask>> tasklist() const = 0;
 
@@ -110,13 +113,13 @@ class TransferRecord : public std::enable_shared_from_this<TransferRecord> {
   void cancel();
 
   // Progress events, passed to the listener (when it still exists) with this record.
-  virtual void transferStarted(const std::shared_ptr<AndroidTransferSession>& session);
-  virtual void transferProgressChanged(const std::shared_ptr<AndroidTransferSession>& session,
-                                       qint64 done, qint64 total);
-  virtual void transferCompleted(const std::shared_ptr<AndroidTransferSession>& session);
-  virtual void transferFailed(const std::shared_ptr<AndroidTransferSession>& session);
-  virtual void transferCanceled(const std::shared_ptr<AndroidTransferSession>& session);
-  virtual void notifyExisted(const std::shared_ptr<AndroidTransferSession>& session);
+  virtual void transferStarted(const std::shared_ptr<TransferSession>& session);
+  virtual void transferProgressChanged(const std::shared_ptr<TransferSession>& session, qint64 done,
+                                       qint64 total);
+  virtual void transferCompleted(const std::shared_ptr<TransferSession>& session);
+  virtual void transferFailed(const std::shared_ptr<TransferSession>& session);
+  virtual void transferCanceled(const std::shared_ptr<TransferSession>& session);
+  virtual void notifyExisted(const std::shared_ptr<TransferSession>& session);
 
   std::weak_ptr<TransferRecordListener> listener;
 
@@ -134,22 +137,22 @@ class TransferRecord : public std::enable_shared_from_this<TransferRecord> {
 // (StoredFile) to the record's listener.
 class TransferRecordCallback : public TransferRecord, public StoredFileListener {
  public:
-  void transferStarted(const std::shared_ptr<AndroidTransferSession>& session) override {
+  void transferStarted(const std::shared_ptr<TransferSession>& session) override {
     TransferRecord::transferStarted(session);
   }
-  void transferProgressChanged(const std::shared_ptr<AndroidTransferSession>& session, qint64 done,
+  void transferProgressChanged(const std::shared_ptr<TransferSession>& session, qint64 done,
                                qint64 total) override {
     TransferRecord::transferProgressChanged(session, done, total);
   }
-  void transferCompleted(const std::shared_ptr<AndroidTransferSession>& session) override {
+  void transferCompleted(const std::shared_ptr<TransferSession>& session) override {
     TransferRecord::transferCompleted(session);
   }
-  void transferFailed(const std::shared_ptr<AndroidTransferSession>& session) override {
+  void transferFailed(const std::shared_ptr<TransferSession>& session) override {
     TransferRecord::transferFailed(session);
   }
 
   // A download other records with the same content can join.
-  std::shared_ptr<StoredFile> asStoredFile(std::shared_ptr<AndroidTransferSession> session);
+  std::shared_ptr<StoredFile> asStoredFile(std::shared_ptr<TransferSession> session);
   // Same identity text (non-empty) and same size.
   bool sameContent(const StoredFile& file) const;
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "host/host_paths.h"
+
+namespace zelvo {
+
+class ConnectService;
+class LinuxHost;
+
+// The program's long-lived parts, made in order and taken down in reverse: the host that answers
+// the method channels, the history, the usage statistics, the file server and the connect
+// services. Both front ends build on it, so nothing else creates, wires or resets these parts.
+//
+// - start() once, then stop() (also when start() failed); stop() is safe to call twice.
+// - Single event thread.
+class AppRoot {
+ public:
+  explicit AppRoot(HostPaths paths);
+  ~AppRoot();
+  AppRoot(const AppRoot&) = delete;
+  AppRoot& operator=(const AppRoot&) = delete;
+
+  // Installed on the channels from construction on, so settings can be read before start().
+  LinuxHost& host() const { return *host_; }
+
+  // Opens the history in the data folder. A front end that runs as a client (it shows or makes
+  // connections) also starts the usage statistics, counts the start and has connection results
+  // and settings changes reach them. The problem in words when the history cannot be opened.
+  QCoro::Task<std::optional<QString>> start(bool asClient);
+  // Closes the file server, stores the statistics still in memory and closes the history.
+  QCoro::Task<void> stop();
+
+  // The data folder (history, statistics store); empty before a successful start().
+  const QString& dataFolder() const { return dataFolder_; }
+  ConnectService& connectService() const;
+
+ private:
+  std::unique_ptr<LinuxHost> host_;
+  QString dataFolder_;
+  bool started_ = false;
+  QMetaObject::Connection connectResults_;
+  QMetaObject::Connection settingsChanges_;
+};
+
+}  // namespace zelvo

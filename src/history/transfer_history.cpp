@@ -1,0 +1,274 @@
+#include "history/transfer_history.h"
+
+#include <QFileInfo>
+
+#include "base/logging.h"
+#include "common/absolute_path.h"
+#include "common/log_failure.h"
+#include "common/utils.h"
+#include "database/database_controller.h"
+#include "database/file_dao_queue.h"
+#include "database/transfer_dao_queue.h"
+#include "file_system/storage_paths.h"
+#include "transfer/api/records/asset_transfer_record.h"
+#include "transfer/api/records/file_transfer_record.h"
+#include "transfer/api/transfer_session.h"
+
+namespace zelvo {
+
+namespace {
+
+// Looked up at each use, never kept across a suspension: the database may be closed meanwhile.
+TransferDAOQueue* transferQueue() {
+  DatabaseController* db = DatabaseController::shared();
+  return db ? db->transfer() : nullptr;
+}
+
+FileDAOQueue* fileQueue() {
+  DatabaseController* db = DatabaseController::shared();
+  return db ? db->file() : nullptr;
+}
+
+QCoro::Task<void> setState(QString id, TransferState state, std::optional<QString> path,
+                           const char* what) {
+  TransferDAOQueue* queue = transferQueue();
+  if (!queue) co_return;
+  co_await logFailure(
+      queue->updateField(std::move(id), std::move(state), std::move(path), utils::nowMs()),
+      lcDatabase(), what);
+}
+
+bool isAsset(const TransferRecord& record) {
+  return dynamic_cast<const AssetTransferRecord*>(&record) != nullptr;
+}
+
+// The id under which an announced asset was stored: live media by the first id of their pair.
+QString historyLookupId(const TransferRecord& record) {
+  if (auto photo = dynamic_cast<const AssetPhotoTransferRecord*>(&record)) {
+    return liveAwareMetadataId(record.metadataid, photo->livePhoto && !photo->partsSeparate);
+  }
+  if (auto video = dynamic_cast<const AssetVideoTransferRecord*>(&record)) {
+    return liveAwareMetadataId(record.metadataid, video->livePart);
+  }
+  return record.metadataid;
+}
+
+}  // namespace
+
+QString historyMetadataId(const TransferRecord& record) {
+  // Contacts keep the plain text after the last "_"; live media their pair's first id.
+  if (auto asset = dynamic_cast<const AssetTransferRecord*>(&record)) return asset->localId();
+  return record.metadataid;
+}
+
+TransferModel makeTransferModel(const TransferRecord& record, const QString& sid,
+                                const QString& nickname, TransferType mode) {
+  TransferModel m;
+  m.id = record.id;
+  m.session = sid;
+  m.mode = mode;
+  m.state = TransferState::waiting();
+  m.os = QStringLiteral("android");
+  // An empty host is a value here (the history's identity check needs it present); a null
+  // QString would be stored as NULL.
+  m.host = record.host.isNull() ? QStringLiteral("") : record.host;
+  m.nickname = nickname;
+  m.metadataid = historyMetadataId(record);
+  m.name = record.fullName();
+  m.type = record.type;
+  m.size = record.length;
+  m.changetime = record.changeTime;
+  if (mode == TransferType::receive()) {
+    m.path = record.localPath;
+  } else if (dynamic_cast<const FileTransferRecord*>(&record)) {
+    const QString stored = AbsolutePath::root().relative(record.metadataid);
+    if (stored.contains(QStringLiteral("/external/"))) {
+      m.source = QStringLiteral("external");
+    } else {
+      m.path = stored;
+    }
+  }
+  return m;
+}
+
+// --- sending ---
+
+QCoro::Task<void> SendTransferHistory::transferSaveDb(std::shared_ptr<TransferRecord> record,
+                                                      QString sid, QString nickname) {
+  TransferDAOQueue* queue = transferQueue();
+  if (!queue) co_return;
+  // Not awaited: registration goes on while the row is written.
+  logFailure(queue->save(makeTransferModel(*record, sid, nickname, TransferType::send())),
+             lcDatabase(), "ADSendTransferInterceptor transferSaveDb: ");
+  co_return;
+}
+
+QCoro::Task<bool> SendTransferHistory::transferWillStart(std::shared_ptr<TransferRecord> record) {
+  co_await setState(record->id, TransferState::transferring(), std::nullopt,
+                    "ADSendTransferInterceptor transferWillStart: ");
+  co_return true;
+}
+
+QCoro::Task<void> SendTransferHistory::transferDidFinish(std::shared_ptr<TransferRecord> record) {
+  co_await record->destroyCache();
+  co_await setState(record->id, TransferState::finished(), std::nullopt,
+                    "ADSendTransferInterceptor transferDidFinish: ");
+}
+
+QCoro::Task<void> SendTransferHistory::transferDidFailure(std::shared_ptr<TransferRecord> record) {
+  co_await record->destroyCache();
+  co_await setState(record->id, TransferState::failure(), std::nullopt,
+                    "ADSendTransferInterceptor transferDidFailure: ");
+}
+
+QCoro::Task<void> SendTransferHistory::transferExist(QString recordId) {
+  TransferDAOQueue* queue = transferQueue();
+  if (!queue) co_return;
+  try {
+    if (!co_await queue->load(recordId, std::nullopt)) co_return;
+  } catch (const std::exception& e) {
+    qCWarning(lcDatabase) << "ADSendTransferInterceptor transferExist:" << e.what();
+    co_return;
+  }
+  co_await setState(recordId, TransferState::finished(), std::nullopt,
+                    "ADSendTransferInterceptor transferExist: ");
+}
+
+QCoro::Task<void> SendTransferHistory::transferWillCancelled(
+    std::shared_ptr<TransferRecord> record) {
+  co_await setState(record->id, TransferState::cancelled(), std::nullopt,
+                    "ADSendTransferInterceptor transferWillCancelled: ");
+}
+
+// --- receiving ---
+
+QCoro::Task<bool> ReceiveTransferHistory::hasRoom() {
+  DatabaseController* db = DatabaseController::shared();
+  if (!db) co_return true;
+  co_return co_await db->reserve();
+}
+
+QCoro::Task<void> ReceiveTransferHistory::transferSaveDb(std::shared_ptr<TransferRecord> record,
+                                                         QString sid, QString nickname) {
+  TransferDAOQueue* queue = transferQueue();
+  if (!queue) co_return;
+  co_await queue->save(makeTransferModel(*record, sid, nickname, TransferType::receive()));
+}
+
+QCoro::Task<void> ReceiveTransferHistory::transferSaveDb(
+    std::vector<std::pair<std::shared_ptr<TransferSession>, std::shared_ptr<TransferRecord>>>
+        records,
+    QString nickname) {
+  TransferDAOQueue* queue = transferQueue();
+  if (!queue) co_return;
+  QList<TransferModel> rows;
+  rows.reserve(static_cast<qsizetype>(records.size()));
+  for (const auto& [session, record] : records) {
+    rows.append(makeTransferModel(*record, session->sid, nickname, TransferType::receive()));
+  }
+  auto saving = queue->saveAll(std::move(rows));
+  co_await std::move(saving);
+}
+
+QCoro::Task<bool> ReceiveTransferHistory::queryExisted(std::shared_ptr<TransferRecord> record,
+                                                       Sessions sessions) {
+  // Received in this connection already?
+  const bool asset = isAsset(*record);
+  for (const auto& session : sessions) {
+    if (!session) continue;
+    for (const auto& r : session->records) {
+      if (!r || r == record || r->state != TransferState::finished()) continue;
+      const bool same = asset
+                            ? r->metadataid == record->metadataid
+                            : !r->identifier().isEmpty() && r->identifier() == record->identifier();
+      if (!same) continue;
+      record->localPath = r->localPath;
+      record->state = TransferState::finished();
+      co_await setState(record->id, TransferState::finished(), r->localPath.value_or(QString()),
+                        "ADReceiveTransferInterceptor queryExisted: ");
+      co_return true;
+    }
+  }
+
+  // Received before, and still on disk?
+  if (!transferQueue()) co_return false;
+  qCInfo(lcTransfer).noquote() << QStringLiteral("record.identifier: ") + record->identifier();
+  const std::optional<TransferModel> row =
+      co_await transferQueue()->load(std::nullopt, historyLookupId(*record));
+  if (!row || !row->path || !row->host || !row->size || !row->changetime || !row->metadataid) {
+    co_return false;
+  }
+  const QString stored = *row->path;
+  if (!fileQueue() || !co_await fileQueue()->load(stored)) co_return false;
+  const QString absolute = AbsolutePath::root().absolute(stored);
+  if (!fileExists(absolute)) co_return false;
+  const QString identity =
+      transferIdentifier(row->type, *row->host, *row->metadataid, *row->size, *row->changetime);
+  if (identity != record->identifier()) co_return false;
+
+  record->state = TransferState::finished();
+  record->localPath = absolute;
+  co_await setState(record->id, TransferState::finished(), stored,
+                    "ADReceiveTransferInterceptor queryExisted: ");
+  co_return true;
+}
+
+QCoro::Task<void> ReceiveTransferHistory::transferWillStart(
+    std::shared_ptr<TransferRecord> record) {
+  co_await setState(record->id, TransferState::transferring(), std::nullopt,
+                    "ADReceiveTransferInterceptor transferWillStart: ");
+}
+
+QCoro::Task<void> ReceiveTransferHistory::transferDidFinish(std::shared_ptr<TransferRecord> record,
+                                                            std::optional<QString> path,
+                                                            std::optional<QString> assetId) {
+  if (!transferQueue()) co_return;
+  const char* what = "ADReceiveTransferInterceptor transferDidFinish: ";
+  if (path) {
+    if (!fileExists(*path)) {
+      co_await setState(record->id, TransferState::failure(), std::nullopt, what);
+      co_return;
+    }
+    const QString stored = AbsolutePath::root().relative(*path);
+    FileModel file;
+    file.path = stored;
+    file.name = record->name;
+    file.type = record->type;
+    file.size = record->length;
+    file.changed = record->changeTime;
+    file.modified = record->changeTime;
+    file.assetid = assetId;
+    // The row's state and path and the file's row in one write: thousands of small files
+    // otherwise queue three round trips to the database each.
+    auto finishing =
+        transferQueue()->finishReceived(record->id, stored, utils::nowMs(), std::move(file));
+    co_await logFailure(std::move(finishing), lcDatabase(), what);
+    co_return;
+  }
+  if (!assetId) co_return;
+  try {
+    std::optional<TransferModel> row = co_await transferQueue()->load(record->id, std::nullopt);
+    if (!row || !transferQueue()) co_return;
+    row->state = TransferState::finished();
+    row->path = assetId;
+    row->source = QStringLiteral("assets");
+    row->timestamp = utils::nowMs();
+    co_await transferQueue()->update(std::move(*row));
+  } catch (const std::exception& e) {
+    qCWarning(lcDatabase) << what << e.what();
+  }
+}
+
+QCoro::Task<void> ReceiveTransferHistory::transferDidFailure(
+    std::shared_ptr<TransferRecord> record) {
+  co_await setState(record->id, TransferState::failure(), std::nullopt,
+                    "ADReceiveTransferInterceptor transferDidFailure: ");
+}
+
+QCoro::Task<void> ReceiveTransferHistory::transferWillCancelled(
+    std::shared_ptr<TransferRecord> record) {
+  co_await setState(record->id, TransferState::cancelled(), std::nullopt,
+                    "ADReceiveTransferInterceptor transferWillCancelled: ");
+}
+
+}  // namespace zelvo

@@ -1,0 +1,62 @@
+#include "pages/transfer/transfer_entry.h"
+
+#include <cmath>
+
+#include "common/utils.h"
+#include "transfer/api/records/transfer_record.h"
+
+namespace zelvo {
+
+TransferPageItem TransferPageItem::from(const TransferType& transferType,
+                                        const TransferRecord& record) {
+  TransferPageItem item;
+  item.id = record.id;
+  item.name = record.fullName();
+  item.size = record.length;
+  item.state = record.state;
+  item.transferType = transferType;
+  if (transferType == TransferType::send()) item.path = record.metadataid;
+  item.isCollection = record.isCollection();
+  item.formatType = FileFormat::parse(item.name).type();
+  return item;
+}
+
+void TransferPageItem::setFinishedBytes(qint64 bytes, qint64 nowMs) {
+  if (!sampleTime || !sampleBytes) {
+    sampleTime = nowMs;
+    sampleBytes = bytes;
+    return;
+  }
+  const qint64 elapsed = nowMs - *sampleTime;
+  if (elapsed < 1000) return;
+  const double next = double(bytes - *sampleBytes) / (double(elapsed) / 1000.0);
+  if (!std::isinf(next)) speed = next;
+  sampleTime = nowMs;
+  sampleBytes = bytes;
+}
+
+QString TransferSessionHeader::timeString(const QDateTime& now) const {
+  const QString clock = time.toString(QStringLiteral("HH:mm:ss"));
+  if (time.date().day() == now.date().day()) return clock;
+  return QStringLiteral("%1/%2 %3").arg(time.date().month()).arg(time.date().day()).arg(clock);
+}
+
+TransferFileEntry::TransferFileEntry(TransferPageItem item_)
+    : TransferEntry(item_.transferType),
+      item(std::move(item_)),
+      sizeString(sizeText(double(item.size))) {}
+
+void TransferFileEntry::start(qint64 nowMs) { startTime = nowMs; }
+void TransferFileEntry::start() { start(utils::nowMs()); }
+void TransferFileEntry::end(qint64 nowMs) { endTime = nowMs; }
+void TransferFileEntry::end() { end(utils::nowMs()); }
+
+void TransferFileEntry::onHover(bool hovered) {
+  if (hovered == isHovered) return;
+  isHovered = hovered;
+  update();
+}
+
+QString TransferFileEntry::speedText() const { return zelvo::speedText(item.speed); }
+
+}  // namespace zelvo

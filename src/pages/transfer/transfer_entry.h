@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+#include "pages/transfer/size_text.h"
+#include "transfer/file_format.h"
+#include "transfer/transfer_state.h"
+
+namespace zelvo {
+
+class TransferRecord;
+
+// The display state of one record.
+struct TransferPageItem {
+  QString id;
+  QString name;
+  qint64 size = 0;
+  TransferState state = TransferState::waiting();
+  TransferType transferType = TransferType::send();
+  // send: the local source path; receive: the saved file, once it exists.
+  std::optional<QString> path;
+  bool isCollection = false;
+  double progress = 0;
+  qint64 doneBytes = 0;  // as the last progress report counted them
+  double speed = 0;      // bytes per second of the last sample
+  std::optional<qint64> sampleTime;
+  std::optional<qint64> sampleBytes;
+  FileFormatType formatType = FileFormatType::unsupported;
+
+  static TransferPageItem from(const TransferType& transferType, const TransferRecord& record);
+
+  // The newest byte count. Samples closer than a second are skipped, so the speed follows whole
+  // seconds rather than the jitter of single writes.
+  void setFinishedBytes(qint64 bytes, qint64 nowMs);
+};
+
+// An entry of the transfer list.
+class TransferEntry {
+ public:
+  explicit TransferEntry(TransferType transferType) : transferType(std::move(transferType)) {}
+  virtual ~TransferEntry() = default;
+
+  TransferType transferType;
+
+  static SizeNumber getSizeNumber(double bytes) { return zelvo::getSizeNumber(bytes); }
+};
+
+// The header of a session.
+class TransferSessionHeader : public TransferEntry {
+ public:
+  TransferSessionHeader(TransferType transferType, QString peerName,
+                        QDateTime time = QDateTime::currentDateTime())
+      : TransferEntry(std::move(transferType)),
+        peerName(std::move(peerName)),
+        time(std::move(time)) {}
+
+  QString peerName;
+  QDateTime time;  // local time
+
+  // "HH:mm:ss" on the same day of the month as `now`, else "M/d HH:mm:ss". Only the day of the
+  // month is compared.
+  QString timeString(const QDateTime& now = QDateTime::currentDateTime()) const;
+};
+
+// One record. Publishes its item (itemUpdated) each time it changes.
+class TransferFileEntry : public QObject, public TransferEntry {
+  Q_OBJECT
+
+ public:
+  static inline const QString kFolderIcon = QStringLiteral("assets/svg/icon_file_dir.svg");
+  static constexpr int kFolderIconSize = 40;
+
+  explicit TransferFileEntry(TransferPageItem item);
+
+  TransferPageItem item;
+  QString sizeString;  // made once, from the announced size
+  qint64 startTime = 0;
+  qint64 endTime = 0;
+  bool isHovered = false;
+
+  void start(qint64 nowMs);
+  void start();
+  void end(qint64 nowMs);
+  void end();
+  void update() { Q_EMIT itemUpdated(item); }
+  void onHover(bool hovered);
+  QString speedText() const;
+
+ Q_SIGNALS:
+  void itemUpdated(const zelvo::TransferPageItem& item);
+};
+
+}  // namespace zelvo

@@ -1,0 +1,26 @@
+#include "service/user_directory.h"
+
+#include "file_system/safe_path.h"
+#include "file_system/storage_folder_error.h"
+#include "file_system/storage_paths.h"
+#include "plugins/shell.h"
+#include "tools/pc_utility.h"
+
+namespace zelvo {
+
+QCoro::Task<QString> UserDirectory::fileTemp() { return PcUtility::defaultPath(); }
+
+QCoro::Task<QString> UserDirectory::data() {
+  const std::optional<QString> appData = co_await SpecialFolder::CSIDL_LOCAL_APPDATA.path();
+  if (!appData) {
+    throw StorageFolderError(
+        QStringLiteral("<local application data>/") + kDataSubfolder,
+        QStringLiteral("Cannot create the data folder: the host names no local application data "
+                       "folder"));
+  }
+  const QString folder = joinPath(*appData, kDataSubfolder);
+  makeFolder(folder);
+  co_return folder;
+}
+
+}  // namespace zelvo

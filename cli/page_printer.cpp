@@ -55,7 +55,9 @@ PagePrinter::Style PagePrinter::styleFor(const EventPrinter& printer) {
 
 void PagePrinter::printConnected() {
   const ADUser& peer = page_.transferController->target;
-  const QString address = page_.transferController->remoteAddress();
+  // Kept: the connection, and with it the address, is gone when the page says goodbye.
+  address_ = page_.transferController->remoteAddress();
+  const QString& address = address_;
   printer_.print(QStringLiteral("connected %1 (%2, %3) id %4")
                      .arg(peer.name, peer.deviceModel, address, peer.id),
                  Json{{"event", "connected"},
@@ -69,7 +71,8 @@ void PagePrinter::printDisconnected() {
   for (auto& session : sessions_) summarize(*session);
   clearLive();
   const ADUser& peer = page_.transferController->target;
-  const QString address = page_.transferController->remoteAddress();
+  const QString address =
+      address_.isEmpty() ? page_.transferController->remoteAddress() : address_;
   printer_.print(QStringLiteral("disconnected %1 (%2)").arg(peer.name, address),
                  Json{{"event", "disconnected"},
                       {"id", s(peer.id)},
@@ -260,12 +263,13 @@ void PagePrinter::redraw(const Session& session) {
   const auto [done, total] = bytes(session);
   const double seconds = std::max<qint64>(lastRedrawMs_ - session.startMs, 1) / 1000.0;
   const double speed = done / seconds;
-  QString line = QStringLiteral("%1 %2/%3 · %4 of %5 · %6/s")
+  QString line = QStringLiteral("%1 %2/%3")
                      .arg(session.type == TransferType::receive() ? QStringLiteral("receiving")
                                                                   : QStringLiteral("sending"))
                      .arg(session.done + session.failed)
-                     .arg(session.count)
-                     .arg(sizeText(done), sizeText(total), sizeText(static_cast<qint64>(speed)));
+                     .arg(session.count);
+  if (total > 0) line += QStringLiteral(" · %1 of %2").arg(sizeText(done), sizeText(total));
+  if (speed > 0) line += QStringLiteral(" · %1/s").arg(sizeText(static_cast<qint64>(speed)));
   if (speed > 0 && total > done)
     line += QStringLiteral(" · %1 left").arg(durationText(std::llround((total - done) / speed)));
   if (!session.current.isEmpty()) line += QStringLiteral(" · ") + session.current;

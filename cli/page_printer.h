@@ -86,6 +86,7 @@ class PagePrinter : public QObject {
   Style style_;
   std::vector<std::unique_ptr<Session>> sessions_;
   QHash<QString, Entry> entries_;
+  QString address_;
   const Session* live_ = nullptr;
   qint64 lastRedrawMs_ = 0;
   int finished_ = 0;

@@ -48,9 +48,25 @@ class DAOQueue {
     }
   };
 
+  // A queued job's run, with its state as parameters: the runner may drop the job's function
+  // while the run waits.
+  template <class T>
+  static QCoro::Task<void> runJob(std::shared_ptr<DatabaseWorker> worker,
+                                  std::function<T(DatabaseExtension&)> job,
+                                  std::shared_ptr<DropGuard<T>> guard);
+
   std::shared_ptr<DatabaseWorker> worker_;
   TaskRunner* runner_;
 };
+
+template <class T>
+QCoro::Task<void> DAOQueue::runJob(std::shared_ptr<DatabaseWorker> worker,
+                                   std::function<T(DatabaseExtension&)> job,
+                                   std::shared_ptr<DropGuard<T>> guard) {
+  guard->started = true;
+  worker->post(guard->reply, job);
+  co_await guard->reply.settled();
+}
 
 template <class T>
 QCoro::Task<T> DAOQueue::enqueue(std::function<T(DatabaseExtension&)> job) {
@@ -58,12 +74,9 @@ QCoro::Task<T> DAOQueue::enqueue(std::function<T(DatabaseExtension&)> job) {
   auto guard = std::make_shared<DropGuard<T>>();
   guard->reply = reply;
   // The runner holds the only reference to the guard, so dropping the job fails the reply.
-  runner_->add(
-      [worker = worker_, job = std::move(job), guard = std::move(guard)]() -> QCoro::Task<void> {
-        guard->started = true;
-        worker->post(guard->reply, job);
-        co_await guard->reply.settled();
-      });
+  runner_->add([worker = worker_, job = std::move(job), guard = std::move(guard)] {
+    return runJob<T>(worker, job, guard);
+  });
   co_return co_await reply;
 }
 

@@ -74,15 +74,22 @@ class HostChannel {
   // "host-unavailable" once the object is gone. The object stays alive while a call runs.
   template <class T>
   static Handler bind(std::weak_ptr<T> weak, QCoro::Task<MethodResult> (T::*member)(QVariantList)) {
-    return [weak = std::move(weak), member](QVariantList arguments) -> QCoro::Task<MethodResult> {
-      const std::shared_ptr<T> self = weak.lock();
-      if (!self) co_return hostGone();
-      const auto m = member;
-      co_return co_await ((*self).*m)(std::move(arguments));
+    return [weak = std::move(weak), member](QVariantList arguments) {
+      return callBound(weak, member, std::move(arguments));
     };
   }
 
  private:
+  // With its state as parameters: the handler may be replaced while the call runs.
+  template <class T>
+  static QCoro::Task<MethodResult> callBound(std::weak_ptr<T> weak,
+                                             QCoro::Task<MethodResult> (T::*member)(QVariantList),
+                                             QVariantList arguments) {
+    const std::shared_ptr<T> self = weak.lock();
+    if (!self) co_return hostGone();
+    co_return co_await ((*self).*member)(std::move(arguments));
+  }
+
   struct Entry {
     ArgSpec args;
     Handler handler;

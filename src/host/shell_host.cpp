@@ -106,36 +106,44 @@ void ShellHost::registerMethods() {
   channel_.onConstant(QStringLiteral("nation"), {}, facts_.nation);
   channel_.onConstant(QStringLiteral("supportWifiDirect"), {}, false);
 
-  channel_.on(QStringLiteral("adapters"), {}, [network](QVariantList) -> QCoro::Task<MethodResult> {
-    co_return MethodResult::success(co_await network->adapters());
-  });
+  // The handlers that wait take the network as a parameter: a handler may be replaced in the
+  // table while one of its calls runs.
+  using Network = std::shared_ptr<NetworkHost>;
+  const auto onNetwork = [network](auto coroutine) {
+    return [network, coroutine](QVariantList args) { return coroutine(network, std::move(args)); };
+  };
+  channel_.on(QStringLiteral("adapters"), {},
+              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
+                co_return MethodResult::success(co_await n->adapters());
+              }));
   channel_.on(QStringLiteral("connectedWlanNetworkSSID"), {},
-              [network](QVariantList) -> QCoro::Task<MethodResult> {
-                co_return MethodResult::success(stringList(co_await network->connectedSsids()));
-              });
+              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
+                co_return MethodResult::success(stringList(co_await n->connectedSsids()));
+              }));
   channel_.on(
       QStringLiteral("scanWifi"), {T::Text},
-      [network](QVariantList args) -> QCoro::Task<MethodResult> {
-        co_return MethodResult::success(stringList(co_await network->scanWifi(args[0].toString())));
-      });
+      onNetwork([](Network n, QVariantList args) -> QCoro::Task<MethodResult> {
+        co_return MethodResult::success(stringList(co_await n->scanWifi(args[0].toString())));
+      }));
   channel_.on(QStringLiteral("joinWifi"), {T::Text, T::Text, T::Text},
-              [network](QVariantList args) -> QCoro::Task<MethodResult> {
-                co_return MethodResult::success(co_await network->joinWifi(
+              onNetwork([](Network n, QVariantList args) -> QCoro::Task<MethodResult> {
+                co_return MethodResult::success(co_await n->joinWifi(
                     args[0].toString(), args[1].toString(), args[2].toString()));
-              });
+              }));
   channel_.on(QStringLiteral("startWifi"), {T::Text, T::Text},
-              [network](QVariantList args) -> QCoro::Task<MethodResult> {
+              onNetwork([](Network n, QVariantList args) -> QCoro::Task<MethodResult> {
                 co_return MethodResult::success(
-                    co_await network->startWifi(args[0].toString(), args[1].toString()));
-              });
-  channel_.on(QStringLiteral("stopWifi"), {}, [network](QVariantList) -> QCoro::Task<MethodResult> {
-    co_await network->stopWifi();
-    co_return MethodResult::success();
-  });
+                    co_await n->startWifi(args[0].toString(), args[1].toString()));
+              }));
+  channel_.on(QStringLiteral("stopWifi"), {},
+              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
+                co_await n->stopWifi();
+                co_return MethodResult::success();
+              }));
   channel_.on(QStringLiteral("isNotWirelessAdapter"), {T::Bool},
-              [network](QVariantList) -> QCoro::Task<MethodResult> {
-                co_return MethodResult::success(co_await network->isNotWirelessAdapter());
-              });
+              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
+                co_return MethodResult::success(co_await n->isNotWirelessAdapter());
+              }));
 
   channel_.onSync(QStringLiteral("regReadKey"), {T::Text, T::Text, T::Bool},
                   [settings](const QVariantList& args) {

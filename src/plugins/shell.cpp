@@ -18,11 +18,14 @@ QCoro::Task<ChannelAnswer> call(const char* method, QVariantList arguments = {})
 }
 
 template <class T>
+QCoro::Task<T> fetchFact(const char* method, T nullDefault) {
+  const ChannelAnswer answer = co_await call(method);
+  co_return answer.template as<T>(nullDefault);
+}
+
+template <class T>
 FetchOnce<T> fact(const char* method, T nullDefault) {
-  return FetchOnce<T>([method, nullDefault]() -> QCoro::Task<T> {
-    const ChannelAnswer answer = co_await call(method);
-    co_return answer.template as<T>(nullDefault);
-  });
+  return FetchOnce<T>([method, nullDefault] { return fetchFact<T>(method, nullDefault); });
 }
 
 struct Facts {

@@ -313,17 +313,6 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
   qCInfo(lcTransfer).noquote() << QStringLiteral("ADD DOWNLOAD: ") + text(uri);
   auto received = std::make_shared<qint64>(0);
 
-  // Marks the record and every record that follows it as failed. No captures: it may run after
-  // the hooks that start it are gone.
-  auto failAll = [](std::shared_ptr<Receiver> self, Record record,
-                    std::shared_ptr<StoredFile> entry) -> QCoro::Task<void> {
-    record->state = TransferState::failure();
-    if (self->options_.interceptor) co_await self->options_.interceptor->transferDidFailure(record);
-    setStates(*entry, TransferState::failure());
-    entry->transferFailed();
-    self->removeEntry(entry);
-  };
-
   std::shared_ptr<FileTransferDataWriter> writer;
   std::optional<QString> writerProblem;
   try {
@@ -335,11 +324,10 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     TransferErrorStatistics::event(
         TransferError(QString::fromLatin1(transfer_error_name::kDownloadOpenWrite), std::nullopt,
                       writerProblem.value_or(QStringLiteral("no temporary file"))));
-    auto failing = failAll(self, record, entry);
+    auto failing = fileFailed(self, record, entry);
     co_await std::move(failing);
     co_return;
   }
-  auto fail = [self, record, entry, failAll] { return failAll(self, record, entry); };
 
   DownloadHooks hooks;
   // The history is written in the order of the record's steps (the writes queue in the order
@@ -363,48 +351,16 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     *received += n;
     entry->transferProgressChanged(*received, entry->size());
   };
-  hooks.failure = [self, record, fail](QString code, std::optional<QString> errorCode,
-                                       QString message) -> QCoro::Task<void> {
+  hooks.failure = [self, record, entry](QString code, std::optional<QString> errorCode,
+                                        QString message) -> QCoro::Task<void> {
     if (record->state == TransferState::cancelled()) co_return;
     TransferErrorStatistics::event(TransferError(code, errorCode, message));
     record->errCode = code;
     record->errMsg = message;
-    logFailure(fail(), lcTransfer(), "Receiver download failure:");
-    co_return;
+    logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
   };
-  hooks.success = [self, record, entry, writer, fail]() -> QCoro::Task<void> {
-    std::optional<QString> path;
-    if (self->options_.config.documentFactory) {
-      // Arguments are built before the co_await: g++ 12 destroys temporaries inside a co_await
-      // expression twice.
-      StorageItem item{record->fullName(), record->type, record->documentPath};
-      auto placing = self->options_.config.documentFactory->getFileStoragePath(std::move(item));
-      const QString destination = co_await std::move(placing);
-      path = writer->move(destination);
-    }
-    if (!path) {
-      writer->removeTemp();
-      logFailure(fail(), lcTransfer(), "Receiver download failure:");
-      co_return;
-    }
-    record->localPath = path;
-    record->state = TransferState::finished();
-    // The history says "finished" before anyone hears of it; the lane does not wait for that.
-    auto settle = [](std::shared_ptr<Receiver> self, Record record,
-                     std::shared_ptr<StoredFile> entry, QString path) -> QCoro::Task<void> {
-      const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, path);
-      if (self->options_.interceptor) {
-        auto writing = self->options_.interceptor->transferDidFinish(record, path, assetId);
-        co_await std::move(writing);
-      }
-      forEachRecord(*entry, [&](const auto& r, const auto&) {
-        r->state = TransferState::finished();
-        r->localPath = path;
-      });
-      entry->transferCompleted();
-      self->removeEntry(entry);
-    };
-    logFailure(settle(self, record, entry, *path), lcTransfer(), "Receiver download success:");
+  hooks.success = [self, record, entry, writer] {
+    return fileDownloaded(self, record, entry, writer);
   };
 
   auto task = downloader_->add(std::move(hooks));
@@ -413,19 +369,98 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
   });
 }
 
+// Marks the record and every record that joined its download as failed.
+QCoro::Task<void> Receiver::fileFailed(std::shared_ptr<Receiver> self, Record record,
+                                       std::shared_ptr<StoredFile> entry) {
+  record->state = TransferState::failure();
+  if (self->options_.interceptor) co_await self->options_.interceptor->transferDidFailure(record);
+  setStates(*entry, TransferState::failure());
+  entry->transferFailed();
+  self->removeEntry(entry);
+}
+
+QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Record record,
+                                           std::shared_ptr<StoredFile> entry,
+                                           std::shared_ptr<FileTransferDataWriter> writer) {
+  std::optional<QString> path;
+  if (self->options_.config.documentFactory) {
+    // Arguments are built before the co_await: g++ 12 destroys temporaries inside a co_await
+    // expression twice.
+    StorageItem item{record->fullName(), record->type, record->documentPath};
+    auto placing = self->options_.config.documentFactory->getFileStoragePath(std::move(item));
+    const QString destination = co_await std::move(placing);
+    path = writer->move(destination);
+  }
+  if (!path) {
+    writer->removeTemp();
+    logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
+    co_return;
+  }
+  record->localPath = path;
+  record->state = TransferState::finished();
+  // The history says "finished" before anyone hears of it; the lane does not wait for that.
+  auto settle = [](std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry,
+                   QString path) -> QCoro::Task<void> {
+    const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, path);
+    if (self->options_.interceptor) {
+      auto writing = self->options_.interceptor->transferDidFinish(record, path, assetId);
+      co_await std::move(writing);
+    }
+    forEachRecord(*entry, [&](const auto& r, const auto&) {
+      r->state = TransferState::finished();
+      r->localPath = path;
+    });
+    entry->transferCompleted();
+    self->removeEntry(entry);
+  };
+  logFailure(settle(self, record, entry, *path), lcTransfer(), "Receiver download success:");
+}
+
+// Shared by the hooks of a folder's downloads; the private downloader is let go once the last
+// file has ended (it holds the hooks, which hold this).
+struct Receiver::FolderDownload {
+  QString root;
+  std::vector<QString> pending;  // keys of tasks not yet ended
+  qint64 received = 0;
+  bool allOk = true;
+  bool first = true;
+  std::unique_ptr<Downloader> downloader;
+};
+
+QCoro::Task<void> Receiver::folderFileEnded(std::shared_ptr<Receiver> self, Record record,
+                                            std::shared_ptr<StoredFile> entry,
+                                            std::shared_ptr<FolderDownload> folder, QString key,
+                                            bool ok) {
+  folder->allOk = folder->allOk && ok;
+  std::erase(folder->pending, key);
+  if (!folder->pending.empty()) co_return;
+  // The downloader may still be inside this very hook: let it go from the event loop.
+  if (folder->downloader) {
+    QTimer::singleShot(0, [done = std::shared_ptr<Downloader>(std::move(folder->downloader))] {});
+  }
+  if (record->state == TransferState::cancelled()) co_return;
+  if (folder->allOk) {
+    record->state = TransferState::finished();
+    const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, folder->root);
+    if (self->options_.interceptor) {
+      co_await self->options_.interceptor->transferDidFinish(record, folder->root, assetId);
+    }
+    setStates(*entry, TransferState::finished());
+    entry->transferCompleted();
+  } else {
+    TransferErrorStatistics::event(
+        TransferError(QString::fromLatin1(transfer_error_name::kReceiveCollection), std::nullopt,
+                      record->name + QStringLiteral(" transfer failure")));
+    record->state = TransferState::failure();
+    if (self->options_.interceptor) co_await self->options_.interceptor->transferDidFailure(record);
+    setStates(*entry, TransferState::failure());
+    entry->transferFailed();
+  }
+}
+
 QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<StoredFile> entry) {
   auto self = shared_from_this();
-  // Shared by the hooks of the folder's downloads; the private downloader is let go once the
-  // last file has ended (it holds the hooks, which hold this).
-  struct Folder {
-    QString root;
-    std::vector<QString> pending;  // keys of tasks not yet ended
-    qint64 received = 0;
-    bool allOk = true;
-    bool first = true;
-    std::unique_ptr<Downloader> downloader;
-  };
-  auto folder = std::make_shared<Folder>();
+  auto folder = std::make_shared<FolderDownload>();
   // One file after another, on the receiver's kept connections.
   folder->downloader = std::make_unique<Downloader>(1, downloader_->connections());
 
@@ -442,33 +477,8 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
   folder->root = root;
   record->localPath = root;
 
-  auto finishTask = [self, record, entry, folder](QString key, bool ok) -> QCoro::Task<void> {
-    folder->allOk = folder->allOk && ok;
-    std::erase(folder->pending, key);
-    if (!folder->pending.empty()) co_return;
-    // The downloader may still be inside this very hook: let it go from the event loop.
-    if (folder->downloader) {
-      QTimer::singleShot(0, [done = std::shared_ptr<Downloader>(std::move(folder->downloader))] {});
-    }
-    if (record->state == TransferState::cancelled()) co_return;
-    if (folder->allOk) {
-      record->state = TransferState::finished();
-      const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, folder->root);
-      if (self->options_.interceptor) {
-        co_await self->options_.interceptor->transferDidFinish(record, folder->root, assetId);
-      }
-      setStates(*entry, TransferState::finished());
-      entry->transferCompleted();
-    } else {
-      TransferErrorStatistics::event(
-          TransferError(QString::fromLatin1(transfer_error_name::kReceiveCollection), std::nullopt,
-                        record->name + QStringLiteral(" transfer failure")));
-      record->state = TransferState::failure();
-      if (self->options_.interceptor)
-        co_await self->options_.interceptor->transferDidFailure(record);
-      setStates(*entry, TransferState::failure());
-      entry->transferFailed();
-    }
+  auto finishTask = [self, record, entry, folder](QString key, bool ok) {
+    return folderFileEnded(self, record, entry, folder, std::move(key), ok);
   };
 
   const auto tasks = record->tasklist();
@@ -512,15 +522,14 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
       folder->received += n;
       entry->transferProgressChanged(folder->received, entry->size());
     };
-    hooks.success = [task, writer, folder, finishTask]() -> QCoro::Task<void> {
+    hooks.success = [task, writer, folder, finishTask] {
       // A file that cannot be put in place is a failed file, not a finished one.
       const bool moved = writer->move(folder->root + task->relativePath).has_value();
       if (!moved) writer->removeTemp();
-      co_await finishTask(task->key, moved);
+      return finishTask(task->key, moved);
     };
-    hooks.failure = [task, finishTask](QString, std::optional<QString>,
-                                       QString) -> QCoro::Task<void> {
-      co_await finishTask(task->key, false);
+    hooks.failure = [task, finishTask](QString, std::optional<QString>, QString) {
+      return finishTask(task->key, false);
     };
     if (!folder->downloader) break;  // everything has ended already
     auto download = folder->downloader->add(std::move(hooks));

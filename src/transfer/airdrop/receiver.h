@@ -97,6 +97,18 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
                            Record record);
   QCoro::Task<void> download(Record record, std::shared_ptr<StoredFile> entry);
   QCoro::Task<void> downloadCollection(Record record, std::shared_ptr<StoredFile> entry);
+  // The steps of a download that wait. Static, with their state as parameters: the hooks that
+  // start them may be gone when they resume.
+  struct FolderDownload;
+  static QCoro::Task<void> fileDownloaded(std::shared_ptr<Receiver> self, Record record,
+                                          std::shared_ptr<StoredFile> entry,
+                                          std::shared_ptr<FileTransferDataWriter> writer);
+  static QCoro::Task<void> fileFailed(std::shared_ptr<Receiver> self, Record record,
+                                      std::shared_ptr<StoredFile> entry);
+  static QCoro::Task<void> folderFileEnded(std::shared_ptr<Receiver> self, Record record,
+                                           std::shared_ptr<StoredFile> entry,
+                                           std::shared_ptr<FolderDownload> folder, QString key,
+                                           bool ok);
   void addEntry(const std::shared_ptr<StoredFile>& entry);
   void removeEntry(const std::shared_ptr<StoredFile>& entry);
   // The running download with the same content, or nullptr.

@@ -26,12 +26,17 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> make(
                                                      /*ignoreExisting=*/true, timings);
 }
 
+// The phone chooses its own paths; a backup keeps no history.
+TransferConfig backupConfig() {
+  TransferConfig config;
+  config.documentFactory = std::make_shared<ReplaceDocumentFactory>();
+  return config;
+}
+
 }  // namespace
 
 BackupController::BackupController(ADUser localUser, ControllerTimings timings)
-    : SocketTransferController(
-          TransferConfig{.documentFactory = std::make_shared<ReplaceDocumentFactory>()},
-          std::move(localUser), timings) {}
+    : SocketTransferController(backupConfig(), std::move(localUser), timings) {}
 
 SocketTransferController::ControllerFactory incomingControllers(
     SocketTransferController::ConfigFactory configs, ADUser localUser, ControllerTimings timings) {

@@ -28,6 +28,16 @@ namespace zelvo {
 
 namespace {
 
+// A new temporary file for downloading an item called `name` (none without a factory). The
+// factory is a parameter, not a capture: the provider may be gone when this resumes.
+QCoro::Task<std::shared_ptr<FileTransferDataWriter>> temporaryWriter(
+    std::shared_ptr<DocumentFactory> factory, QString name) {
+  if (!factory) co_return std::shared_ptr<FileTransferDataWriter>();
+  auto making = factory->getFileTempStoragePath(std::move(name));
+  const QString temp = co_await std::move(making);
+  co_return std::make_shared<FileTransferDataWriter>(temp);
+}
+
 constexpr std::size_t kItemsPerMessage = 8;
 
 QString text(std::string_view s) {
@@ -432,14 +442,9 @@ void PeerTransferController::listen(std::weak_ptr<TransferSessionListener> dataS
   options.config = config;
   options.writerProvider = [factory = config.documentFactory](
                                std::shared_ptr<TransferRecord> record,
-                               std::shared_ptr<TransferRecordTask> task)
-      -> QCoro::Task<std::shared_ptr<FileTransferDataWriter>> {
+                               std::shared_ptr<TransferRecordTask> task) {
     const QString source = task ? task->relativePath : record->fullName();
-    QString name = source.section(QLatin1Char('/'), -1);
-    if (!factory) co_return std::shared_ptr<FileTransferDataWriter>();
-    auto making = factory->getFileTempStoragePath(std::move(name));
-    const QString temp = co_await std::move(making);
-    co_return std::make_shared<FileTransferDataWriter>(temp);
+    return temporaryWriter(factory, source.section(QLatin1Char('/'), -1));
   };
   options.interceptor = config.receiveInterceptor;
   options.dataSource = std::move(dataSource);

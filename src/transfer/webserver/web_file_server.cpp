@@ -201,44 +201,46 @@ QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile
   record->cancelHooks.push_back([weak = std::weak_ptr<UploadTask>(task)] {
     if (auto t = weak.lock()) t->stop();
   });
-  const QString id = record->id;
-  // Records outlive this request through the captures; the server is the shared one.
-  const auto finishRecord = [record]() -> QCoro::Task<void> {
-    record->cancelHooks.clear();
-    co_await record->destroyCache();
-  };
-
+  // The hooks start the steps that wait; those take their state as parameters, as the hooks
+  // may be gone when they resume. The server is the shared one.
   UploadTask::Hooks hooks;
-  hooks.start = [this, record, id]() -> QCoro::Task<void> {
-    if (record->state == TransferState::waiting()) {
-      record->state = TransferState::transferring();
-      if (interceptor) co_await interceptor->transferWillStart(record);
-      co_await sendingStarted(id);
-    }
-  };
-  hooks.progress = [this, record, id](qint64 n) {
+  hooks.start = [this, record] { return uploadStarted(this, record); };
+  hooks.progress = [this, record](qint64 n) {
     record->sentBytes += n;
-    sendingProgressChanged(id, record->sentBytes, record->length);
+    sendingProgressChanged(record->id, record->sentBytes, record->length);
   };
-  hooks.success = [this, record, id, finishRecord]() -> QCoro::Task<void> {
-    record->completedCount += 1;
-    if (record->completedCount == record->itemCount()) {
-      co_await sendingCompleted(id);
-      co_await finishRecord();
-    } else if (record->completedCount + record->failedCount == record->itemCount()) {
-      co_await sendingFailed(id);
-      co_await finishRecord();
-    }
-  };
-  hooks.failure = [this, record, id, finishRecord](QString, QString message) -> QCoro::Task<void> {
+  hooks.success = [this, record] { return uploadEnded(this, record, true); };
+  hooks.failure = [this, record](QString, QString message) {
     TransferErrorStatistics::event(TransferError::uploadStream(message));
-    record->failedCount += 1;
-    if (record->completedCount + record->failedCount == record->itemCount()) {
-      co_await sendingFailed(id);
-      co_await finishRecord();
-    }
+    return uploadEnded(this, record, false);
   };
   co_await task->start(std::move(hooks));
+}
+
+QCoro::Task<void> WebFileServer::uploadStarted(WebFileServer* server, Record record) {
+  if (record->state != TransferState::waiting()) co_return;
+  record->state = TransferState::transferring();
+  if (server->interceptor) co_await server->interceptor->transferWillStart(record);
+  co_await server->sendingStarted(record->id);
+}
+
+QCoro::Task<void> WebFileServer::uploadEnded(WebFileServer* server, Record record, bool ok) {
+  bool completed = false;
+  if (ok) {
+    record->completedCount += 1;
+    completed = record->completedCount == record->itemCount();
+  } else {
+    record->failedCount += 1;
+  }
+  if (completed) {
+    co_await server->sendingCompleted(record->id);
+  } else if (record->completedCount + record->failedCount == record->itemCount()) {
+    co_await server->sendingFailed(record->id);
+  } else {
+    co_return;
+  }
+  record->cancelHooks.clear();
+  co_await record->destroyCache();
 }
 
 QCoro::Task<bool> WebFileServer::cancel(QString recordId) {

@@ -97,6 +97,10 @@ class WebFileServer {
  private:
   QCoro::Task<void> sendStream(Record record, std::unique_ptr<QFile> stream, qint64 length,
                                std::shared_ptr<XWebServletResponse> response);
+  // An upload's steps that wait, with their state as parameters (the hooks that start them may
+  // be gone when they resume): its start, and the end of one of the record's files.
+  static QCoro::Task<void> uploadStarted(WebFileServer* server, Record record);
+  static QCoro::Task<void> uploadEnded(WebFileServer* server, Record record, bool ok);
   // The registered record and its session, or nulls.
   std::pair<Record, Session> lookup(const QString& id) const;
   QCoro::Task<void> cancelRecord(Record record, Session session);

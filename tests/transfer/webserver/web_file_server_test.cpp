@@ -203,8 +203,12 @@ TEST_F(WebFileServerTest, RangeStartsTheBodyLater) {
     const Reply r = fetch(QStringLiteral("/download?recordid=") + record->id, c.headers);
     EXPECT_EQ(r.status, c.status) << c.headers.last().second.toStdString();
     EXPECT_EQ(r.body.size(), c.length);
-    if (c.length > 0) EXPECT_EQ(r.body.at(0), char('a' + (2000 - c.length) % 26));
-    if (c.status == 416) EXPECT_EQ(record->state, TransferState::waiting());
+    if (c.length > 0) {
+      EXPECT_EQ(r.body.at(0), char('a' + (2000 - c.length) % 26));
+    }
+    if (c.status == 416) {
+      EXPECT_EQ(record->state, TransferState::waiting());
+    }
   }
 }
 

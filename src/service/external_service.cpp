@@ -1,6 +1,7 @@
 #include "service/external_service.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 #include "plugins/business_plugin.h"
@@ -30,14 +31,14 @@ void ExternalService::registerHost() {
   BusinessPlugin::alreadyRunning([](QStringList arguments) { shared().alreadyRunning(arguments); });
 }
 
-ExternalService::ListenerId ExternalService::addListener(Listener listener) {
-  const ListenerId id = nextId_++;
-  listeners_.emplace_back(id, std::move(listener));
-  return id;
+void ExternalService::own(QObject* owner, Listener listener) {
+  const bool present = std::any_of(owners_.begin(), owners_.end(),
+                                   [owner](const auto& entry) { return entry.first == owner; });
+  if (!present) owners_.emplace_back(owner, std::move(listener));
 }
 
-void ExternalService::removeListener(ListenerId id) {
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+bool ExternalService::release(QObject* owner) {
+  return std::erase_if(owners_, [owner](const auto& entry) { return entry.first == owner; }) > 0;
 }
 
 QStringList ExternalService::take() { return std::exchange(pending_, {}); }
@@ -52,9 +53,11 @@ void ExternalService::alreadyRunning(const QStringList& arguments) {
 }
 
 void ExternalService::notify() {
-  if (listeners_.empty()) return;
-  // A copy: the listener may remove itself.
-  const Listener last = listeners_.back().second;
+  // Owners that were destroyed have let go.
+  std::erase_if(owners_, [](const auto& entry) { return entry.first.isNull(); });
+  if (owners_.empty()) return;
+  // A copy: the owner may let go while it is told.
+  const Listener last = owners_.back().second;
   last();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -13,12 +15,11 @@
 namespace zelvo {
 
 // Collects the files that a second start of the program asks to send ("/waitfile:PATH") and
-// tells the page on top about them, once per burst of requests. Single event thread; one shared
-// instance, replaceable in tests.
+// tells the page on top about them, once per burst of requests: the last owner, a QObject that
+// is let go when it is destroyed. Single event thread; one shared instance, replaceable in tests.
 class ExternalService {
  public:
   using Listener = std::function<void()>;
-  using ListenerId = quint64;
 
   static constexpr std::chrono::milliseconds kBatchDelay{500};
 
@@ -31,8 +32,9 @@ class ExternalService {
   // Registers the host's "alreadyRunning" handler.
   void registerHost();
 
-  ListenerId addListener(Listener listener);
-  void removeListener(ListenerId id);
+  // Owning again changes nothing; release() is false for an owner that was not there.
+  void own(QObject* owner, Listener listener);
+  bool release(QObject* owner);
 
   // The pending paths in order; afterwards none are pending.
   QStringList take();
@@ -46,8 +48,7 @@ class ExternalService {
   ExternalService() = default;
   void notify();
 
-  std::vector<std::pair<ListenerId, Listener>> listeners_;
-  ListenerId nextId_ = 1;
+  std::vector<std::pair<QPointer<QObject>, Listener>> owners_;
   QStringList pending_;
   BatchInvoker invoker_;
 };

@@ -1,6 +1,7 @@
 #include "service/platform_mediator.h"
 
 #include <QVariantList>
+#include <algorithm>
 #include <exception>
 
 #include "base/logging.h"
@@ -79,32 +80,41 @@ void PlatformMediator::registerHostHandlers() {
   BusinessPlugin::onMainMenuClickedConnectPC([] { shared().raise(NativeEvent::connectPc); });
 }
 
-PlatformMediator::HandlerKey PlatformMediator::listen(NativeEvent event, Handler handler) {
-  HandlerKey key{nullptr, {}, nextId_++};
-  listeners_[index(event)].push_back({key, std::move(handler)});
-  return key;
+void PlatformMediator::own(NativeEvent event, QObject* owner, Handler handler) {
+  Q_ASSERT(isDeliveredToLastListenerOnly(event));
+  auto& list = owners_[index(event)];
+  const bool present = std::any_of(list.begin(), list.end(),
+                                   [owner](const Owner& entry) { return entry.object == owner; });
+  if (!present) list.push_back({owner, std::move(handler)});
 }
 
-bool PlatformMediator::remove(NativeEvent event, const HandlerKey& key) {
-  auto& list = listeners_[index(event)];
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->key == key) {
-      list.erase(it);
-      return true;
-    }
-  }
-  return false;
+bool PlatformMediator::release(NativeEvent event, QObject* owner) {
+  auto& list = owners_[index(event)];
+  const auto found = std::find_if(list.begin(), list.end(),
+                                  [owner](const Owner& entry) { return entry.object == owner; });
+  if (found == list.end()) return false;
+  list.erase(found);
+  return true;
+}
+
+int PlatformMediator::ownerCount(NativeEvent event) const {
+  const auto& list = owners_[index(event)];
+  return static_cast<int>(std::count_if(list.begin(), list.end(),
+                                        [](const Owner& entry) { return !entry.object.isNull(); }));
 }
 
 void PlatformMediator::raise(NativeEvent event, const QVariant& value) {
-  // A copy: handlers may add or remove listeners while they run.
-  const std::vector<Entry> list = listeners_[index(event)];
-  if (list.empty()) return;
-  if (isDeliveredToLastListenerOnly(event)) {
-    list.back().handler(QVariant());
+  if (!isDeliveredToLastListenerOnly(event)) {
+    Q_EMIT nativeEvent(event, value);
     return;
   }
-  for (const Entry& entry : list) entry.handler(value);
+  auto& list = owners_[index(event)];
+  // Owners that were destroyed have let go.
+  std::erase_if(list, [](const Owner& entry) { return entry.object.isNull(); });
+  if (list.empty()) return;
+  // A copy: the handler may release the event.
+  const Handler last = list.back().handler;
+  last(QVariant());
 }
 
 QCoro::Task<void> PlatformMediator::checkSettings() {

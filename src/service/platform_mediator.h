@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -19,21 +19,19 @@
 
 namespace zelvo {
 
-// Turns the host's calls about its own window into NativeEvents and hands them to the pages and
-// services that listen. Single event thread; one shared instance, replaceable in tests.
+// Turns the host's calls about its own window into NativeEvents. Single event thread; one shared
+// instance, replaceable in tests.
+//
+// - Events that everyone may hear (user name, icon, language, feedback, update check) are the
+//   signal nativeEvent.
+// - close, menu and connectPc belong to the page on top: pages own them, the last owner (the
+//   page added last) hears them, with a null value. An owner is a QObject: it is let go when it
+//   is destroyed, and owning again changes nothing.
 class PlatformMediator : public QObject {
   Q_OBJECT
 
  public:
   using Handler = std::function<void(const QVariant& value)>;
-
-  // Names a handler for remove(): the same object and method, or the id that listen() gave.
-  struct HandlerKey {
-    const void* object = nullptr;
-    QByteArray method;
-    quint64 id = 0;
-    friend bool operator==(const HandlerKey&, const HandlerKey&) = default;
-  };
 
   PlatformMediator(const PlatformMediator&) = delete;
   PlatformMediator& operator=(const PlatformMediator&) = delete;
@@ -45,26 +43,13 @@ class PlatformMediator : public QObject {
   // Drops the shared instance; the next shared() makes a new one.
   static void resetForTesting();
 
-  HandlerKey listen(NativeEvent event, Handler handler);
-  // A handler bound to a method of an object; equal to any other binding of the same pair.
-  template <class T>
-  HandlerKey listen(NativeEvent event, T* object, void (T::*method)(const QVariant&)) {
-    HandlerKey key{object, methodBytes(method), 0};
-    listeners_[index(event)].push_back(
-        {key, [object, method](const QVariant& value) { (object->*method)(value); }});
-    return key;
-  }
-  // Removes the first entry with this key; false when there was none.
-  bool remove(NativeEvent event, const HandlerKey& key);
-  template <class T>
-  bool remove(NativeEvent event, T* object, void (T::*method)(const QVariant&)) {
-    return remove(event, HandlerKey{object, methodBytes(method), 0});
-  }
-  int listenerCount(NativeEvent event) const {
-    return static_cast<int>(listeners_[index(event)].size());
-  }
+  // For the events of the page on top only (isDeliveredToLastListenerOnly).
+  void own(NativeEvent event, QObject* owner, Handler handler);
+  // False when `owner` did not own the event.
+  bool release(NativeEvent event, QObject* owner);
+  int ownerCount(NativeEvent event) const;
 
-  // Every listener in the order added, or only the last one with null, as the event wants.
+  // To the last owner, or as nativeEvent, as the event wants.
   void raise(NativeEvent event, const QVariant& value = {});
 
   // The host said its settings changed: raises userNameChanged, iconChanged and languageChanged,
@@ -72,25 +57,21 @@ class PlatformMediator : public QObject {
   QCoro::Task<void> checkSettings();
 
  Q_SIGNALS:
+  void nativeEvent(zelvo::NativeEvent event, const QVariant& value);
   // The host's settings changed (after the checks above have started), for the services that
   // read settings of their own, such as the usage statistics switch.
   void hostSettingsChanged();
 
  private:
   PlatformMediator();
-  struct Entry {
-    HandlerKey key;
+  struct Owner {
+    QPointer<QObject> object;
     Handler handler;
   };
   static std::size_t index(NativeEvent event) { return static_cast<std::size_t>(event); }
-  template <class M>
-  static QByteArray methodBytes(M method) {
-    return QByteArray(reinterpret_cast<const char*>(&method), sizeof(method));
-  }
   void registerHostHandlers();
 
-  std::array<std::vector<Entry>, 8> listeners_;
-  quint64 nextId_ = 1;
+  std::array<std::vector<Owner>, kAllNativeEvents.size()> owners_;
   OneShot<QString> knownUserName_;
   OneShot<int> knownAvatar_;
   OneShot<std::optional<LocaleCode>> knownLocale_;

@@ -42,13 +42,15 @@ class ExternalServiceTest : public test::FakeHostTest {
   ExternalService& service() { return ExternalService::shared(); }
 };
 
-TEST_F(ExternalServiceTest, ABurstOfRequestsGivesOneNotificationToTheLastListener) {
+TEST_F(ExternalServiceTest, ABurstOfRequestsGivesOneNotificationToTheLastOwner) {
   int earlier = 0;
   QList<QStringList> taken;
   QElapsedTimer clock;
   qint64 notifiedAt = -1;
-  service().addListener([&] { ++earlier; });
-  service().addListener([&] {
+  QObject home;
+  QObject transfer;
+  service().own(&home, [&] { ++earlier; });
+  service().own(&transfer, [&] {
     notifiedAt = clock.elapsed();
     taken << service().take();
   });
@@ -93,10 +95,16 @@ TEST_F(ExternalServiceTest, PathsWaitWithoutListenerUntilTaken) {
   EXPECT_TRUE(service().take().isEmpty());
 }
 
-TEST_F(ExternalServiceTest, ARemovedListenerIsNotCalled) {
+TEST_F(ExternalServiceTest, AnOwnerThatLetGoOrIsGoneIsNotCalled) {
   int calls = 0;
-  const auto id = service().addListener([&] { ++calls; });
-  service().removeListener(id);
+  QObject released;
+  service().own(&released, [&] { ++calls; });
+  EXPECT_TRUE(service().release(&released));
+  EXPECT_FALSE(service().release(&released));
+  {
+    QObject gone;
+    service().own(&gone, [&] { ++calls; });
+  }
   secondStart({"/waitfile:" + makeFile("f")});
   test::spin(std::chrono::milliseconds(650));
   EXPECT_EQ(calls, 0);

@@ -35,21 +35,21 @@ class PlatformMediatorTest : public test::FakeHostTest {
   PlatformMediator& mediator() { return PlatformMediator::shared(); }
 };
 
-// A page-like owner, to check that a method bound to an object is removed by naming the pair.
-struct Page {
-  QStringList* seen;
-  QString name;
-  void onEvent(const QVariant&) { *seen << name; }
-};
-
-TEST_F(PlatformMediatorTest, OwnedEventsReachOnlyTheLastListenerOthersReachEveryone) {
+TEST_F(PlatformMediatorTest, OwnedEventsReachOnlyTheLastOwnerOthersReachEveryone) {
   QStringList seen;
-  Page home{&seen, "home"};
-  Page transfer{&seen, "transfer"};
+  QObject home;
+  QObject transfer;
   for (NativeEvent event : kAllNativeEvents) {
-    mediator().listen(event, &home, &Page::onEvent);
-    mediator().listen(event, &transfer, &Page::onEvent);
+    if (!isDeliveredToLastListenerOnly(event)) continue;
+    mediator().own(event, &home, [&](const QVariant&) { seen << "home"; });
+    mediator().own(event, &transfer, [&](const QVariant&) { seen << "transfer"; });
+    // Owning again changes nothing.
+    mediator().own(event, &home, [&](const QVariant&) { seen << "home again"; });
   }
+  QObject::connect(&mediator(), &PlatformMediator::nativeEvent, &home,
+                   [&](NativeEvent, const QVariant&) { seen << "home"; });
+  QObject::connect(&mediator(), &PlatformMediator::nativeEvent, &transfer,
+                   [&](NativeEvent, const QVariant&) { seen << "transfer"; });
 
   const std::pair<const char*, QStringList> cases[] = {
       {"onCloseMainWindow", {"transfer"}},
@@ -65,43 +65,44 @@ TEST_F(PlatformMediatorTest, OwnedEventsReachOnlyTheLastListenerOthersReachEvery
   }
 
   // The transfer page closes: the close button reaches the home page again.
-  EXPECT_TRUE(mediator().remove(NativeEvent::close, &transfer, &Page::onEvent));
-  EXPECT_FALSE(mediator().remove(NativeEvent::close, &transfer, &Page::onEvent));
+  EXPECT_TRUE(mediator().release(NativeEvent::close, &transfer));
+  EXPECT_FALSE(mediator().release(NativeEvent::close, &transfer));
   seen.clear();
   hostCalls("onCloseMainWindow");
   EXPECT_EQ(seen, QStringList{"home"});
 }
 
-TEST_F(PlatformMediatorTest, LastListenerGetsNullAndFeedbackCarriesBothTexts) {
+TEST_F(PlatformMediatorTest, AnOwnerGetsNullFeedbackCarriesBothTextsAndADestroyedOwnerLetsGo) {
   QList<QVariant> values;
-  mediator().listen(NativeEvent::close, [&](const QVariant& value) { values << value; });
-  mediator().listen(NativeEvent::feedback, [&](const QVariant& value) { values << value; });
+  QObject page;
+  mediator().own(NativeEvent::close, &page, [&](const QVariant& value) { values << value; });
+  QObject::connect(&mediator(), &PlatformMediator::nativeEvent, &page,
+                   [&](NativeEvent, const QVariant& value) { values << value; });
   hostCalls("onCloseMainWindow");
   hostCalls("onFeedbackCommited", {"slow", "a@b.c"});
   ASSERT_EQ(values.size(), 2);
   EXPECT_FALSE(values[0].isValid());
   EXPECT_EQ(values[1].toStringList(), (QStringList{"slow", "a@b.c"}));
-}
 
-TEST_F(PlatformMediatorTest, RemovingByIdLeavesOtherHandlersAndAnEmptyListDropsTheEvent) {
-  int first = 0;
-  int second = 0;
-  const auto key = mediator().listen(NativeEvent::menu, [&](const QVariant&) { ++first; });
-  mediator().listen(NativeEvent::menu, [&](const QVariant&) { ++second; });
-  // The last one was added later: removing the first leaves the owner of the event unchanged.
-  EXPECT_TRUE(mediator().remove(NativeEvent::menu, key));
+  int menus = 0;
+  {
+    QObject covering;
+    mediator().own(NativeEvent::menu, &page, [&](const QVariant&) { ++menus; });
+    mediator().own(NativeEvent::menu, &covering, [&](const QVariant&) { menus += 10; });
+    hostCalls("onMainMenuClicked");
+    EXPECT_EQ(menus, 10);
+  }
+  // The covering page is gone: the one beneath owns the menu again.
   hostCalls("onMainMenuClicked");
-  EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 1);
-  hostCalls("onMainMenuClickedConnectPC");  // nobody listens: nothing happens
+  EXPECT_EQ(menus, 11);
+  mediator().release(NativeEvent::menu, &page);
+  hostCalls("onMainMenuClickedConnectPC");  // nobody owns it: nothing happens
 }
 
 TEST_F(PlatformMediatorTest, SettingsChangeRaisesOnlyTheEventsOfValuesThatChanged) {
   QStringList seen;
-  for (NativeEvent event :
-       {NativeEvent::userNameChanged, NativeEvent::iconChanged, NativeEvent::languageChanged}) {
-    mediator().listen(event, [&seen, event](const QVariant&) { seen << toString(event); });
-  }
+  QObject::connect(&mediator(), &PlatformMediator::nativeEvent,
+                   [&seen](NativeEvent event, const QVariant&) { seen << toString(event); });
   struct Case {
     const char* name;
     QVariant userName;

@@ -104,9 +104,7 @@ TransferPageController::TransferPageController(
                    [this](ADConnectionState state, const QString&) { onStateChanged(state); });
 }
 
-TransferPageController::~TransferPageController() {
-  if (externalListener_ && isActive) ExternalService::shared().removeListener(*externalListener_);
-}
+TransferPageController::~TransferPageController() = default;
 
 std::optional<ADUser> TransferPageController::peer() const {
   if (!transferController || transferController->target.id.isEmpty()) return std::nullopt;
@@ -159,26 +157,22 @@ void TransferPageController::onInitState() {
   isActive = true;
   if (environment_.setConnectEnabled) environment_.setConnectEnabled(false);
   auto& mediator = PlatformMediator::shared();
-  mediator.listen(NativeEvent::close, this, &TransferPageController::onHandleClose);
-  mediator.listen(NativeEvent::menu, this, &TransferPageController::onHandleMenu);
+  mediator.own(NativeEvent::close, this, [this](const QVariant& value) { onHandleClose(value); });
+  mediator.own(NativeEvent::menu, this, [this](const QVariant& value) { onHandleMenu(value); });
   logFailure(sendFileIfNeeded(), lcTransfer(), "send:");
-  QPointer<TransferPageController> guard(this);
-  externalListener_ = ExternalService::shared().addListener([guard] {
-    if (guard) guard->onHandleExternalFile();
-  });
+  ExternalService::shared().own(this, [this] { onHandleExternalFile(); });
 }
 
 void TransferPageController::onDispose() {
   isActive = false;
   auto& mediator = PlatformMediator::shared();
-  mediator.remove(NativeEvent::close, this, &TransferPageController::onHandleClose);
-  mediator.remove(NativeEvent::menu, this, &TransferPageController::onHandleMenu);
+  mediator.release(NativeEvent::close, this);
+  mediator.release(NativeEvent::menu, this);
   // The controller's coroutine holds the controller until the goodbye is written.
   logFailure(transferController->close(), lcTransfer(), "close:");
   if (environment_.setConnectEnabled) environment_.setConnectEnabled(true);
   if (environment_.resetConnect) environment_.resetConnect();
-  if (externalListener_) ExternalService::shared().removeListener(*externalListener_);
-  externalListener_.reset();
+  ExternalService::shared().release(this);
   transfer_statistics::uploadSpeed(dataSource->models);
 }
 

@@ -130,7 +130,6 @@ class TransferPageController : public QObject {
   static QCoro::Task<void> narrowIfWide();
 
   Environment environment_;
-  std::optional<ExternalService::ListenerId> externalListener_;
 };
 
 }  // namespace zelvo

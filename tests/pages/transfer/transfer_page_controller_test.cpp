@@ -318,21 +318,22 @@ TEST_F(TransferPageControllerTest, InitAndDisposeOwnTheEventsAndTheConnectServic
   QTemporaryDir dir;
   ExternalService::shared().alreadyRunning({"/waitfile:" + touch(dir.path() + "/early.txt")});
   int homeCloses = 0;
-  PlatformMediator::shared().listen(NativeEvent::close, [&](const QVariant&) { ++homeCloses; });
+  QObject home;
+  PlatformMediator::shared().own(NativeEvent::close, &home, [&](const QVariant&) { ++homeCloses; });
 
   page->onInitState();
   EXPECT_TRUE(page->isActive);
   EXPECT_EQ(connectEnabled, QList<bool>{false});
   // Files asked for before the page opened are taken at once.
   EXPECT_TRUE(ExternalService::shared().pending().isEmpty());
-  EXPECT_EQ(PlatformMediator::shared().listenerCount(NativeEvent::close), 2);
-  EXPECT_EQ(PlatformMediator::shared().listenerCount(NativeEvent::menu), 1);
+  EXPECT_EQ(PlatformMediator::shared().ownerCount(NativeEvent::close), 2);
+  EXPECT_EQ(PlatformMediator::shared().ownerCount(NativeEvent::menu), 1);
 
   page->onDispose();
   EXPECT_FALSE(page->isActive);
   EXPECT_EQ(connectEnabled, (QList<bool>{false, true}));
   EXPECT_EQ(connectResets, 1);
-  EXPECT_EQ(PlatformMediator::shared().listenerCount(NativeEvent::menu), 0);
+  EXPECT_EQ(PlatformMediator::shared().ownerCount(NativeEvent::menu), 0);
   PlatformMediator::shared().raise(NativeEvent::close);
   EXPECT_EQ(homeCloses, 1);
 }

@@ -22,6 +22,7 @@
 #include "database/database_controller.h"
 #include "database/database_error.h"
 #include "database/transfer_dao_queue.h"
+#include "feed_sign.h"
 #include "headless_view.h"
 #include "host/business_host.h"
 #include "host/host.h"
@@ -574,6 +575,9 @@ QCoro::Task<int> config(const Options& options, Context& context) {
 }  // namespace
 
 QCoro::Task<int> runCommand(Options options) {
+  // A maker's tool: no profile, host or history.
+  if (options.command == QLatin1String("feed-sign"))
+    co_return feedSign(options, EventPrinter(options.json));
   Context context{nullptr, EventPrinter(options.json), {}};
   if (const auto problem = co_await setUp(options, context)) {
     context.printer.error(*problem);

@@ -29,6 +29,10 @@ class ShellHost : public std::enable_shared_from_this<ShellHost> {
   static constexpr int kLocalAppData = 28;
   static constexpr int kCommonDocuments = 46;
   static constexpr int kCommonPictures = 54;
+  // The key path the program keeps its own values under ("regReadKey"); the host reads some of
+  // them itself (the update feed's key).
+  static inline const QString kProgramKeyPath =
+      QStringLiteral("SOFTWARE\\Zelvo Technologies\\Zelvo");
 
   ShellHost(HostPaths paths, SystemFacts facts, std::shared_ptr<SettingsStore> settings,
             std::shared_ptr<CommandRunner> runner, std::shared_ptr<NetworkHost> network,

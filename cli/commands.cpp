@@ -25,6 +25,7 @@
 #include "feed_sign.h"
 #include "headless_view.h"
 #include "host/business_host.h"
+#include "host/feed_signature.h"
 #include "host/host.h"
 #include "host/host_paths.h"
 #include "host/profile.h"
@@ -46,6 +47,7 @@
 #include "transfer/socket/discovery.h"
 #include "transfer/socket/transfer_controller.h"
 #include "transfer/webserver/web_file_server.h"
+#include "upgrade/upgrade_settings.h"
 
 namespace zelvo::cli {
 
@@ -476,6 +478,7 @@ const QStringList& configKeys() {
       QStringLiteral("profile/language"),     QStringLiteral("profile/receivedPath"),
       app_settings::kWebAddressKey,           StatisticsSettings::kEnabledKey,
       StatisticsSettings::kUrlKey,            StatisticsSettings::kPublicKeyKey,
+      UpgradeSettings::kUrlKey,               UpgradeSettings::kPublicKeyKey,
   };
   return keys;
 }
@@ -538,6 +541,10 @@ std::optional<QString> setConfigValue(const QString& name, const QString& value,
     return refused(QStringLiteral("wants an http or https URL"));
   if (name == StatisticsSettings::kPublicKeyKey && !OstrelEncrypt::publicKeyFromBase64(value))
     return refused(QStringLiteral("wants the base64 of an RSA SubjectPublicKeyInfo"));
+  if (name == UpgradeSettings::kUrlKey && !UpgradeSettings::isUsableUrl(value))
+    return refused(QStringLiteral("wants an http or https URL"));
+  if (name == UpgradeSettings::kPublicKeyKey && !FeedSignature::publicKeyFromBase64(value))
+    return refused(QStringLiteral("wants the base64 of an Ed25519 SubjectPublicKeyInfo"));
   return store.setValue(key, value.trimmed()) ? std::nullopt : refused(QStringLiteral("not stored"));
 }
 

@@ -196,8 +196,13 @@ QString helpText(const QString& command) {
                "  statistics/url        the collection URL (http or https); no default\n"
                "  statistics/publicKey  the service's RSA public key, base64 SubjectPublicKeyInfo;\n"
                "                        no default\n"
+               "  upgrade/url           the update feed URL (http or https; without a path\n"
+               "                        /pc/ZelvoSubscription.xml); no default\n"
+               "  upgrade/publicKey     the feed signer's Ed25519 public key, base64\n"
+               "                        SubjectPublicKeyInfo (zelvo-cli feed-sign prints it)\n"
                "Statistics are stored and sent only while enabled with a URL and key set.\n"
-               "An empty VALUE removes web/address, statistics/url or statistics/publicKey.\n\n") +
+               "Updates are looked for only while upgrade/url and upgrade/publicKey are set.\n"
+               "An empty VALUE removes web/address or any URL or key.\n\n") +
            global;
   if (command == QLatin1String("feed-sign"))
     return QStringLiteral(
@@ -220,7 +225,7 @@ QString helpText(const QString& command) {
              "  discover  list peers on the local network\n"
              "  trust     list, add or remove trusted peers\n"
              "  history   show past transfers\n"
-             "  config    show or change settings (name, folders, usage statistics)\n"
+             "  config    show or change settings (name, folders, usage statistics, updates)\n"
              "  feed-sign sign an update feed (for the maker)\n"
              "Run zelvo-cli COMMAND --help for the options of a command.\n\n") +
          global;

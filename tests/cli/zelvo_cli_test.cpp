@@ -376,13 +376,16 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
   EXPECT_EQ(code, 0);
   std::map<std::string, Json> listed;
   for (const Json& e : events(out)) listed[e["key"].get<std::string>()] = e["value"];
-  EXPECT_EQ(listed.size(), 8u);
+  EXPECT_EQ(listed.size(), 10u);
   EXPECT_EQ(listed["statistics/enabled"], "false");
   EXPECT_EQ(listed["statistics/url"], "");
   EXPECT_EQ(listed["statistics/publicKey"], "");
+  EXPECT_EQ(listed["upgrade/url"], "");
+  EXPECT_EQ(listed["upgrade/publicKey"], "");
   EXPECT_EQ(listed["web/address"], "https://zelvo.example");
 
   test::TestRsaKey key(1024);
+  const test::FeedKey feedKey;
   const std::pair<const char*, QString> accepted[] = {
       {"profile/userName", QStringLiteral("Ana")},
       {"profile/avatar", QStringLiteral("7")},
@@ -391,6 +394,8 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
       {"statistics/url", QStringLiteral("https://stats.example/c")},
       {"statistics/publicKey", key.publicKeyBase64()},
       {"statistics/enabled", QStringLiteral("true")},
+      {"upgrade/url", QStringLiteral("https://updates.example")},
+      {"upgrade/publicKey", feedKey.publicKeyBase64()},
   };
   for (const auto& [name, text] : accepted) {
     SCOPED_TRACE(name);
@@ -407,6 +412,8 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
       {"statistics/enabled", "maybe"},
       {"statistics/url", "ftp://stats.example"},
       {"statistics/publicKey", "AAAA"},
+      {"upgrade/url", "file:///etc/feed.xml"},
+      {"upgrade/publicKey", "AAAA"},
   };
   for (const auto& [name, text] : refused) {
     SCOPED_TRACE(name);

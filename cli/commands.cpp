@@ -26,8 +26,10 @@
 #include "database/database_error.h"
 #include "database/transfer_dao_queue.h"
 #include "event_printer.h"
+#include "feed_sign.h"
 #include "file_system/storage_folder_error.h"
 #include "host/business_host.h"
+#include "host/feed_signature.h"
 #include "host/host.h"
 #include "host/host_paths.h"
 #include "host/profile.h"
@@ -49,6 +51,7 @@
 #include "transfer/socket/discovery.h"
 #include "transfer/socket/transfer_controller.h"
 #include "transfer/webserver/web_file_server.h"
+#include "upgrade/upgrade_settings.h"
 
 namespace zelvo::cli {
 
@@ -462,10 +465,11 @@ QCoro::Task<int> history(const Options& options, Context& context) {
 // values under the program's key that the program reads.
 const QStringList& configKeys() {
   static const QStringList keys = {
-      QStringLiteral("profile/userName"), QStringLiteral("profile/avatar"),
-      QStringLiteral("profile/language"), QStringLiteral("profile/receivedPath"),
-      app_settings::kWebAddressKey,       StatisticsSettings::kEnabledKey,
-      StatisticsSettings::kUrlKey,        StatisticsSettings::kPublicKeyKey,
+      QStringLiteral("profile/userName"),     QStringLiteral("profile/avatar"),
+      QStringLiteral("profile/language"),     QStringLiteral("profile/receivedPath"),
+      app_settings::kWebAddressKey,           StatisticsSettings::kEnabledKey,
+      StatisticsSettings::kUrlKey,            StatisticsSettings::kPublicKeyKey,
+      UpgradeSettings::kUrlKey,               UpgradeSettings::kPublicKeyKey,
   };
   return keys;
 }
@@ -530,8 +534,11 @@ std::optional<QString> setConfigValue(const QString& name, const QString& value,
     return refused(QStringLiteral("wants an http or https URL"));
   if (name == StatisticsSettings::kPublicKeyKey && !OstrelEncrypt::publicKeyFromBase64(value))
     return refused(QStringLiteral("wants the base64 of an RSA SubjectPublicKeyInfo"));
-  return store.setValue(key, value.trimmed()) ? std::nullopt
-                                              : refused(QStringLiteral("not stored"));
+  if (name == UpgradeSettings::kUrlKey && !UpgradeSettings::isUsableUrl(value))
+    return refused(QStringLiteral("wants an http or https URL"));
+  if (name == UpgradeSettings::kPublicKeyKey && !FeedSignature::publicKeyFromBase64(value))
+    return refused(QStringLiteral("wants the base64 of an Ed25519 SubjectPublicKeyInfo"));
+  return store.setValue(key, value.trimmed()) ? std::nullopt : refused(QStringLiteral("not stored"));
 }
 
 void printConfig(const QString& name, Context& context) {
@@ -569,6 +576,9 @@ QCoro::Task<int> config(const Options& options, Context& context) {
 }  // namespace
 
 QCoro::Task<int> runCommand(Options options) {
+  // A maker's tool: no profile, host or history.
+  if (options.command == QLatin1String("feed-sign"))
+    co_return feedSign(options, EventPrinter(options.json));
   Context context{nullptr, EventPrinter(options.json)};
   if (const auto problem = co_await setUp(options, context)) {
     context.printer.error(*problem);

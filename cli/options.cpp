@@ -8,7 +8,8 @@ namespace {
 
 const QStringList kCommands = {QStringLiteral("serve"), QStringLiteral("send"),
                                QStringLiteral("discover"), QStringLiteral("trust"),
-                               QStringLiteral("history"), QStringLiteral("config")};
+                               QStringLiteral("history"), QStringLiteral("config"),
+                               QStringLiteral("feed-sign")};
 
 bool parseCount(const QString& text, int minimum, int* out) {
   bool ok = false;
@@ -138,6 +139,8 @@ ParseResult parseArguments(const QStringList& arguments) {
     } else {
       return fail(QStringLiteral("config wants list, get or set"));
     }
+  } else if (o.command == QLatin1String("feed-sign")) {
+    if (o.positional.size() != 2) return fail(QStringLiteral("usage: feed-sign KEY FILE"));
   } else if (!o.positional.isEmpty()) {
     return fail(QStringLiteral("%1 takes no arguments: %2").arg(o.command, o.positional.first()));
   }
@@ -193,8 +196,21 @@ QString helpText(const QString& command) {
                "  statistics/url        the collection URL (http or https); no default\n"
                "  statistics/publicKey  the service's RSA public key, base64 SubjectPublicKeyInfo;\n"
                "                        no default\n"
+               "  upgrade/url           the update feed URL (http or https; without a path\n"
+               "                        /pc/ZelvoSubscription.xml); no default\n"
+               "  upgrade/publicKey     the feed signer's Ed25519 public key, base64\n"
+               "                        SubjectPublicKeyInfo (zelvo-cli feed-sign prints it)\n"
                "Statistics are stored and sent only while enabled with a URL and key set.\n"
-               "An empty VALUE removes web/address, statistics/url or statistics/publicKey.\n\n") +
+               "Updates are looked for only while upgrade/url and upgrade/publicKey are set.\n"
+               "An empty VALUE removes web/address or any URL or key.\n\n") +
+           global;
+  if (command == QLatin1String("feed-sign"))
+    return QStringLiteral(
+               "Usage: zelvo-cli feed-sign KEY FILE\n"
+               "Signs the update feed FILE in place with the Ed25519 private key in the PEM file\n"
+               "KEY (openssl genpkey -algorithm ed25519 -out KEY), replacing an earlier\n"
+               "signature, and prints the public key to set as upgrade/publicKey.\n"
+               "See docs/upgrade.md.\n\n") +
            global;
   if (command == QLatin1String("history"))
     return QStringLiteral(
@@ -209,7 +225,8 @@ QString helpText(const QString& command) {
              "  discover  list peers on the local network\n"
              "  trust     list, add or remove trusted peers\n"
              "  history   show past transfers\n"
-             "  config    show or change settings (name, folders, usage statistics)\n"
+             "  config    show or change settings (name, folders, usage statistics, updates)\n"
+             "  feed-sign sign an update feed (for the maker)\n"
              "Run zelvo-cli COMMAND --help for the options of a command.\n\n") +
          global;
 }

@@ -12,7 +12,8 @@ inline constexpr int kExitFailed = 1;  // a transfer failed, a peer refused or w
 inline constexpr int kExitUsage = 2;   // bad arguments or missing paths
 
 struct Options {
-  QString command;  // serve, send, discover, trust, history, config; empty with --help alone
+  QString command;  // serve, send, discover, trust, history, config, feed-sign; empty with --help
+                    // alone
   bool help = false;
   QString profile;
   QString receiveDir;

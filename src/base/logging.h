@@ -12,3 +12,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcWeb)         // zelvo.web: the file server and down
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)    // zelvo.database
 Q_DECLARE_LOGGING_CATEGORY(lcHost)        // zelvo.host
 Q_DECLARE_LOGGING_CATEGORY(lcStatistics)  // zelvo.statistics
+Q_DECLARE_LOGGING_CATEGORY(lcUpgrade)     // zelvo.upgrade: the update check

@@ -2,7 +2,10 @@
 
 #include "base/logging.h"
 #include "common/channel_names.h"
+#include "host/feed_signature.h"
 #include "host/profile.h"
+#include "host/settings_store.h"
+#include "host/shell_host.h"
 #include "host/trusted_devices.h"
 
 namespace zelvo {
@@ -15,9 +18,11 @@ using T = ArgType;
 
 BusinessHost::BusinessHost(std::shared_ptr<Profile> profile,
                            std::shared_ptr<TrustedDevices> trusted,
-                           MethodChannelMessenger& messenger)
+                           MethodChannelMessenger& messenger,
+                           std::shared_ptr<SettingsStore> settings)
     : profile_(std::move(profile)),
       trusted_(std::move(trusted)),
+      settings_(std::move(settings)),
       channel_(channel_names::kBusiness, messenger) {}
 
 void BusinessHost::install() {
@@ -93,8 +98,26 @@ void BusinessHost::registerMethods() {
                       {T::Number, T::Number, T::Integer, T::Integer, T::TextList}, 0);
   channel_.onConstant(QStringLiteral("setFlutterViewMargin"),
                       {T::Integer, T::Integer, T::Integer, T::Integer}, QVariant());
-  // A headless host cannot vouch for an update feed.
-  channel_.onConstant(QStringLiteral("verifyUpgradeConfig"), {T::Text}, false);
+  const std::shared_ptr<SettingsStore> settings = settings_;
+  channel_.onSync(
+      QStringLiteral("verifyUpgradeConfig"), {T::Text}, [settings](const QVariantList& args) {
+        return MethodResult::success(verifyUpgradeFeed(settings.get(), args[0].toString()));
+      });
+}
+
+bool BusinessHost::verifyUpgradeFeed(const SettingsStore* settings, const QString& feed) {
+  const QVariant key = settings ? settings->value(ShellHost::registryKey(
+                                      ShellHost::kProgramKeyPath, FeedSignature::kPublicKeyValue))
+                                : QVariant();
+  if (key.typeId() != QMetaType::QString || key.toString().trimmed().isEmpty()) {
+    qCInfo(lcHost) << "no update feed key is set: the feed is not trusted";
+    return false;
+  }
+  // The text arrived decoded from UTF-8; encoding it again gives the bytes that were signed
+  // (a feed that was not valid UTF-8 comes back different and fails).
+  const bool verified = FeedSignature::verify(feed.toUtf8(), key.toString());
+  if (!verified) qCWarning(lcHost) << "the update feed's signature does not verify";
+  return verified;
 }
 
 QCoro::Task<MethodResult> BusinessHost::confirm(QVariantList arguments) {

@@ -13,6 +13,7 @@
 namespace zelvo {
 
 class Profile;
+class SettingsStore;
 class TrustedDevices;
 
 // How a headless host answers "confirm".
@@ -42,8 +43,10 @@ using ConfirmPrompt = std::function<QCoro::Task<int>(ConfirmRequest)>;
 // Owned by a shared_ptr: calls in flight keep it alive.
 class BusinessHost : public std::enable_shared_from_this<BusinessHost> {
  public:
+  // `settings` holds the update feed's public key; without it no feed is verified.
   BusinessHost(std::shared_ptr<Profile> profile, std::shared_ptr<TrustedDevices> trusted,
-               MethodChannelMessenger& messenger);
+               MethodChannelMessenger& messenger,
+               std::shared_ptr<SettingsStore> settings = nullptr);
 
   // Registers the methods and installs them on the messenger.
   void install();
@@ -66,6 +69,10 @@ class BusinessHost : public std::enable_shared_from_this<BusinessHost> {
   // A call exactly as from the program.
   QCoro::Task<MethodResult> call(const QString& method, const QVariant& arguments) const;
 
+  // "verifyUpgradeConfig": true only when the feed's trailing signature verifies under the
+  // public key stored under the program's key (FeedSignature).
+  static bool verifyUpgradeFeed(const SettingsStore* settings, const QString& feed);
+
   Profile& profile() const { return *profile_; }
   TrustedDevices& trustedDevices() const { return *trusted_; }
 
@@ -75,6 +82,7 @@ class BusinessHost : public std::enable_shared_from_this<BusinessHost> {
 
   std::shared_ptr<Profile> profile_;
   std::shared_ptr<TrustedDevices> trusted_;
+  std::shared_ptr<SettingsStore> settings_;
   HostChannel channel_;
   bool registered_ = false;
   ConfirmPolicy confirmPolicy_ = ConfirmPolicy::Refuse;

@@ -199,6 +199,17 @@ bool ShellHost::openWithDesktop(const QString& path) {
   return runner_->startDetached(opener, {QFileInfo(path).absoluteFilePath()});
 }
 
+bool ShellHost::openInstaller(const QString& path) {
+  // This platform's installer is a Debian package. The desktop's handler for it is a package
+  // installer that shows the package and asks the user; the Windows switches have no meaning
+  // there and are not passed on. Only a real file, not a link that could change under us.
+  const QFileInfo info(path);
+  if (path.isEmpty() || info.isSymLink() || !info.isFile() ||
+      info.suffix().compare(QLatin1String("deb"), Qt::CaseInsensitive) != 0)
+    return false;
+  return openWithDesktop(path);
+}
+
 QCoro::Task<bool> ShellHost::showInFileManager(QString path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   const QString dbusSend = runner_->findExecutable(QStringLiteral("dbus-send"));
@@ -239,8 +250,8 @@ QCoro::Task<MethodResult> ShellHost::execute(QVariantList arguments) {
     if (!path || !QFileInfo::exists(*path)) co_return MethodResult::success(false);
     co_return MethodResult::success(co_await showInFileManager(*path));
   }
-  // Other parameters (an installer's "/silent /RUNAPP") would start a program with arguments;
-  // this host hands nothing over to installers.
+  if (parameters == kInstallerParameters) co_return MethodResult::success(openInstaller(file));
+  // Any other parameters would start a program with arguments: nothing is started.
   if (!parameters.isEmpty() || file.isEmpty() || !QFileInfo::exists(file))
     co_return MethodResult::success(false);
   co_return MethodResult::success(openWithDesktop(file));

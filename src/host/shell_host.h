@@ -29,6 +29,12 @@ class ShellHost : public std::enable_shared_from_this<ShellHost> {
   static constexpr int kLocalAppData = 28;
   static constexpr int kCommonDocuments = 46;
   static constexpr int kCommonPictures = 54;
+  // The key path the program keeps its own values under ("regReadKey"); the host reads some of
+  // them itself (the update feed's key).
+  static inline const QString kProgramKeyPath =
+      QStringLiteral("SOFTWARE\\Zelvo Technologies\\Zelvo");
+  // The parameters with which the program hands over a downloaded installer.
+  static inline const QString kInstallerParameters = QStringLiteral("/silent /RUNAPP");
 
   ShellHost(HostPaths paths, SystemFacts facts, std::shared_ptr<SettingsStore> settings,
             std::shared_ptr<CommandRunner> runner, std::shared_ptr<NetworkHost> network,
@@ -52,6 +58,7 @@ class ShellHost : public std::enable_shared_from_this<ShellHost> {
   QCoro::Task<MethodResult> execute(QVariantList arguments);
   QCoro::Task<bool> showInFileManager(QString path);
   bool openWithDesktop(const QString& path);
+  bool openInstaller(const QString& path);
 
   HostPaths paths_;
   SystemFacts facts_;

@@ -19,6 +19,8 @@
 #include "cli/cli_fixture.h"
 #include "common/json.h"
 #include "support/await.h"
+#include "host/feed_signature.h"
+#include "support/feed_key.h"
 #include "support/statistics_collector.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
@@ -424,13 +426,16 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
   EXPECT_EQ(code, 0);
   std::map<std::string, Json> listed;
   for (const Json& e : events(out)) listed[e["key"].get<std::string>()] = e["value"];
-  EXPECT_EQ(listed.size(), 8u);
+  EXPECT_EQ(listed.size(), 10u);
   EXPECT_EQ(listed["statistics/enabled"], "false");
   EXPECT_EQ(listed["statistics/url"], "");
   EXPECT_EQ(listed["statistics/publicKey"], "");
+  EXPECT_EQ(listed["upgrade/url"], "");
+  EXPECT_EQ(listed["upgrade/publicKey"], "");
   EXPECT_EQ(listed["web/address"], "https://zelvo.example");
 
   test::TestRsaKey key(1024);
+  const test::FeedKey feedKey;
   const std::pair<const char*, QString> accepted[] = {
       {"profile/userName", QStringLiteral("Ana")},
       {"profile/avatar", QStringLiteral("7")},
@@ -439,6 +444,8 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
       {"statistics/url", QStringLiteral("https://stats.example/c")},
       {"statistics/publicKey", key.publicKeyBase64()},
       {"statistics/enabled", QStringLiteral("true")},
+      {"upgrade/url", QStringLiteral("https://updates.example")},
+      {"upgrade/publicKey", feedKey.publicKeyBase64()},
   };
   for (const auto& [name, text] : accepted) {
     SCOPED_TRACE(name);
@@ -456,6 +463,8 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
       {"statistics/enabled", "maybe"},
       {"statistics/url", "ftp://stats.example"},
       {"statistics/publicKey", "AAAA"},
+      {"upgrade/url", "file:///etc/feed.xml"},
+      {"upgrade/publicKey", "AAAA"},
   };
   for (const auto& [name, text] : refused) {
     SCOPED_TRACE(name);
@@ -472,6 +481,51 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
                 .first,
             0);
   EXPECT_EQ(value(QStringLiteral("statistics/url")), "");
+}
+
+TEST(CliArguments, FeedSignSignsTheFileInPlaceAndPrintsTheKey) {
+  if (!QFileInfo(cliPath()).isExecutable()) GTEST_SKIP() << "zelvo-cli not built";
+  QTemporaryDir dir;
+  const test::FeedKey key;
+  ASSERT_TRUE(key.ok());
+  const auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+  };
+  const auto read = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray feed = "<?xml version=\"1.0\"?>\r\n<Feed><Version>5.2</Version></Feed>";
+  const QString keyFile = write(QStringLiteral("key.pem"), key.privatePem());
+  const QString feedFile = write(QStringLiteral("feed.xml"), feed);
+  auto cli = [&](const QStringList& arguments) { return test::runJson(dir.path(), arguments); };
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first signature" : "signed again");
+    auto [code, out] = cli({QStringLiteral("feed-sign"), keyFile, feedFile});
+    EXPECT_EQ(code, 0) << out.toStdString();
+    const auto printed = events(out);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["event"], "feed-signed");
+    EXPECT_EQ(printed[0]["publicKey"], key.publicKeyBase64().toStdString());
+    const QByteArray signedFeed = read(feedFile);
+    EXPECT_TRUE(signedFeed.startsWith(feed));
+    EXPECT_EQ(signedFeed.count(FeedSignature::kMarker), 1);
+    EXPECT_TRUE(FeedSignature::verify(signedFeed, key.publicKeyBase64()));
+  }
+
+  // Nothing is touched when the key is no key.
+  const QByteArray before = read(feedFile);
+  const QString notAKey = write(QStringLiteral("not-a-key.pem"), "hello");
+  EXPECT_EQ(cli({QStringLiteral("feed-sign"), notAKey, feedFile}).first, 2);
+  const QString missing = dir.filePath(QStringLiteral("missing"));
+  EXPECT_EQ(cli({QStringLiteral("feed-sign"), keyFile, missing}).first, 2);
+  EXPECT_EQ(cli({QStringLiteral("feed-sign"), keyFile}).first, 2);
+  EXPECT_EQ(read(feedFile), before);
+  EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(ShellExecuteTest, OpenHandsAnExistingPathToTheDesktop) {
   EXPECT_FALSE(executeOk(QStringLiteral("open"), QString(), QVariant()));
   EXPECT_FALSE(executeOk(QStringLiteral("runas"), file, QVariant()));
   EXPECT_FALSE(executeOk(QStringLiteral("OPEN"), file, QVariant()));
-  // An installer and its arguments: nothing is handed over on this platform.
+  // Installer switches on a file that is no package start nothing.
   EXPECT_FALSE(executeOk(QStringLiteral("open"), file, QStringLiteral("/silent /RUNAPP")));
   EXPECT_TRUE(runner->calls.isEmpty());
 
@@ -126,6 +126,40 @@ TEST_F(ShellExecuteTest, SelectTakesOnlyItsExactForm) {
   EXPECT_TRUE(runner->calls.isEmpty());
   EXPECT_EQ(ShellHost::selectParameterPath(QStringLiteral("/select,\"/a b\"")),
             QStringLiteral("/a b"));
+}
+
+TEST_F(ShellExecuteTest, AnInstallerGoesToTheDesktopsPackageInstallerWithoutItsSwitches) {
+  runner->install(QStringLiteral("xdg-open"));
+  const QString package = root + QStringLiteral("/Zelvo-5.2.0-0a1b; rm -rf ~ $(x).deb");
+  QFile f(package);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  const QString installer = QStringLiteral("/silent /RUNAPP");
+  EXPECT_TRUE(executeOk(QStringLiteral("open"), package, installer));
+  ASSERT_EQ(runner->calls.size(), 1);
+  EXPECT_TRUE(runner->calls[0].detached);
+  EXPECT_EQ(runner->calls[0].program, QStringLiteral("/usr/bin/xdg-open"));
+  // The path is the one argument, as it is; the Windows switches go nowhere.
+  EXPECT_EQ(runner->calls[0].arguments, QStringList{package});
+
+  runner->calls.clear();
+  const QString link = root + QStringLiteral("/link.deb");
+  ASSERT_TRUE(QFile::link(package, link));
+  ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("folder.deb")));
+  for (const auto& [target, params] : std::initializer_list<std::pair<QString, QString>>{
+           {root + QStringLiteral("/missing.deb"), installer},
+           {link, installer},
+           {root + QStringLiteral("/folder.deb"), installer},
+           {package, QStringLiteral("/silent")},
+           {package, QStringLiteral("/silent /RUNAPP --force")},
+       }) {
+    EXPECT_FALSE(executeOk(QStringLiteral("open"), target, params))
+        << target.toStdString() << " " << params.toStdString();
+  }
+  EXPECT_TRUE(runner->calls.isEmpty());
+
+  runner->detachedStarts = false;
+  EXPECT_FALSE(executeOk(QStringLiteral("open"), package, installer));
 }
 
 TEST_F(ShellExecuteTest, NetworkSettingsOpenTheConnectionEditor) {

@@ -14,6 +14,7 @@
 #include "service/transfer_connect_service.h"
 #include "service/user_directory.h"
 #include "transfer/webserver/web_file_server.h"
+#include "upgrade/upgrade_service.h"
 
 namespace zelvo {
 
@@ -24,6 +25,7 @@ AppRoot::AppRoot(HostPaths paths) : host_(std::make_unique<LinuxHost>(std::move(
 AppRoot::~AppRoot() {
   QObject::disconnect(connectResults_);
   QObject::disconnect(settingsChanges_);
+  QObject::disconnect(upgradeChecks_);
 }
 
 QCoro::Task<std::optional<QString>> AppRoot::start(bool asClient) {
@@ -45,6 +47,12 @@ QCoro::Task<std::optional<QString>> AppRoot::start(bool asClient) {
                            Statistics::connectResultEvent(connected, QStringLiteral("qrcode"),
                                                           QStringLiteral("lan"), startedMs);
                          });
+    // The window's menu asks for an update check; the check runs on its own.
+    upgradeChecks_ = QObject::connect(&PlatformMediator::shared(), &PlatformMediator::nativeEvent,
+                                      [](NativeEvent event, const QVariant&) {
+                                        if (event == NativeEvent::upgradeCheck)
+                                          UpgradeService::startCheck();
+                                      });
     // The statistics switch is one of the host's settings.
     settingsChanges_ = QObject::connect(
         &PlatformMediator::shared(), &PlatformMediator::hostSettingsChanged,
@@ -56,6 +64,7 @@ QCoro::Task<std::optional<QString>> AppRoot::start(bool asClient) {
 QCoro::Task<void> AppRoot::stop() {
   QObject::disconnect(connectResults_);
   QObject::disconnect(settingsChanges_);
+  QObject::disconnect(upgradeChecks_);
   WebFileServer::shared().close();
   if (!started_) co_return;
   started_ = false;

@@ -32,7 +32,8 @@ class AppRoot {
 
   // Opens the history in the data folder. A front end that runs as a client (it shows or makes
   // connections) also starts the usage statistics, counts the start and has connection results
-  // and settings changes reach them. The problem in words when the history cannot be opened.
+  // and settings changes reach them, and the menu's "check for updates" start a check. The problem
+  // in words when the history cannot be opened.
   QCoro::Task<std::optional<QString>> start(bool asClient);
   // Closes the file server, stores the statistics still in memory and closes the history.
   QCoro::Task<void> stop();
@@ -47,6 +48,7 @@ class AppRoot {
   bool started_ = false;
   QMetaObject::Connection connectResults_;
   QMetaObject::Connection settingsChanges_;
+  QMetaObject::Connection upgradeChecks_;
 };
 
 }  // namespace zelvo

@@ -1,0 +1,58 @@
+#include "app/app_root.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "database/database_controller.h"
+#include "host/host.h"
+#include "support/await.h"
+
+namespace zelvo {
+namespace {
+
+using test::runAwait;
+
+// Made in order, taken down in reverse: the history is open between start() and stop(), and
+// nothing of it is left for the next front end.
+TEST(AppRootTest, StartOpensTheHistoryInTheProfileAndStopClosesItOnce) {
+  QTemporaryDir dir;
+  {
+    AppRoot root(HostPaths::forProfile(dir.filePath(QStringLiteral("profile"))));
+    EXPECT_EQ(runAwait(root.start(/*asClient=*/false)), std::nullopt);
+    ASSERT_NE(DatabaseController::shared(), nullptr);
+    EXPECT_TRUE(root.dataFolder().startsWith(dir.path())) << root.dataFolder().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root.dataFolder() + QStringLiteral("/zelvo.db")));
+    runAwait(root.stop());
+    EXPECT_EQ(DatabaseController::shared(), nullptr);
+    runAwait(root.stop());  // a second stop changes nothing
+  }
+  // A later root on the same profile opens the same history again.
+  AppRoot again(HostPaths::forProfile(dir.filePath(QStringLiteral("profile"))));
+  EXPECT_EQ(runAwait(again.start(false)), std::nullopt);
+  EXPECT_NE(DatabaseController::shared(), nullptr);
+  runAwait(again.stop());
+}
+
+TEST(AppRootTest, AHistoryThatCannotBeOpenedIsSaidInWords) {
+  QTemporaryDir dir;
+  const QString profile = dir.filePath(QStringLiteral("profile"));
+  AppRoot root(HostPaths::forProfile(profile));
+  // A file where the data folder must go.
+  QDir().mkpath(profile + QStringLiteral("/AppData/Zelvo Technologies"));
+  QFile blocker(profile + QStringLiteral("/AppData/Zelvo Technologies/Zelvo"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const std::optional<QString> problem = runAwait(root.start(false));
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_TRUE(problem->startsWith(QStringLiteral("cannot open the history")))
+      << problem->toStdString();
+  EXPECT_EQ(DatabaseController::shared(), nullptr);
+  runAwait(root.stop());
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -150,7 +150,10 @@ QCoro::Task<bool> TransferPageController::showTransfer() {
 }
 
 QCoro::Task<void> TransferPageController::narrowIfWide() {
-  if (co_await showTransfer()) Shell::setWindowSize(kNarrowWidth, kHeight);
+  // Awaited into a named local: g++ 12 leaked the awaited task's frame when the co_await stood
+  // in the condition (LeakSanitizer).
+  const bool shown = co_await showTransfer();
+  if (shown) Shell::setWindowSize(kNarrowWidth, kHeight);
 }
 
 void TransferPageController::onInitState() {

@@ -18,8 +18,8 @@
 #include "analytics/statistics.h"
 #include "analytics/statistics_settings.h"
 #include "app/app_root.h"
-#include "base/one_shot.h"
 #include "base/logging.h"
+#include "base/one_shot.h"
 #include "common/log_failure.h"
 #include "common/utils.h"
 #include "database/database_controller.h"
@@ -465,11 +465,11 @@ QCoro::Task<int> history(const Options& options, Context& context) {
 // values under the program's key that the program reads.
 const QStringList& configKeys() {
   static const QStringList keys = {
-      QStringLiteral("profile/userName"),     QStringLiteral("profile/avatar"),
-      QStringLiteral("profile/language"),     QStringLiteral("profile/receivedPath"),
-      app_settings::kWebAddressKey,           StatisticsSettings::kEnabledKey,
-      StatisticsSettings::kUrlKey,            StatisticsSettings::kPublicKeyKey,
-      UpgradeSettings::kUrlKey,               UpgradeSettings::kPublicKeyKey,
+      QStringLiteral("profile/userName"), QStringLiteral("profile/avatar"),
+      QStringLiteral("profile/language"), QStringLiteral("profile/receivedPath"),
+      app_settings::kWebAddressKey,       StatisticsSettings::kEnabledKey,
+      StatisticsSettings::kUrlKey,        StatisticsSettings::kPublicKeyKey,
+      UpgradeSettings::kUrlKey,           UpgradeSettings::kPublicKeyKey,
   };
   return keys;
 }
@@ -529,16 +529,16 @@ std::optional<QString> setConfigValue(const QString& name, const QString& value,
     store.remove(key);
     return std::nullopt;
   }
-  if ((name == StatisticsSettings::kUrlKey || name == app_settings::kWebAddressKey) &&
-      !StatisticsSettings::isUsableUrl(value))
+  if ((name == StatisticsSettings::kUrlKey || name == app_settings::kWebAddressKey ||
+       name == UpgradeSettings::kUrlKey) &&
+      !app_settings::isHttpUrl(value))
     return refused(QStringLiteral("wants an http or https URL"));
   if (name == StatisticsSettings::kPublicKeyKey && !OstrelEncrypt::publicKeyFromBase64(value))
     return refused(QStringLiteral("wants the base64 of an RSA SubjectPublicKeyInfo"));
-  if (name == UpgradeSettings::kUrlKey && !UpgradeSettings::isUsableUrl(value))
-    return refused(QStringLiteral("wants an http or https URL"));
   if (name == UpgradeSettings::kPublicKeyKey && !FeedSignature::publicKeyFromBase64(value))
     return refused(QStringLiteral("wants the base64 of an Ed25519 SubjectPublicKeyInfo"));
-  return store.setValue(key, value.trimmed()) ? std::nullopt : refused(QStringLiteral("not stored"));
+  return store.setValue(key, value.trimmed()) ? std::nullopt
+                                              : refused(QStringLiteral("not stored"));
 }
 
 void printConfig(const QString& name, Context& context) {

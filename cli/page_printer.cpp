@@ -32,6 +32,14 @@ QString durationText(qint64 seconds) {
   return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+Json peerEvent(const char* event, const ADUser& peer, const QString& address) {
+  return Json{{"event", event},
+              {"id", s(peer.id)},
+              {"name", s(peer.name)},
+              {"model", s(peer.deviceModel)},
+              {"address", s(address)}};
+}
+
 bool isEnd(const TransferState& state) {
   return state == TransferState::finished() || state == TransferState::failure() ||
          state == TransferState::cancelled();
@@ -57,28 +65,18 @@ void PagePrinter::printConnected() {
   const ADUser& peer = page_.transferController->target;
   // Kept: the connection, and with it the address, is gone when the page says goodbye.
   address_ = page_.transferController->remoteAddress();
-  const QString& address = address_;
   printer_.print(QStringLiteral("connected %1 (%2, %3) id %4")
-                     .arg(peer.name, peer.deviceModel, address, peer.id),
-                 Json{{"event", "connected"},
-                      {"id", s(peer.id)},
-                      {"name", s(peer.name)},
-                      {"model", s(peer.deviceModel)},
-                      {"address", s(address)}});
+                     .arg(peer.name, peer.deviceModel, address_, peer.id),
+                 peerEvent("connected", peer, address_));
 }
 
 void PagePrinter::printDisconnected() {
   for (auto& session : sessions_) summarize(*session);
   clearLive();
   const ADUser& peer = page_.transferController->target;
-  const QString address =
-      address_.isEmpty() ? page_.transferController->remoteAddress() : address_;
+  const QString address = address_.isEmpty() ? page_.transferController->remoteAddress() : address_;
   printer_.print(QStringLiteral("disconnected %1 (%2)").arg(peer.name, address),
-                 Json{{"event", "disconnected"},
-                      {"id", s(peer.id)},
-                      {"name", s(peer.name)},
-                      {"model", s(peer.deviceModel)},
-                      {"address", s(address)}});
+                 peerEvent("disconnected", peer, address));
 }
 
 void PagePrinter::sessionAdded(const std::shared_ptr<TransferSession>& session) {

@@ -4,12 +4,14 @@
 
 #include "analytics/ostrel_encrypt.h"
 #include "base/logging.h"
+#include "service/app_settings.h"
 #include "service/platform_service.h"
 
 namespace zelvo {
 
 bool StatisticsSettings::active() const {
-  return enabled && isUsableUrl(url) && OstrelEncrypt::publicKeyFromBase64(publicKey).has_value();
+  return enabled && app_settings::isHttpUrl(url) &&
+         OstrelEncrypt::publicKeyFromBase64(publicKey).has_value();
 }
 
 std::optional<bool> StatisticsSettings::switchValue(const QVariant& value) {
@@ -33,13 +35,6 @@ std::optional<bool> StatisticsSettings::switchValue(const QVariant& value) {
     default:
       return std::nullopt;
   }
-}
-
-bool StatisticsSettings::isUsableUrl(const QString& url) {
-  const QUrl parsed(url, QUrl::StrictMode);
-  if (!parsed.isValid() || parsed.host().isEmpty()) return false;
-  const QString scheme = parsed.scheme().toLower();
-  return scheme == QLatin1String("https") || scheme == QLatin1String("http");
 }
 
 QCoro::Task<StatisticsSettings> StatisticsSettings::read() {

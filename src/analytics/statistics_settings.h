@@ -30,8 +30,6 @@ struct StatisticsSettings {
   // A stored switch value: true/false, 1/0, or the texts "true"/"false", "on"/"off", "1"/"0";
   // nullopt for anything else.
   static std::optional<bool> switchValue(const QVariant& value);
-  // An absolute http or https URL with a host.
-  static bool isUsableUrl(const QString& url);
 };
 
 }  // namespace zelvo

@@ -9,7 +9,6 @@
 #include "common/log_failure.h"
 #include "database/database_controller.h"
 #include "host/host.h"
-#include "service/connect_service.h"
 #include "service/platform_mediator.h"
 #include "service/transfer_connect_service.h"
 #include "service/user_directory.h"
@@ -74,7 +73,5 @@ QCoro::Task<void> AppRoot::stop() {
   Analytics::stop();
   DatabaseController::close();
 }
-
-ConnectService& AppRoot::connectService() const { return ConnectService::shared(); }
 
 }  // namespace zelvo

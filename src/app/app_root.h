@@ -11,7 +11,6 @@
 
 namespace zelvo {
 
-class ConnectService;
 class LinuxHost;
 
 // The program's long-lived parts, made in order and taken down in reverse: the host that answers
@@ -40,7 +39,6 @@ class AppRoot {
 
   // The data folder (history, statistics store); empty before a successful start().
   const QString& dataFolder() const { return dataFolder_; }
-  ConnectService& connectService() const;
 
  private:
   std::unique_ptr<LinuxHost> host_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace zelvo::app_settings {
 
@@ -10,5 +11,14 @@ namespace zelvo::app_settings {
 // The maker's web address: the QR page's link and the mobile-client page.
 inline const QString kWebAddressKey = QStringLiteral("web/address");
 inline const QString kDefaultWebAddress = QStringLiteral("https://zelvo.example");
+
+// What the web address, the statistics URL and the update feed URL must be: an absolute http or
+// https URL with a host.
+inline bool isHttpUrl(const QString& url) {
+  const QUrl parsed(url, QUrl::StrictMode);
+  if (!parsed.isValid() || parsed.host().isEmpty()) return false;
+  const QString scheme = parsed.scheme().toLower();
+  return scheme == QLatin1String("https") || scheme == QLatin1String("http");
+}
 
 }  // namespace zelvo::app_settings

@@ -3,23 +3,19 @@
 #include <exception>
 
 #include "base/logging.h"
+#include "service/app_settings.h"
 #include "service/platform_service.h"
 
 namespace zelvo {
 
-bool UpgradeSettings::configured() const { return isUsableUrl(url) && !publicKey.isEmpty(); }
+bool UpgradeSettings::configured() const {
+  return app_settings::isHttpUrl(url) && !publicKey.isEmpty();
+}
 
 QUrl UpgradeSettings::feedUrl() const {
   QUrl feed(url, QUrl::StrictMode);
   if (feed.path().isEmpty() || feed.path() == QLatin1String("/")) feed.setPath(kFeedPath);
   return feed;
-}
-
-bool UpgradeSettings::isUsableUrl(const QString& url) {
-  const QUrl parsed(url, QUrl::StrictMode);
-  if (!parsed.isValid() || parsed.host().isEmpty()) return false;
-  const QString scheme = parsed.scheme().toLower();
-  return scheme == QLatin1String("https") || scheme == QLatin1String("http");
 }
 
 QCoro::Task<UpgradeSettings> UpgradeSettings::read() {

@@ -28,8 +28,6 @@ struct UpgradeSettings {
 
   // Reads both values from the host; a failed read counts as not configured.
   static QCoro::Task<UpgradeSettings> read();
-  // An absolute http or https URL with a host.
-  static bool isUsableUrl(const QString& url);
 };
 
 }  // namespace zelvo

@@ -94,14 +94,8 @@ bool runsAsClient(const Options& options) {
 
 QCoro::Task<std::optional<QString>> setUp(const Options& options, Context& context) {
   context.root = std::make_unique<AppRoot>(HostPaths::fromProfileOption(options.profile));
-  Profile& profile = context.host().profile();
-  if (!options.name.isEmpty() && !profile.setUserName(options.name))
-    co_return QStringLiteral("the name was not accepted");
-  if (!options.receiveDir.isEmpty()) {
-    const QString dir = QDir(options.receiveDir).absolutePath();
-    if (!QDir().mkpath(dir) || !profile.setReceivedPath(dir))
-      co_return QStringLiteral("cannot use %1 as receive folder").arg(dir);
-  }
+  if (auto refused = context.root->applyChoices(options.name, options.receiveDir))
+    co_return refused;
   co_return co_await context.root->start(runsAsClient(options));
 }
 

@@ -7,7 +7,8 @@ set(CPACK_PACKAGE_CONTACT "Zelvo Technologies <support@zelvo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "move files between this PC and phones")
 set(CPACK_PACKAGE_DESCRIPTION
     "Zelvo moves files between a PC and phones (Android, iOS) or another PC over a\n"
-    "shared LAN or a Wi-Fi hotspot. This package holds zelvo-cli, the headless client.")
+    "shared LAN or a Wi-Fi hotspot. This package holds zelvo, the windowed client, and\n"
+    "zelvo-cli, the headless one.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

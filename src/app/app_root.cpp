@@ -1,5 +1,6 @@
 #include "app/app_root.h"
 
+#include <QDir>
 #include <QObject>
 #include <exception>
 
@@ -9,6 +10,7 @@
 #include "common/log_failure.h"
 #include "database/database_controller.h"
 #include "host/host.h"
+#include "host/profile.h"
 #include "service/platform_mediator.h"
 #include "service/transfer_connect_service.h"
 #include "service/user_directory.h"
@@ -25,6 +27,18 @@ AppRoot::~AppRoot() {
   QObject::disconnect(connectResults_);
   QObject::disconnect(settingsChanges_);
   QObject::disconnect(upgradeChecks_);
+}
+
+std::optional<QString> AppRoot::applyChoices(const QString& name, const QString& receiveDir) {
+  Profile& profile = host_->profile();
+  if (!name.isEmpty() && !profile.setUserName(name))
+    return QStringLiteral("the name was not accepted");
+  if (!receiveDir.isEmpty()) {
+    const QString dir = QDir(receiveDir).absolutePath();
+    if (!QDir().mkpath(dir) || !profile.setReceivedPath(dir))
+      return QStringLiteral("cannot use %1 as receive folder").arg(dir);
+  }
+  return std::nullopt;
 }
 
 QCoro::Task<std::optional<QString>> AppRoot::start(bool asClient) {

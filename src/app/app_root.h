@@ -29,6 +29,10 @@ class AppRoot {
   // Installed on the channels from construction on, so settings can be read before start().
   LinuxHost& host() const { return *host_; }
 
+  // This run's choices from the command line (empty ones are left alone): the name peers see
+  // and the receive folder (made when missing). The problem in words when one is refused.
+  std::optional<QString> applyChoices(const QString& name, const QString& receiveDir);
+
   // Opens the history in the data folder. A front end that runs as a client (it shows or makes
   // connections) also starts the usage statistics, counts the start and has connection results
   // and settings changes reach them, and the menu's "check for updates" start a check. The problem

@@ -13,3 +13,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcDatabase)    // zelvo.database
 Q_DECLARE_LOGGING_CATEGORY(lcHost)        // zelvo.host
 Q_DECLARE_LOGGING_CATEGORY(lcStatistics)  // zelvo.statistics
 Q_DECLARE_LOGGING_CATEGORY(lcUpgrade)     // zelvo.upgrade: the update check
+Q_DECLARE_LOGGING_CATEGORY(lcPages)       // zelvo.pages: page controllers and the window

@@ -143,6 +143,10 @@ QCoro::Task<MethodResult> BusinessHost::raiseSettingsChanged() {
                                           QStringLiteral("onSettingsChanged"), QVariantList{});
 }
 
+QCoro::Task<MethodResult> BusinessHost::raise(const QString& method, QVariantList arguments) {
+  return channel_.messenger().callProgram(channel_names::kBusiness, method, QVariant(arguments));
+}
+
 QCoro::Task<MethodResult> BusinessHost::raiseAlreadyRunning(QStringList arguments) {
   QVariantList list;
   for (const QString& a : arguments) list.append(a);

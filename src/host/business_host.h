@@ -65,6 +65,11 @@ class BusinessHost : public std::enable_shared_from_this<BusinessHost> {
   // Host → program events.
   QCoro::Task<MethodResult> raiseSettingsChanged();
   QCoro::Task<MethodResult> raiseAlreadyRunning(QStringList arguments);
+  // Any other host event ("onCloseMainWindow", "onFeedbackCommited", ...).
+  QCoro::Task<MethodResult> raise(const QString& method, QVariantList arguments = {});
+
+  // The channel's table, for a host with a screen to answer the window methods its own way.
+  HostChannel& channel() { return channel_; }
 
   // A call exactly as from the program.
   QCoro::Task<MethodResult> call(const QString& method, const QVariant& arguments) const;

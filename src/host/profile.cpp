@@ -75,6 +75,13 @@ bool Profile::setAvatar(int avatar) {
   return store_->setValue(kAvatar, avatar);
 }
 
+bool Profile::useSystemLanguage() { return store_->remove(kLanguage); }
+
+bool Profile::languageIsSystem() const {
+  const QVariant stored = store_->value(kLanguage);
+  return stored.typeId() != QMetaType::QString || !languageCodes().contains(stored.toString());
+}
+
 bool Profile::setLanguage(const QString& code) {
   if (!languageCodes().contains(code)) return false;
   return store_->setValue(kLanguage, code);

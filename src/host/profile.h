@@ -33,6 +33,9 @@ class Profile {
   bool setAvatar(int avatar);
   bool setLanguage(const QString& code);
   bool setReceivedPath(const QString& path);
+  // The language follows the system again (language() is then the system's code).
+  bool useSystemLanguage();
+  bool languageIsSystem() const;
 
   // The 39 language codes the program understands.
   static const QStringList& languageCodes();

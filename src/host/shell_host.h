@@ -46,6 +46,9 @@ class ShellHost : public std::enable_shared_from_this<ShellHost> {
   // A call exactly as from the program.
   QCoro::Task<MethodResult> call(const QString& method, const QVariant& arguments) const;
 
+  // The channel's table, for a host with a screen to answer the window methods its own way.
+  HostChannel& channel() { return channel_; }
+
   // The path for a special-folder code, nothing for codes this host does not know.
   static std::optional<QString> specialFolder(const HostPaths& paths, qint64 code);
   // The store key of a registry value.

@@ -1,0 +1,67 @@
+#include "ui/host/feedback_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/theme.h"
+#include "ui/views/image_ex.h"
+
+namespace zelvo {
+
+FeedbackDialog::FeedbackDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("feedbackDialog"));
+  setWindowTitle(qtTrId("hostFeedbackTitle"));
+  auto* layout = new QVBoxLayout(this);
+  auto* prompt = new QLabel(qtTrId("hostFeedbackText"), this);
+  prompt->setWordWrap(true);
+  layout->addWidget(prompt);
+  text_ = new QPlainTextEdit(this);
+  text_->setMinimumHeight(120);
+  layout->addWidget(text_, 1);
+  email_ = new QLineEdit(this);
+  email_->setPlaceholderText(qtTrId("hostFeedbackEmail"));
+  layout->addWidget(email_);
+  auto* buttons = new QDialogButtonBox(this);
+  send_ = buttons->addButton(qtTrId("hostFeedbackSend"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(qtTrId("dialogCancel"), QDialogButtonBox::RejectRole);
+  send_->setEnabled(false);
+  connect(text_, &QPlainTextEdit::textChanged, this,
+          [this] { send_->setEnabled(!feedback().isEmpty()); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(360, 300);
+}
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("aboutDialog"));
+  const QString name = qtTrId("commonAppName");
+  setWindowTitle(qtTrId("hostAboutTitle").replace(QLatin1String("%s"), name));
+  auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(10);
+  layout->addWidget(image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(64, 64),
+                                       this),
+                    0, Qt::AlignHCenter);
+  auto* title = new QLabel(name, this);
+  title->setFont(theme::titleFont());
+  title->setAlignment(Qt::AlignCenter);
+  layout->addWidget(title);
+  auto* version = new QLabel(qtTrId("hostAboutVersion").replace(
+                                 QLatin1String("%s"), QCoreApplication::applicationVersion()),
+                             this);
+  version->setAlignment(Qt::AlignCenter);
+  layout->addWidget(version);
+  auto* text = new QLabel(qtTrId("hostAboutText"), this);
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignCenter);
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(qtTrId("dialogOK"), QDialogButtonBox::AcceptRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(buttons);
+  setFixedWidth(320);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include <qcoro/qcorotask.h>
+
+#include "common/method_channel.h"
+#include "ui/host/settings_dialog.h"
+
+namespace zelvo {
+
+class LinuxHost;
+class MainWindow;
+
+// The host with a screen: on top of the headless host's answers, the window methods of the two
+// channels get real windows — the main window's size, title area and system commands, the
+// question boxes, menus, the settings window and the file dialog — and the window's close
+// button, menu button and menu entries reach the program as host events.
+//
+// - install() after the headless host's install(); the headless answers come back with
+//   LinuxHost::install() again.
+// - Boxes are window-modal without nested event loops: their calls stay outstanding until the
+//   user answers.
+// - Single event thread.
+class WindowedHost : public QObject {
+  Q_OBJECT
+
+ public:
+  WindowedHost(LinuxHost& host, MainWindow& window, QObject* parent = nullptr);
+  ~WindowedHost() override;
+
+  void install();
+
+  MainWindow& window() const { return window_; }
+  // The settings window while it is open.
+  SettingsDialog* settingsDialog() const { return settings_; }
+
+  // Host events toward the program.
+  void raise(const QString& method, QVariantList arguments = {});
+
+ private:
+  QCoro::Task<MethodResult> confirm(QVariantList arguments);
+  QCoro::Task<MethodResult> alert(QVariantList arguments);
+  QCoro::Task<MethodResult> input(QVariantList arguments);
+  QCoro::Task<MethodResult> showCustomMenu(QVariantList arguments);
+  QCoro::Task<MethodResult> showOpenFileDialog(QVariantList arguments);
+  QCoro::Task<void> feedback();
+  void showMainMenu(bool transferPageShown);
+  void showSettings();
+  void showAbout();
+  void syscommand(int code);
+
+  LinuxHost& host_;
+  MainWindow& window_;
+  QPointer<SettingsDialog> settings_;
+};
+
+}  // namespace zelvo

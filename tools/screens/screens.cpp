@@ -1,0 +1,232 @@
+// Renders every page and dialog of the window to PNG, in a few languages and window sizes, so
+// they can be looked at: build/screens/<locale>/<page>-<state>.png.
+//
+//   zelvo-screens OUTPUT_DIR [LOCALE...]     (default locales: en ar ja)
+#include <QApplication>
+#include <QDir>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "base/one_shot.h"
+#include "host/business_host.h"
+#include "host/host.h"
+#include "host/profile.h"
+#include "host/trusted_devices.h"
+#include "pages/guide/guide_controller.h"
+#include "pages/home/home_controller.h"
+#include "pages/navigator.h"
+#include "pages/routes.h"
+#include "plugins/business_plugin.h"
+#include "plugins/shell.h"
+#include "ui/host/feedback_dialog.h"
+#include "ui/host/main_window.h"
+#include "ui/host/settings_dialog.h"
+#include "ui/host/windowed_host.h"
+#include "ui/page_factory.h"
+#include "ui/pages/guide/guide_page.h"
+#include "ui/theme.h"
+#include "ui/views/page_stack.h"
+
+namespace {
+
+using namespace zelvo;
+
+// Lets pictures load, layouts settle and animations reach their end.
+void settle(int ms = 350) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+class Shooter {
+ public:
+  explicit Shooter(QString dir) : dir_(std::move(dir)) { QDir().mkpath(dir_); }
+
+  void save(QWidget* widget, const QString& name) {
+    settle();
+    const QString path = dir_ + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!widget->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    ++count_;
+  }
+  int count() const { return count_; }
+
+ private:
+  QString dir_;
+  int count_ = 0;
+};
+
+// The window with its host on a throw-away profile, and the pages made as the client makes them.
+struct Window {
+  explicit Window(const QString& profile) : root(HostPaths::forProfile(profile)) {
+    root.install();
+    root.profile().setUserName(QStringLiteral("Alex"));
+    root.profile().setAvatar(3);
+    root.trustedDevices().add({QStringLiteral("A1B2"), QStringLiteral("Pixel 8"), 2, 0});
+    root.trustedDevices().add({QStringLiteral("C3D4"), QStringLiteral("iPhone"), 5, 0});
+    host = std::make_unique<WindowedHost>(root, window);
+    host->install();
+  }
+  ~Window() { root.uninstall(); }
+
+  LinuxHost root;
+  MainWindow window;
+  std::unique_ptr<WindowedHost> host;
+};
+
+void shootPages(Shooter& shoot, const QString& profile) {
+  const auto home = [] {
+    return Navigator::Route{routes::kHome, std::make_shared<HomeController>(
+                                               []() -> QCoro::Task<bool> { co_return true; })};
+  };
+  for (const QSize size : {QSize(400, 640), QSize(800, 640)}) {
+    Window w(profile);
+    Navigator navigator(home());
+    w.window.setView(new PageStack(navigator, &makePage));
+    w.window.setContentSize(size);
+    w.window.show();
+    shoot.save(&w.window, QStringLiteral("home-ready-%1").arg(size.width()));
+  }
+  {
+    Window w(profile);
+    auto stuck = std::make_shared<HomeController>([]() -> QCoro::Task<bool> {
+      co_await OneShot<void>().wait(std::chrono::hours(1));
+      co_return false;
+    });
+    Navigator navigator(Navigator::Route{routes::kFirst, stuck});
+    w.window.setView(new PageStack(navigator, &makePage));
+    w.window.show();
+    shoot.save(&w.window, QStringLiteral("home-initializing-400"));
+  }
+  {
+    Window w(profile);
+    auto guide = std::make_shared<GuideController>(nullptr, home);
+    Navigator navigator(Navigator::Route{routes::kFirst, guide});
+    guide->setNavigator(&navigator);
+    auto* stack = new PageStack(navigator, &makePage);
+    w.window.setView(stack);
+    w.window.show();
+    auto* page = qobject_cast<GuidePage*>(stack->top());
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) guide->onTapNext();
+      shoot.save(&w.window, QStringLiteral("guide-page%1").arg(i + 1));
+    }
+    Q_UNUSED(page);
+    guide->onTapJump();
+    shoot.save(&w.window, QStringLiteral("guide-left-for-home"));
+  }
+}
+
+// Asks the host for a box through the channel, as the program does, and photographs it.
+template <class Box>
+void shootBox(Shooter& shoot, Window& w, const QString& name, QCoro::Task<void> ask) {
+  Q_UNUSED(ask);
+  settle();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<Box*>(top); box && box->isVisible()) {
+      shoot.save(box, name);
+      box->reject();
+    }
+  }
+  Q_UNUSED(w);
+}
+
+void shootDialogs(Shooter& shoot, const QString& profile) {
+  Window w(profile);
+  w.window.setView(new BasePage);
+  w.window.show();
+  const auto confirm = [](QString tick) -> QCoro::Task<void> {
+    co_await BusinessPlugin::confirm(
+        qtTrId("commonAppName"),
+        qtTrId("dialogPeerRequestMessage").replace(QLatin1String("%s"), QStringLiteral("Pixel 8")),
+        qtTrId("dialogAccept"), qtTrId("dialogDecline"), tick);
+  };
+  shootBox<QMessageBox>(shoot, w, QStringLiteral("dialog-confirm-trust"),
+                        confirm(qtTrId("dialogAcceptThisDevice")));
+  shootBox<QMessageBox>(
+      shoot, w, QStringLiteral("dialog-confirm-exit"), [&]() -> QCoro::Task<void> {
+        co_await BusinessPlugin::confirm(qtTrId("commonAppName"), qtTrId("dialogExitPrompt"),
+                                         qtTrId("dialogOK"), qtTrId("dialogCancel"));
+      }());
+  shootBox<QMessageBox>(shoot, w, QStringLiteral("dialog-alert"), []() -> QCoro::Task<void> {
+    co_await BusinessPlugin::alert(qtTrId("scanPCHotspot_Connect_Retry"), qtTrId("scanPCRetry"));
+  }());
+  shootBox<QInputDialog>(shoot, w, QStringLiteral("dialog-input"), []() -> QCoro::Task<void> {
+    co_await BusinessPlugin::input(qtTrId("scanPCInput_hotspot"), qtTrId("scanPCTips_Find2"),
+                                   qtTrId("scanPCOk"));
+  }());
+
+  {
+    SettingsDialog settings(w.root.profile(), w.root.trustedDevices(), &w.window);
+    settings.show();
+    shoot.save(&settings, QStringLiteral("dialog-settings"));
+  }
+  {
+    FeedbackDialog feedback(&w.window);
+    feedback.show();
+    shoot.save(&feedback, QStringLiteral("dialog-feedback"));
+  }
+  {
+    AboutDialog about(&w.window);
+    about.show();
+    shoot.save(&about, QStringLiteral("dialog-about"));
+  }
+  // Menus: shown, photographed, closed.
+  BusinessPlugin::showMainMenu(false);
+  settle();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {
+      shoot.save(menu, QStringLiteral("menu-main"));
+      menu->close();
+    }
+  }
+  [[maybe_unused]] auto custom = BusinessPlugin::showCustomMenu(
+      40, 120, {QStringLiteral("STRID_MENU_OPEN"), QStringLiteral("STRID_MENU_OPENLOCATION"),
+                QStringLiteral("STRID_MENU_DELETE")});
+  settle();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {
+      shoot.save(menu, QStringLiteral("menu-file"));
+      menu->close();
+    }
+  }
+}
+
+// The catalogue of `locale` and its writing direction.
+QString useLocale(const QString& locale) {
+  const bool rightToLeft = locale == QLatin1String("ar") || locale == QLatin1String("he");
+  QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  QLocale::setDefault(QLocale(locale));
+  return locale;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  theme::apply(app);
+  QStringList args = app.arguments().mid(1);
+  if (args.isEmpty()) {
+    std::fprintf(stderr, "usage: zelvo-screens OUTPUT_DIR [LOCALE...]\n");
+    return 2;
+  }
+  const QString out = args.takeFirst();
+  if (args.isEmpty()) args = {QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("ja")};
+  int total = 0;
+  for (const QString& locale : args) {
+    const QString table = useLocale(locale);
+    QTemporaryDir profile;
+    Shooter shoot(out + QLatin1Char('/') + locale);
+    shootPages(shoot, profile.path());
+    shootDialogs(shoot, profile.path());
+    std::printf("%s (%s): %d pictures\n", qPrintable(locale), qPrintable(table), shoot.count());
+    total += shoot.count();
+  }
+  std::printf("written to %s\n", qPrintable(out));
+  return total > 0 ? 0 : 1;
+}

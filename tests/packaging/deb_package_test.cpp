@@ -85,7 +85,9 @@ TEST(DebPackage, HoldsTheClientAndDeclaresWhatItNeeds) {
     // mode owner size date time path
     if (columns.size() >= 6 && !columns[0].startsWith('d')) files << QString::fromUtf8(columns[5]);
   }
-  EXPECT_EQ(files, QStringList{QStringLiteral("./usr/bin/zelvo-cli")});
+  EXPECT_EQ(files,
+            (QStringList{QStringLiteral("./usr/bin/zelvo-cli"),
+                         QStringLiteral("./usr/share/icons/hicolor/scalable/apps/zelvo.svg")}));
   EXPECT_TRUE(listing.out.contains("-rwxr-xr-x root/root")) << listing.out.toStdString();
 }
 

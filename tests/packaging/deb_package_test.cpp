@@ -72,6 +72,7 @@ TEST(DebPackage, HoldsTheClientAndDeclaresWhatItNeeds) {
   // From the libraries the program links (dpkg-shlibdeps), plus the SQLite driver plugin.
   for (const char* package :
        {"libqt6core6", "libqt6network6", "libqt6sql6", "libqt6sql6-sqlite", "libqcoro6core0",
+        "libqt6widgets6", "libqt6gui6", "libqt6svg6",
         "libssl3", "zlib1g", "libuuid1", "libhttp-parser2.9", "libc6"}) {
     EXPECT_TRUE(dependedOn.contains(QString::fromLatin1(package)))
         << package << " in " << depends.toStdString();
@@ -85,9 +86,11 @@ TEST(DebPackage, HoldsTheClientAndDeclaresWhatItNeeds) {
     // mode owner size date time path
     if (columns.size() >= 6 && !columns[0].startsWith('d')) files << QString::fromUtf8(columns[5]);
   }
-  EXPECT_EQ(files,
-            (QStringList{QStringLiteral("./usr/bin/zelvo-cli"),
-                         QStringLiteral("./usr/share/icons/hicolor/scalable/apps/zelvo.svg")}));
+  // Both programs, the desktop entry with its icon and nothing else.
+  files.sort();
+  EXPECT_EQ(files, (QStringList{QStringLiteral("./usr/bin/zelvo"), QStringLiteral("./usr/bin/zelvo-cli"),
+                                QStringLiteral("./usr/share/applications/zelvo.desktop"),
+                                QStringLiteral("./usr/share/icons/hicolor/scalable/apps/zelvo.svg")}));
   EXPECT_TRUE(listing.out.contains("-rwxr-xr-x root/root")) << listing.out.toStdString();
 }
 

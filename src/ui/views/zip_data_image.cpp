@@ -24,7 +24,10 @@ QCoro::Task<void> fetch(QString name, ZipDataImage::Fallback fallback, OneShot<P
     qCWarning(lcPages) << "picture" << name << "not loaded: the host did not answer";
   }
   if (bytes.isEmpty() && fallback) bytes = fallback();
-  out.complete(Picture::decode(bytes));
+  PicturePtr picture = Picture::decode(bytes);
+  // A picture that did not come is asked for again next time (the host may not have been up).
+  if (picture->isNull()) cache().remove(name);
+  out.complete(std::move(picture));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 // A picture of the host's packed resources, by resource name. The bytes come from the host
 // ("loadResourceData"); when it has none, from the fallback. Loaded once per name for the life of
-// the process: two images of the same name are equal and share the load.
+// the process (a name that gave no picture is asked for again): two images of the same name are
+// equal and share the load.
 class ZipDataImage {
  public:
   using Fallback = std::function<QByteArray()>;

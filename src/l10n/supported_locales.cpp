@@ -30,4 +30,17 @@ std::span<const LocaleCode> supportedLocales() {
   return locales;
 }
 
+QString tableName(const LocaleCode& locale) {
+  QString name = locale.language;
+  if (!locale.script.isEmpty()) name += QLatin1Char('_') + locale.script;
+  if (!locale.country.isEmpty()) name += QLatin1Char('_') + locale.country;
+  return name;
+}
+
+bool isSupportedLanguage(const QString& languageCode) {
+  for (const LocaleCode& locale : supportedLocales())
+    if (locale.language == languageCode) return true;
+  return false;
+}
+
 }  // namespace zelvo::l10n

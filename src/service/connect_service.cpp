@@ -4,6 +4,7 @@
 #include "base/one_shot.h"
 #include "common/log_failure.h"
 #include "common/utils.h"
+#include "l10n/app_localizations.h"
 #include "plugins/business_plugin.h"
 #include "service/discover_service.h"
 #include "service/navigation.h"
@@ -19,10 +20,12 @@ namespace {
 QCoro::Task<void> askUser(ADUser peer, OneShot<bool> answer) {
   bool allowed = false;
   try {
-    int choice = co_await BusinessPlugin::confirm(
-        ConnectService::kAppName,
-        QString(ConnectService::kPeerRequestMessage).replace(QStringLiteral("%s"), peer.name),
-        ConnectService::kAccept, ConnectService::kDecline, ConnectService::kAcceptThisDevice);
+    // Made before the co_await: g++ 12 cannot hold an initializer list across a suspension.
+    auto confirm = BusinessPlugin::confirm(l10n::text("commonAppName"),
+                                           l10n::format("dialogPeerRequestMessage", {peer.name}),
+                                           l10n::text("dialogAccept"), l10n::text("dialogDecline"),
+                                           l10n::text("dialogAcceptThisDevice"));
+    int choice = co_await std::move(confirm);
     if (choice >= 1000) {
       choice -= 1000;
       const bool stored = co_await BusinessPlugin::addTrustedDevice(peer.id, peer.name,

@@ -50,14 +50,6 @@ class ConnectService {
 
   bool enabled = true;
 
-  static inline const QString kAppName = QStringLiteral("Zelvo");
-  static inline const QString kPeerRequestMessage =
-      QStringLiteral("Would you accept %s's connection request?");
-  static inline const QString kAccept = QStringLiteral("Accept");
-  static inline const QString kDecline = QStringLiteral("Decline");
-  static inline const QString kAcceptThisDevice =
-      QStringLiteral("Set it as a trusted device, no need to remind me again.");
-
  private:
   TransferConnectService& transfer_;
   DiscoverService& discover_;

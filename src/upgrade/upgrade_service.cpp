@@ -21,6 +21,7 @@
 
 #include "common/log_failure.h"
 #include "base/logging.h"
+#include "l10n/app_localizations.h"
 #include "plugins/shell.h"
 #include "service/user_directory.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
@@ -38,9 +39,8 @@ std::unique_ptr<UpgradeService>& instance() {
   return service;
 }
 
-QString withAppName(QString text) {
-  return text.replace(QStringLiteral("%s"), UpgradeService::kAppName);
-}
+// A catalogue text whose placeholder is the product name.
+QString withAppName(const char* key) { return l10n::format(key, {l10n::text("commonAppName")}); }
 
 QCoro::Task<void> fetchInstallation(OneShot<UpgradeInstallation> out) {
   try {
@@ -264,11 +264,9 @@ QCoro::Task<bool> showDialog(OneShot<UpgradeInstallation> facts, Options options
   const QString folder = data + QLatin1Char('/') + UpgradeService::kUpdaterFolder;
   const std::optional<QString> path = co_await fetchFile(folder, settings, facts, options);
   if (!path) co_return false;
-  const QString title = withAppName(UpgradeService::kTitle);
-  const QString message = withAppName(UpgradeService::kPrompt);
-  const int choice =
-      co_await BusinessPlugin::confirm(title, message, UpgradeService::kOk, UpgradeService::kCancel,
-                                       QString(), UpgradeService::kDialogName);
+  const int choice = co_await BusinessPlugin::confirm(
+      withAppName("dialogAppUpgradeTitle"), withAppName("dialogAppUpgradePrompt"),
+      l10n::text("dialogOK"), l10n::text("dialogCancel"), QString(), UpgradeService::kDialogName);
   if (choice != 1) co_return false;
   const bool started = co_await UpgradeService::installPackage(*path);
   co_return started;

@@ -41,14 +41,7 @@ class UpgradeService {
   // after seconds) and is removed.
   static constexpr std::chrono::hours kAbandonedAfter{1};
 
-  // The dialog's texts (the English catalogue texts; %s is the product name).
-  static inline const QString kAppName = QStringLiteral("Zelvo");
-  static inline const QString kTitle = QStringLiteral("Upgrade %s");
-  static inline const QString kPrompt = QStringLiteral(
-      "A new version of %s is available, Upgrade now? (Installation will be proceed at next run "
-      "if click cancel)");
-  static inline const QString kOk = QStringLiteral("OK");
-  static inline const QString kCancel = QStringLiteral("Cancel");
+  // The host's name for the update dialog (the texts come from the catalogue).
   static inline const QString kDialogName = QStringLiteral("upgrade.xml");
 
   // Starts fetching the five facts from the host at once.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/channel_names.h"
+#include "l10n/app_localizations.h"
 #include "service/discover_service.h"
 #include "service/navigation.h"
 #include "service/transfer_connect_service.h"
@@ -82,7 +83,8 @@ TEST_F(ConnectServiceTest, BoxAnswerDecidesAndTickStoresThePeer) {
     ASSERT_EQ(confirm.size(), 1);
     EXPECT_EQ(confirm[0].arguments.value(1).toString(),
               QStringLiteral("Would you accept Ana's connection request?"));
-    EXPECT_EQ(confirm[0].arguments.value(4).toString(), ConnectService::kAcceptThisDevice);
+    EXPECT_EQ(confirm[0].arguments.value(4).toString(),
+              QStringLiteral("Set it as a trusted device, no need to remind me again."));
     const auto added = host.calls(kBusiness, QStringLiteral("addTrustedDevice"));
     ASSERT_EQ(added.size(), c.stored ? 1 : 0);
     if (c.stored) {
@@ -91,6 +93,24 @@ TEST_F(ConnectServiceTest, BoxAnswerDecidesAndTickStoresThePeer) {
       EXPECT_GT(added[0].arguments.value(3).toLongLong(), 1'600'000'000'000LL);
     }
   }
+}
+
+// The box speaks the installed catalogue's language, read when it is shown.
+TEST_F(ConnectServiceTest, BoxTextsComeFromTheCatalogue) {
+  host.answer(kBusiness, QStringLiteral("confirm"), 1);
+  l10n::installCatalogue(QLocale(QLocale::German));
+  runAwait(service.showTrustAlertIfNeeded(peer()));
+  l10n::removeCatalogue();
+  runAwait(service.showTrustAlertIfNeeded(peer()));
+  const auto confirm = host.calls(kBusiness, QStringLiteral("confirm"));
+  ASSERT_EQ(confirm.size(), 2);
+  EXPECT_EQ(confirm[0].arguments.mid(0, 5),
+            (QVariantList{QStringLiteral("Zelvo"),
+                          QStringLiteral("Möchten Sie die Verbindungsanfrage von Ana annehmen?"),
+                          QStringLiteral("Annehmen"), QStringLiteral("Ablehnen"),
+                          QStringLiteral("Als vertrauenswürdiges Gerät festlegen und nicht mehr "
+                                         "nachfragen.")}));
+  EXPECT_EQ(confirm[1].arguments.value(2), QStringLiteral("Accept"));
 }
 
 // The connection stops waiting for the answer; a ticked box is stored all the same.

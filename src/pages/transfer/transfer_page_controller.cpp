@@ -11,6 +11,7 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "l10n/app_localizations.h"
 #include "pages/transfer/transfer_statistics.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
@@ -24,11 +25,13 @@ namespace zelvo {
 
 namespace {
 
-const QString kAppName = QStringLiteral("Zelvo");
-const QString kExitPrompt = QStringLiteral("Do you want to disconnect and exit?");
-const QString kDisconnectPrompt = QStringLiteral("Disconnect from %s?");
-const QString kOk = QStringLiteral("OK");
-const QString kCancel = QStringLiteral("Cancel");
+// The close and disconnect questions: the product name as title, OK and Cancel, in the
+// catalogue's language of the moment.
+QCoro::Task<int> confirmOkCancel(const QString& message) {
+  return BusinessPlugin::confirm(l10n::text("commonAppName"), message, l10n::text("dialogOK"),
+                                 l10n::text("dialogCancel"));
+}
+
 const QStringList kMenuItems{QStringLiteral("STRID_MENU_OPEN"),
                              QStringLiteral("STRID_MENU_OPENLOCATION"),
                              QStringLiteral("STRID_MENU_DELETE")};
@@ -225,8 +228,8 @@ void TransferPageController::onHandleClose(const QVariant&) {
 
 QCoro::Task<void> TransferPageController::confirmClose() {
   if (!hasNavigationContext()) co_return;
-  const int answer = co_await valueOr(BusinessPlugin::confirm(kAppName, kExitPrompt, kOk, kCancel),
-                                      0, lcHost(), "confirm");
+  const int answer =
+      co_await valueOr(confirmOkCancel(l10n::text("dialogExitPrompt")), 0, lcHost(), "confirm");
   if (answer == 1) Shell::syscommand(kCloseCommand);
 }
 
@@ -239,10 +242,9 @@ QCoro::Task<void> TransferPageController::onTapDisconnect() {
     Q_EMIT closeRequested();
     co_return;
   }
-  QString message = kDisconnectPrompt;
-  message.replace(QStringLiteral("%s"), userName());
-  const int answer = co_await valueOr(BusinessPlugin::confirm(kAppName, message, kOk, kCancel), 0,
-                                      lcHost(), "confirm");
+  // Made before the co_await: g++ 12 cannot hold an initializer list across a suspension.
+  const QString message = l10n::format("dialogExitPromptPC", {userName()});
+  const int answer = co_await valueOr(confirmOkCancel(message), 0, lcHost(), "confirm");
   if (!guard || answer != 1) co_return;
   co_await narrowIfWide();
   if (!guard) co_return;

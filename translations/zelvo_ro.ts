@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="commonAppName">
+        <source>Zelvo</source>
+        <translation>Zelvo</translation>
+    </message>
+    <message id="connectedDragFiles">
+        <source>Drag and drop files here to send.</source>
+        <translation>Trageți și plasați fișierele aici pentru a le trimite.</translation>
+    </message>
+    <message id="connectedFiles">
+        <source>Files</source>
+        <translation>Fișiere</translation>
+    </message>
+    <message id="connectedHistory">
+        <source>History</source>
+        <translation>Istoric</translation>
+    </message>
+    <message id="connectedPictures">
+        <source>Pictures</source>
+        <translation>Imagini</translation>
+    </message>
+    <message id="connectedSendToPhone">
+        <source>Send to phone</source>
+        <translation>Trimite pe telefon</translation>
+    </message>
+    <message id="dialogAccept">
+        <source>Accept</source>
+        <translation>Acceptă</translation>
+    </message>
+    <message id="dialogAcceptThisDevice">
+        <source>Set it as a trusted device, no need to remind me again.</source>
+        <translation>Setează ca dispozitiv de încredere și nu mai întreba.</translation>
+    </message>
+    <message id="dialogAppUpgradePrompt">
+        <source>A new version of %s is available, Upgrade now? (Installation will be proceed at next run if click cancel)</source>
+        <translation>Este disponibilă o versiune nouă de %s. Actualizați acum? (Dacă faceți clic pe Anulare, aceasta va fi instalată la următoarea pornire.)</translation>
+    </message>
+    <message id="dialogAppUpgradeTitle">
+        <source>Upgrade %s</source>
+        <translation>Actualizare %s</translation>
+    </message>
+    <message id="dialogCancel">
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message id="dialogDecline">
+        <source>Decline</source>
+        <translation>Refuză</translation>
+    </message>
+    <message id="dialogOK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dialogExitPrompt">
+        <source>Do you want to disconnect and exit?</source>
+        <translation>Doriți să vă deconectați și să ieșiți?</translation>
+    </message>
+    <message id="dialogExitPromptPC">
+        <source>Disconnect from %s?</source>
+        <translation>Vă deconectați de la %s?</translation>
+    </message>
+    <message id="dialogHistoryReceiveTitle">
+        <source>Receive from %s, Time: %s</source>
+        <translation>Primit de la %s, ora: %s</translation>
+    </message>
+    <message id="dialogHistorySendTitle">
+        <source>Send to %s, Time: %s</source>
+        <translation>Trimis către %s, ora: %s</translation>
+    </message>
+    <message id="dialogPeerRequestMessage">
+        <source>Would you accept %s's connection request?</source>
+        <translation>Acceptați solicitarea de conectare de la %s?</translation>
+    </message>
+    <message id="myPhonePageOtherFoundDevices">
+        <source>Other found devices:</source>
+        <translation>Alte dispozitive găsite:</translation>
+    </message>
+    <message id="scanPCBack">
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message id="scanPCCancel_Zip_Send">
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message id="scanPCClick_To_Open_NCPA">
+        <source>Click here to open 'Network Connection</source>
+        <translation>Faceți clic aici pentru a deschide „Conexiuni în rețea”</translation>
+    </message>
+    <message id="scanPCConnPC">
+        <source>Connect to PC</source>
+        <translation>Conectare la PC</translation>
+    </message>
+    <message id="scanPCConnecting_Text">
+        <source>Connecting to %s</source>
+        <translation>Se conectează la %s</translation>
+    </message>
+    <message id="scanPCGet_Mobile">
+        <source>Get Mobile Client</source>
+        <translation>Obțineți aplicația mobilă</translation>
+    </message>
+    <message id="scanPCGuide_Content1">
+        <source>Any file format can be shared</source>
+        <translation>Partajați fișiere în orice format</translation>
+    </message>
+    <message id="scanPCGuide_Content2">
+        <source>Remote View · PPT Control · Backup · Play To</source>
+        <translation>Vizualizare la distanță · Control PPT · Backup · Redare pe</translation>
+    </message>
+    <message id="scanPCGuide_Skip">
+        <source>Skip</source>
+        <translation>Omite</translation>
+    </message>
+    <message id="scanPCGuide_Start">
+        <source>Try now</source>
+        <translation>Încercați acum</translation>
+    </message>
+    <message id="scanPCGuide_Title1">
+        <source>TRANSFER FILES VIA ZELVO</source>
+        <translation>TRANSFERAȚI FIȘIERE CU ZELVO</translation>
+    </message>
+    <message id="scanPCGuide_Title2">
+        <source>MORE FEATURES PROVIDED</source>
+        <translation>MAI MULTE FUNCȚII</translation>
+    </message>
+    <message id="scanPCGuide_Title3">
+        <source>CROSS PLATFORM</source>
+        <translation>MULTIPLATFORMĂ</translation>
+    </message>
+    <message id="scanPCHotspot_Connect_Retry">
+        <source>Time out, Please retry</source>
+        <translation>Timpul a expirat. Încercați din nou.</translation>
+    </message>
+    <message id="scanPCHotspot_Name">
+        <source>Hotspot name:</source>
+        <translation>Numele hotspotului:</translation>
+    </message>
+    <message id="scanPCHotspot_PassWord">
+        <source>Password:</source>
+        <translation>Parolă:</translation>
+    </message>
+    <message id="scanPCInput_hotspot">
+        <source>Enter hotspot password :</source>
+        <translation>Introduceți parola hotspotului:</translation>
+    </message>
+    <message id="scanPCOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="scanPCRetry">
+        <source>Retry</source>
+        <translation>Reîncercați</translation>
+    </message>
+    <message id="scanPCRev_File">
+        <source>File received</source>
+        <translation>Fișier primit</translation>
+    </message>
+    <message id="scanPCSearch_Hotspot">
+        <source>Search Hotspot of Mobile</source>
+        <translation>Căutați hotspotul telefonului</translation>
+    </message>
+    <message id="scanPCSearched_Devices">
+        <source>Searched Devices</source>
+        <translation>Dispozitive găsite</translation>
+    </message>
+    <message id="scanPCShow_QR">
+        <source>Show QR Code</source>
+        <translation>Afișează codul QR</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea1">
+        <source>Reason 1: WLAN is disabled</source>
+        <translation>Motivul 1: WLAN este dezactivat</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea2">
+        <source>Reason 2: This PC have no 'wireless network card</source>
+        <translation>Motivul 2: acest PC nu are placă de rețea wireless</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol">
+        <source>Solution: </source>
+        <translation>Soluție: </translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_1">
+        <source>Right click the disabled WLAN and choose to enable it. Restart Zelvo for PC and retry.</source>
+        <translation>Faceți clic dreapta pe rețeaua WLAN dezactivată și alegeți s-o activați. Reporniți Zelvo pentru PC și încercați din nou.</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_2">
+        <source>Please make sure your phone and PC are in the same network.</source>
+        <translation>Asigurați-vă că telefonul și PC-ul sunt în aceeași rețea.</translation>
+    </message>
+    <message id="scanPCTipsPackage">
+        <source>Files packaged, connect to transfer ...</source>
+        <translation>Fișierele sunt pregătite, conectați-vă pentru a le transfera...</translation>
+    </message>
+    <message id="scanPCTips_ConnPC2">
+        <source>1. Open Zelvo on another PC</source>
+        <translation>1. Deschideți Zelvo pe celălalt PC</translation>
+    </message>
+    <message id="scanPCTips_ConnPC3">
+        <source>2. Click the searched avatar to connect</source>
+        <translation>2. Faceți clic pe avatarul găsit pentru a vă conecta</translation>
+    </message>
+    <message id="scanPCTips_ConnPC4">
+        <source>Requirement : Both PCs are either in the same LAN ( including WiFi ) or hotspot created by another PC.</source>
+        <translation>Cerință: ambele PC-uri sunt în aceeași rețea locală (inclusiv Wi-Fi) sau în hotspotul creat de celălalt PC.</translation>
+    </message>
+    <message id="scanPCTips_Find2">
+        <source>Find the password in main page on another PC</source>
+        <translation>Parola se află pe pagina principală a celuilalt PC</translation>
+    </message>
+    <message id="scanPCTips_Hotspot1">
+        <source>Open [ Connect to PC ] on another device</source>
+        <translation>Deschideți [ Conectare la PC ] pe celălalt dispozitiv</translation>
+    </message>
+    <message id="scanPCTips_Hotspot_waiting">
+        <source>Waiting to be connected …</source>
+        <translation>Se așteaptă conectarea…</translation>
+    </message>
+    <message id="scanPCTips_Initialization_failed">
+        <source>Initialization failed</source>
+        <translation>Inițializarea a eșuat</translation>
+    </message>
+    <message id="scanPCTips_Initializing">
+        <source>Initializing ...</source>
+        <translation>Se inițializează...</translation>
+    </message>
+    <message id="scanPCTips_Scan1">
+        <source>Scan QR Code to Connect</source>
+        <translation>Scanați codul QR pentru conectare</translation>
+    </message>
+    <message id="scanPCTips_Scan2">
+        <source>1. Tap [ Scan QR Code ] in [ Connect to PC ] on mobile</source>
+        <translation>1. Pe telefon, atingeți [ Scanează codul QR ] din [ Conectare la PC ]</translation>
+    </message>
+    <message id="scanPCTips_Scan3">
+        <source>2. Align QR code within frame on phone to scan</source>
+        <translation>2. Încadrați codul QR în chenarul de pe telefon pentru a-l scana</translation>
+    </message>
+    <message id="scanPCTips_Search1">
+        <source>Search Hotspot of Mobile</source>
+        <translation>Căutați hotspotul telefonului</translation>
+    </message>
+    <message id="scanPCTips_Search2">
+        <source>1. Tap [ PC Search Mobile ] in [ Connect to PC ] on mobile and wait</source>
+        <translation>1. Pe telefon, atingeți [ PC-ul caută telefonul ] din [ Conectare la PC ] și așteptați</translation>
+    </message>
+    <message id="scanPCTips_hotspot_not_sup">
+        <source>Hotspot creation not supported</source>
+        <translation>Crearea unui hotspot nu este acceptată</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips1">
+        <source>For iOS or WP device, before scanning please:</source>
+        <translation>Pentru dispozitive iOS sau WP, înainte de scanare:</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips2">
+        <source>Join the same network with PC</source>
+        <translation>Conectați-vă la aceeași rețea ca PC-ul</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips3">
+        <source>Or join the hotspot created by PC :</source>
+        <translation>Sau conectați-vă la hotspotul creat de PC:</translation>
+    </message>
+    <message id="settingDisconnect">
+        <source>Disconnect</source>
+        <translation>Deconectare</translation>
+    </message>
+    <message id="STRID_MENU_OPEN">
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message id="STRID_MENU_OPENLOCATION">
+        <source>Show in folder</source>
+        <translation>Afișează în dosar</translation>
+    </message>
+    <message id="STRID_MENU_DELETE">
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message id="hostMenu">
+        <source>Menu</source>
+        <translation>Meniu</translation>
+    </message>
+    <message id="hostMenuSettings">
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message id="hostMenuConnectPC">
+        <source>Connect to PC</source>
+        <translation>Conectare la PC</translation>
+    </message>
+    <message id="hostMenuCheckUpdates">
+        <source>Check for updates</source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message id="hostMenuFeedback">
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message id="hostMenuAbout">
+        <source>About</source>
+        <translation>Despre</translation>
+    </message>
+    <message id="hostMenuQuit">
+        <source>Quit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message id="hostSettingsTitle">
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message id="hostSettingsUserName">
+        <source>User name</source>
+        <translation>Nume de utilizator</translation>
+    </message>
+    <message id="hostSettingsAvatar">
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message id="hostSettingsLanguage">
+        <source>Language</source>
+        <translation>Limbă</translation>
+    </message>
+    <message id="hostSettingsLanguageSystem">
+        <source>System default</source>
+        <translation>Implicită sistemului</translation>
+    </message>
+    <message id="hostSettingsReceiveFolder">
+        <source>Receive folder</source>
+        <translation>Dosar de primire</translation>
+    </message>
+    <message id="hostSettingsBrowse">
+        <source>Browse…</source>
+        <translation>Răsfoiește…</translation>
+    </message>
+    <message id="hostSettingsTrustedDevices">
+        <source>Trusted devices</source>
+        <translation>Dispozitive de încredere</translation>
+    </message>
+    <message id="hostSettingsRemove">
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+    <message id="hostSettingsNoTrusted">
+        <source>No trusted devices yet</source>
+        <translation>Niciun dispozitiv de încredere încă</translation>
+    </message>
+    <message id="hostSettingsChooseFolder">
+        <source>Choose the receive folder</source>
+        <translation>Alegeți dosarul de primire</translation>
+    </message>
+    <message id="hostFeedbackTitle">
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message id="hostFeedbackText">
+        <source>What went wrong, or what would you like?</source>
+        <translation>Ce nu a mers bine sau ce v-ați dori?</translation>
+    </message>
+    <message id="hostFeedbackEmail">
+        <source>E-mail (optional)</source>
+        <translation>E-mail (opțional)</translation>
+    </message>
+    <message id="hostFeedbackSend">
+        <source>Send</source>
+        <translation>Trimite</translation>
+    </message>
+    <message id="hostFeedbackThanks">
+        <source>Thank you for your feedback.</source>
+        <translation>Vă mulțumim pentru feedback.</translation>
+    </message>
+    <message id="hostAboutTitle">
+        <source>About %s</source>
+        <translation>Despre %s</translation>
+    </message>
+    <message id="hostAboutVersion">
+        <source>Version %s</source>
+        <translation>Versiunea %s</translation>
+    </message>
+    <message id="hostAboutText">
+        <source>Move files between this PC and phones or other PCs.</source>
+        <translation>Mutați fișiere între acest PC și telefoane sau alte PC-uri.</translation>
+    </message>
+    <message id="hostFileDialogTitle">
+        <source>Choose files to send</source>
+        <translation>Alegeți fișierele de trimis</translation>
+    </message>
+    <message id="hostAllFiles">
+        <source>All Files</source>
+        <translation>Toate fișierele</translation>
+    </message>
+    <message id="hostMinimize">
+        <source>Minimize</source>
+        <translation>Minimizează</translation>
+    </message>
+    <message id="hostClose">
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message id="hostInputHint">
+        <source>Enter text</source>
+        <translation>Introduceți text</translation>
+    </message>
+    <message id="hostAlreadyRunning">
+        <source>%s is already running.</source>
+        <translation>%s rulează deja.</translation>
+    </message>
+</context>
+</TS>

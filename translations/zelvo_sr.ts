@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="commonAppName">
+        <source>Zelvo</source>
+        <translation>Zelvo</translation>
+    </message>
+    <message id="connectedDragFiles">
+        <source>Drag and drop files here to send.</source>
+        <translation>Превуците и отпустите датотеке овде да бисте их послали.</translation>
+    </message>
+    <message id="connectedFiles">
+        <source>Files</source>
+        <translation>Датотеке</translation>
+    </message>
+    <message id="connectedHistory">
+        <source>History</source>
+        <translation>Историја</translation>
+    </message>
+    <message id="connectedPictures">
+        <source>Pictures</source>
+        <translation>Слике</translation>
+    </message>
+    <message id="connectedSendToPhone">
+        <source>Send to phone</source>
+        <translation>Пошаљи на телефон</translation>
+    </message>
+    <message id="dialogAccept">
+        <source>Accept</source>
+        <translation>Прихвати</translation>
+    </message>
+    <message id="dialogAcceptThisDevice">
+        <source>Set it as a trusted device, no need to remind me again.</source>
+        <translation>Постави као поуздан уређај и не питај ме поново.</translation>
+    </message>
+    <message id="dialogAppUpgradePrompt">
+        <source>A new version of %s is available, Upgrade now? (Installation will be proceed at next run if click cancel)</source>
+        <translation>Доступна је нова верзија апликације %s. Желите ли да је ажурирате сада? (Ако кликнете на „Откажи“, биће инсталирана при следећем покретању.)</translation>
+    </message>
+    <message id="dialogAppUpgradeTitle">
+        <source>Upgrade %s</source>
+        <translation>Ажурирање апликације %s</translation>
+    </message>
+    <message id="dialogCancel">
+        <source>Cancel</source>
+        <translation>Откажи</translation>
+    </message>
+    <message id="dialogDecline">
+        <source>Decline</source>
+        <translation>Одбиј</translation>
+    </message>
+    <message id="dialogOK">
+        <source>OK</source>
+        <translation>У реду</translation>
+    </message>
+    <message id="dialogExitPrompt">
+        <source>Do you want to disconnect and exit?</source>
+        <translation>Желите ли да прекинете везу и изађете?</translation>
+    </message>
+    <message id="dialogExitPromptPC">
+        <source>Disconnect from %s?</source>
+        <translation>Прекинути везу са уређајем %s?</translation>
+    </message>
+    <message id="dialogHistoryReceiveTitle">
+        <source>Receive from %s, Time: %s</source>
+        <translation>Примљено од: %s, време: %s</translation>
+    </message>
+    <message id="dialogHistorySendTitle">
+        <source>Send to %s, Time: %s</source>
+        <translation>Послато на: %s, време: %s</translation>
+    </message>
+    <message id="dialogPeerRequestMessage">
+        <source>Would you accept %s's connection request?</source>
+        <translation>Прихватити захтев за повезивање уређаја %s?</translation>
+    </message>
+    <message id="myPhonePageOtherFoundDevices">
+        <source>Other found devices:</source>
+        <translation>Остали пронађени уређаји:</translation>
+    </message>
+    <message id="scanPCBack">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="scanPCCancel_Zip_Send">
+        <source>Cancel</source>
+        <translation>Откажи</translation>
+    </message>
+    <message id="scanPCClick_To_Open_NCPA">
+        <source>Click here to open 'Network Connection</source>
+        <translation>Кликните овде да бисте отворили „Мрежне везе“</translation>
+    </message>
+    <message id="scanPCConnPC">
+        <source>Connect to PC</source>
+        <translation>Повежи са рачунаром</translation>
+    </message>
+    <message id="scanPCConnecting_Text">
+        <source>Connecting to %s</source>
+        <translation>Повезивање са уређајем %s</translation>
+    </message>
+    <message id="scanPCGet_Mobile">
+        <source>Get Mobile Client</source>
+        <translation>Преузми мобилну апликацију</translation>
+    </message>
+    <message id="scanPCGuide_Content1">
+        <source>Any file format can be shared</source>
+        <translation>Делите датотеке било ког формата</translation>
+    </message>
+    <message id="scanPCGuide_Content2">
+        <source>Remote View · PPT Control · Backup · Play To</source>
+        <translation>Даљински приказ · Управљање PPT-ом · Резервна копија · Пусти на</translation>
+    </message>
+    <message id="scanPCGuide_Skip">
+        <source>Skip</source>
+        <translation>Прескочи</translation>
+    </message>
+    <message id="scanPCGuide_Start">
+        <source>Try now</source>
+        <translation>Испробај одмах</translation>
+    </message>
+    <message id="scanPCGuide_Title1">
+        <source>TRANSFER FILES VIA ZELVO</source>
+        <translation>ПРЕНОСИТЕ ДАТОТЕКЕ ПОМОЋУ ZELVO</translation>
+    </message>
+    <message id="scanPCGuide_Title2">
+        <source>MORE FEATURES PROVIDED</source>
+        <translation>ЈОШ ВИШЕ ФУНКЦИЈА</translation>
+    </message>
+    <message id="scanPCGuide_Title3">
+        <source>CROSS PLATFORM</source>
+        <translation>НА СВИМ ПЛАТФОРМАМА</translation>
+    </message>
+    <message id="scanPCHotspot_Connect_Retry">
+        <source>Time out, Please retry</source>
+        <translation>Време је истекло. Покушајте поново.</translation>
+    </message>
+    <message id="scanPCHotspot_Name">
+        <source>Hotspot name:</source>
+        <translation>Назив хотспота:</translation>
+    </message>
+    <message id="scanPCHotspot_PassWord">
+        <source>Password:</source>
+        <translation>Лозинка:</translation>
+    </message>
+    <message id="scanPCInput_hotspot">
+        <source>Enter hotspot password :</source>
+        <translation>Унесите лозинку хотспота:</translation>
+    </message>
+    <message id="scanPCOk">
+        <source>OK</source>
+        <translation>У реду</translation>
+    </message>
+    <message id="scanPCRetry">
+        <source>Retry</source>
+        <translation>Покушај поново</translation>
+    </message>
+    <message id="scanPCRev_File">
+        <source>File received</source>
+        <translation>Датотека је примљена</translation>
+    </message>
+    <message id="scanPCSearch_Hotspot">
+        <source>Search Hotspot of Mobile</source>
+        <translation>Потражи хотспот телефона</translation>
+    </message>
+    <message id="scanPCSearched_Devices">
+        <source>Searched Devices</source>
+        <translation>Пронађени уређаји</translation>
+    </message>
+    <message id="scanPCShow_QR">
+        <source>Show QR Code</source>
+        <translation>Прикажи QR кôд</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea1">
+        <source>Reason 1: WLAN is disabled</source>
+        <translation>Разлог 1: WLAN је онемогућен</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea2">
+        <source>Reason 2: This PC have no 'wireless network card</source>
+        <translation>Разлог 2: овај рачунар нема бежичну мрежну картицу</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol">
+        <source>Solution: </source>
+        <translation>Решење: </translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_1">
+        <source>Right click the disabled WLAN and choose to enable it. Restart Zelvo for PC and retry.</source>
+        <translation>Кликните десним тастером миша на онемогућени WLAN и изаберите да га омогућите. Поново покрените Zelvo за PC и покушајте поново.</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_2">
+        <source>Please make sure your phone and PC are in the same network.</source>
+        <translation>Проверите да ли су телефон и рачунар на истој мрежи.</translation>
+    </message>
+    <message id="scanPCTipsPackage">
+        <source>Files packaged, connect to transfer ...</source>
+        <translation>Датотеке су спремне, повежите се да бисте их пренели...</translation>
+    </message>
+    <message id="scanPCTips_ConnPC2">
+        <source>1. Open Zelvo on another PC</source>
+        <translation>1. Отворите Zelvo на другом рачунару</translation>
+    </message>
+    <message id="scanPCTips_ConnPC3">
+        <source>2. Click the searched avatar to connect</source>
+        <translation>2. Кликните на пронађени аватар да бисте се повезали</translation>
+    </message>
+    <message id="scanPCTips_ConnPC4">
+        <source>Requirement : Both PCs are either in the same LAN ( including WiFi ) or hotspot created by another PC.</source>
+        <translation>Услов: оба рачунара су на истој локалној мрежи (укључујући Wi-Fi) или на хотспоту који је направио други рачунар.</translation>
+    </message>
+    <message id="scanPCTips_Find2">
+        <source>Find the password in main page on another PC</source>
+        <translation>Лозинка се налази на главној страници другог рачунара</translation>
+    </message>
+    <message id="scanPCTips_Hotspot1">
+        <source>Open [ Connect to PC ] on another device</source>
+        <translation>На другом уређају отворите [ Повежи са рачунаром ]</translation>
+    </message>
+    <message id="scanPCTips_Hotspot_waiting">
+        <source>Waiting to be connected …</source>
+        <translation>Чека се повезивање…</translation>
+    </message>
+    <message id="scanPCTips_Initialization_failed">
+        <source>Initialization failed</source>
+        <translation>Иницијализација није успела</translation>
+    </message>
+    <message id="scanPCTips_Initializing">
+        <source>Initializing ...</source>
+        <translation>Иницијализација...</translation>
+    </message>
+    <message id="scanPCTips_Scan1">
+        <source>Scan QR Code to Connect</source>
+        <translation>Скенирајте QR кôд да бисте се повезали</translation>
+    </message>
+    <message id="scanPCTips_Scan2">
+        <source>1. Tap [ Scan QR Code ] in [ Connect to PC ] on mobile</source>
+        <translation>1. На телефону у одељку [ Повежи са рачунаром ] додирните [ Скенирај QR кôд ]</translation>
+    </message>
+    <message id="scanPCTips_Scan3">
+        <source>2. Align QR code within frame on phone to scan</source>
+        <translation>2. Поставите QR кôд унутар оквира на телефону да бисте га скенирали</translation>
+    </message>
+    <message id="scanPCTips_Search1">
+        <source>Search Hotspot of Mobile</source>
+        <translation>Потражи хотспот телефона</translation>
+    </message>
+    <message id="scanPCTips_Search2">
+        <source>1. Tap [ PC Search Mobile ] in [ Connect to PC ] on mobile and wait</source>
+        <translation>1. На телефону у одељку [ Повежи са рачунаром ] додирните [ Рачунар тражи телефон ] и сачекајте</translation>
+    </message>
+    <message id="scanPCTips_hotspot_not_sup">
+        <source>Hotspot creation not supported</source>
+        <translation>Прављење хотспота није подржано</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips1">
+        <source>For iOS or WP device, before scanning please:</source>
+        <translation>За iOS или WP уређаје, пре скенирања:</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips2">
+        <source>Join the same network with PC</source>
+        <translation>Повежите се на исту мрежу као рачунар</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips3">
+        <source>Or join the hotspot created by PC :</source>
+        <translation>Или се повежите на хотспот рачунара:</translation>
+    </message>
+    <message id="settingDisconnect">
+        <source>Disconnect</source>
+        <translation>Прекини везу</translation>
+    </message>
+    <message id="STRID_MENU_OPEN">
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message id="STRID_MENU_OPENLOCATION">
+        <source>Show in folder</source>
+        <translation>Прикажи у фасцикли</translation>
+    </message>
+    <message id="STRID_MENU_DELETE">
+        <source>Delete</source>
+        <translation>Избриши</translation>
+    </message>
+    <message id="hostMenu">
+        <source>Menu</source>
+        <translation>Мени</translation>
+    </message>
+    <message id="hostMenuSettings">
+        <source>Settings</source>
+        <translation>Подешавања</translation>
+    </message>
+    <message id="hostMenuConnectPC">
+        <source>Connect to PC</source>
+        <translation>Повежи са рачунаром</translation>
+    </message>
+    <message id="hostMenuCheckUpdates">
+        <source>Check for updates</source>
+        <translation>Провери ажурирања</translation>
+    </message>
+    <message id="hostMenuFeedback">
+        <source>Feedback</source>
+        <translation>Повратне информације</translation>
+    </message>
+    <message id="hostMenuAbout">
+        <source>About</source>
+        <translation>О апликацији</translation>
+    </message>
+    <message id="hostMenuQuit">
+        <source>Quit</source>
+        <translation>Изађи</translation>
+    </message>
+    <message id="hostSettingsTitle">
+        <source>Settings</source>
+        <translation>Подешавања</translation>
+    </message>
+    <message id="hostSettingsUserName">
+        <source>User name</source>
+        <translation>Корисничко име</translation>
+    </message>
+    <message id="hostSettingsAvatar">
+        <source>Avatar</source>
+        <translation>Аватар</translation>
+    </message>
+    <message id="hostSettingsLanguage">
+        <source>Language</source>
+        <translation>Језик</translation>
+    </message>
+    <message id="hostSettingsLanguageSystem">
+        <source>System default</source>
+        <translation>Подразумевано у систему</translation>
+    </message>
+    <message id="hostSettingsReceiveFolder">
+        <source>Receive folder</source>
+        <translation>Фасцикла за пријем</translation>
+    </message>
+    <message id="hostSettingsBrowse">
+        <source>Browse…</source>
+        <translation>Прегледај…</translation>
+    </message>
+    <message id="hostSettingsTrustedDevices">
+        <source>Trusted devices</source>
+        <translation>Поуздани уређаји</translation>
+    </message>
+    <message id="hostSettingsRemove">
+        <source>Remove</source>
+        <translation>Уклони</translation>
+    </message>
+    <message id="hostSettingsNoTrusted">
+        <source>No trusted devices yet</source>
+        <translation>Још нема поузданих уређаја</translation>
+    </message>
+    <message id="hostSettingsChooseFolder">
+        <source>Choose the receive folder</source>
+        <translation>Изаберите фасциклу за пријем</translation>
+    </message>
+    <message id="hostFeedbackTitle">
+        <source>Feedback</source>
+        <translation>Повратне информације</translation>
+    </message>
+    <message id="hostFeedbackText">
+        <source>What went wrong, or what would you like?</source>
+        <translation>Шта није у реду или шта бисте желели?</translation>
+    </message>
+    <message id="hostFeedbackEmail">
+        <source>E-mail (optional)</source>
+        <translation>Имејл (опционално)</translation>
+    </message>
+    <message id="hostFeedbackSend">
+        <source>Send</source>
+        <translation>Пошаљи</translation>
+    </message>
+    <message id="hostFeedbackThanks">
+        <source>Thank you for your feedback.</source>
+        <translation>Хвала на повратним информацијама.</translation>
+    </message>
+    <message id="hostAboutTitle">
+        <source>About %s</source>
+        <translation>О апликацији %s</translation>
+    </message>
+    <message id="hostAboutVersion">
+        <source>Version %s</source>
+        <translation>Верзија %s</translation>
+    </message>
+    <message id="hostAboutText">
+        <source>Move files between this PC and phones or other PCs.</source>
+        <translation>Преносите датотеке између овог рачунара и телефона или других рачунара.</translation>
+    </message>
+    <message id="hostFileDialogTitle">
+        <source>Choose files to send</source>
+        <translation>Изаберите датотеке за слање</translation>
+    </message>
+    <message id="hostAllFiles">
+        <source>All Files</source>
+        <translation>Све датотеке</translation>
+    </message>
+    <message id="hostMinimize">
+        <source>Minimize</source>
+        <translation>Умањи</translation>
+    </message>
+    <message id="hostClose">
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message id="hostInputHint">
+        <source>Enter text</source>
+        <translation>Унесите текст</translation>
+    </message>
+    <message id="hostAlreadyRunning">
+        <source>%s is already running.</source>
+        <translation>Апликација %s је већ покренута.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="commonAppName">
+        <source>Zelvo</source>
+        <translation>Zelvo</translation>
+    </message>
+    <message id="connectedDragFiles">
+        <source>Drag and drop files here to send.</source>
+        <translation>ลากและวางไฟล์ที่นี่เพื่อส่ง</translation>
+    </message>
+    <message id="connectedFiles">
+        <source>Files</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message id="connectedHistory">
+        <source>History</source>
+        <translation>ประวัติ</translation>
+    </message>
+    <message id="connectedPictures">
+        <source>Pictures</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message id="connectedSendToPhone">
+        <source>Send to phone</source>
+        <translation>ส่งไปยังโทรศัพท์</translation>
+    </message>
+    <message id="dialogAccept">
+        <source>Accept</source>
+        <translation>ยอมรับ</translation>
+    </message>
+    <message id="dialogAcceptThisDevice">
+        <source>Set it as a trusted device, no need to remind me again.</source>
+        <translation>ตั้งเป็นอุปกรณ์ที่เชื่อถือได้ และไม่ต้องถามอีก</translation>
+    </message>
+    <message id="dialogAppUpgradePrompt">
+        <source>A new version of %s is available, Upgrade now? (Installation will be proceed at next run if click cancel)</source>
+        <translation>มี %s เวอร์ชันใหม่ อัปเกรดตอนนี้หรือไม่ (หากคลิกยกเลิก ระบบจะติดตั้งเมื่อเปิดโปรแกรมครั้งถัดไป)</translation>
+    </message>
+    <message id="dialogAppUpgradeTitle">
+        <source>Upgrade %s</source>
+        <translation>อัปเกรด %s</translation>
+    </message>
+    <message id="dialogCancel">
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message id="dialogDecline">
+        <source>Decline</source>
+        <translation>ปฏิเสธ</translation>
+    </message>
+    <message id="dialogOK">
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message id="dialogExitPrompt">
+        <source>Do you want to disconnect and exit?</source>
+        <translation>ต้องการยกเลิกการเชื่อมต่อและออกหรือไม่</translation>
+    </message>
+    <message id="dialogExitPromptPC">
+        <source>Disconnect from %s?</source>
+        <translation>ยกเลิกการเชื่อมต่อกับ %s หรือไม่</translation>
+    </message>
+    <message id="dialogHistoryReceiveTitle">
+        <source>Receive from %s, Time: %s</source>
+        <translation>ได้รับจาก %s เวลา: %s</translation>
+    </message>
+    <message id="dialogHistorySendTitle">
+        <source>Send to %s, Time: %s</source>
+        <translation>ส่งถึง %s เวลา: %s</translation>
+    </message>
+    <message id="dialogPeerRequestMessage">
+        <source>Would you accept %s's connection request?</source>
+        <translation>ยอมรับคำขอเชื่อมต่อจาก %s หรือไม่</translation>
+    </message>
+    <message id="myPhonePageOtherFoundDevices">
+        <source>Other found devices:</source>
+        <translation>อุปกรณ์อื่นที่พบ:</translation>
+    </message>
+    <message id="scanPCBack">
+        <source>Back</source>
+        <translation>กลับ</translation>
+    </message>
+    <message id="scanPCCancel_Zip_Send">
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message id="scanPCClick_To_Open_NCPA">
+        <source>Click here to open 'Network Connection</source>
+        <translation>คลิกที่นี่เพื่อเปิด "การเชื่อมต่อเครือข่าย"</translation>
+    </message>
+    <message id="scanPCConnPC">
+        <source>Connect to PC</source>
+        <translation>เชื่อมต่อกับพีซี</translation>
+    </message>
+    <message id="scanPCConnecting_Text">
+        <source>Connecting to %s</source>
+        <translation>กำลังเชื่อมต่อกับ %s</translation>
+    </message>
+    <message id="scanPCGet_Mobile">
+        <source>Get Mobile Client</source>
+        <translation>ดาวน์โหลดแอปมือถือ</translation>
+    </message>
+    <message id="scanPCGuide_Content1">
+        <source>Any file format can be shared</source>
+        <translation>แชร์ไฟล์ได้ทุกรูปแบบ</translation>
+    </message>
+    <message id="scanPCGuide_Content2">
+        <source>Remote View · PPT Control · Backup · Play To</source>
+        <translation>ดูจากระยะไกล · ควบคุม PPT · สำรองข้อมูล · เล่นบน</translation>
+    </message>
+    <message id="scanPCGuide_Skip">
+        <source>Skip</source>
+        <translation>ข้าม</translation>
+    </message>
+    <message id="scanPCGuide_Start">
+        <source>Try now</source>
+        <translation>ลองเลย</translation>
+    </message>
+    <message id="scanPCGuide_Title1">
+        <source>TRANSFER FILES VIA ZELVO</source>
+        <translation>ส่งไฟล์ด้วย ZELVO</translation>
+    </message>
+    <message id="scanPCGuide_Title2">
+        <source>MORE FEATURES PROVIDED</source>
+        <translation>ฟีเจอร์เพิ่มเติมอีกมากมาย</translation>
+    </message>
+    <message id="scanPCGuide_Title3">
+        <source>CROSS PLATFORM</source>
+        <translation>ใช้ได้ข้ามแพลตฟอร์ม</translation>
+    </message>
+    <message id="scanPCHotspot_Connect_Retry">
+        <source>Time out, Please retry</source>
+        <translation>หมดเวลา โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="scanPCHotspot_Name">
+        <source>Hotspot name:</source>
+        <translation>ชื่อฮอตสปอต:</translation>
+    </message>
+    <message id="scanPCHotspot_PassWord">
+        <source>Password:</source>
+        <translation>รหัสผ่าน:</translation>
+    </message>
+    <message id="scanPCInput_hotspot">
+        <source>Enter hotspot password :</source>
+        <translation>ป้อนรหัสผ่านฮอตสปอต:</translation>
+    </message>
+    <message id="scanPCOk">
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message id="scanPCRetry">
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message id="scanPCRev_File">
+        <source>File received</source>
+        <translation>ได้รับไฟล์แล้ว</translation>
+    </message>
+    <message id="scanPCSearch_Hotspot">
+        <source>Search Hotspot of Mobile</source>
+        <translation>ค้นหาฮอตสปอตของโทรศัพท์</translation>
+    </message>
+    <message id="scanPCSearched_Devices">
+        <source>Searched Devices</source>
+        <translation>อุปกรณ์ที่พบ</translation>
+    </message>
+    <message id="scanPCShow_QR">
+        <source>Show QR Code</source>
+        <translation>แสดงคิวอาร์โค้ด</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea1">
+        <source>Reason 1: WLAN is disabled</source>
+        <translation>สาเหตุที่ 1: WLAN ถูกปิดใช้งาน</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea2">
+        <source>Reason 2: This PC have no 'wireless network card</source>
+        <translation>สาเหตุที่ 2: พีซีเครื่องนี้ไม่มีการ์ดเครือข่ายไร้สาย</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol">
+        <source>Solution: </source>
+        <translation>วิธีแก้ไข: </translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_1">
+        <source>Right click the disabled WLAN and choose to enable it. Restart Zelvo for PC and retry.</source>
+        <translation>คลิกขวาที่ WLAN ที่ปิดใช้งานอยู่แล้วเลือกเปิดใช้งาน จากนั้นรีสตาร์ต Zelvo สำหรับพีซีแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_2">
+        <source>Please make sure your phone and PC are in the same network.</source>
+        <translation>โปรดตรวจสอบว่าโทรศัพท์และพีซีอยู่ในเครือข่ายเดียวกัน</translation>
+    </message>
+    <message id="scanPCTipsPackage">
+        <source>Files packaged, connect to transfer ...</source>
+        <translation>เตรียมไฟล์เรียบร้อยแล้ว เชื่อมต่อเพื่อส่ง...</translation>
+    </message>
+    <message id="scanPCTips_ConnPC2">
+        <source>1. Open Zelvo on another PC</source>
+        <translation>1. เปิด Zelvo บนพีซีอีกเครื่อง</translation>
+    </message>
+    <message id="scanPCTips_ConnPC3">
+        <source>2. Click the searched avatar to connect</source>
+        <translation>2. คลิกรูปโปรไฟล์ที่พบเพื่อเชื่อมต่อ</translation>
+    </message>
+    <message id="scanPCTips_ConnPC4">
+        <source>Requirement : Both PCs are either in the same LAN ( including WiFi ) or hotspot created by another PC.</source>
+        <translation>ข้อกำหนด: พีซีทั้งสองเครื่องต้องอยู่ใน LAN เดียวกัน (รวมถึง Wi-Fi) หรืออยู่ในฮอตสปอตที่พีซีอีกเครื่องสร้างขึ้น</translation>
+    </message>
+    <message id="scanPCTips_Find2">
+        <source>Find the password in main page on another PC</source>
+        <translation>ดูรหัสผ่านได้ที่หน้าหลักของพีซีอีกเครื่อง</translation>
+    </message>
+    <message id="scanPCTips_Hotspot1">
+        <source>Open [ Connect to PC ] on another device</source>
+        <translation>เปิด [ เชื่อมต่อกับพีซี ] บนอุปกรณ์อีกเครื่อง</translation>
+    </message>
+    <message id="scanPCTips_Hotspot_waiting">
+        <source>Waiting to be connected …</source>
+        <translation>กำลังรอการเชื่อมต่อ…</translation>
+    </message>
+    <message id="scanPCTips_Initialization_failed">
+        <source>Initialization failed</source>
+        <translation>การเริ่มต้นล้มเหลว</translation>
+    </message>
+    <message id="scanPCTips_Initializing">
+        <source>Initializing ...</source>
+        <translation>กำลังเริ่มต้น...</translation>
+    </message>
+    <message id="scanPCTips_Scan1">
+        <source>Scan QR Code to Connect</source>
+        <translation>สแกนคิวอาร์โค้ดเพื่อเชื่อมต่อ</translation>
+    </message>
+    <message id="scanPCTips_Scan2">
+        <source>1. Tap [ Scan QR Code ] in [ Connect to PC ] on mobile</source>
+        <translation>1. บนมือถือ แตะ [ สแกนคิวอาร์โค้ด ] ใน [ เชื่อมต่อกับพีซี ]</translation>
+    </message>
+    <message id="scanPCTips_Scan3">
+        <source>2. Align QR code within frame on phone to scan</source>
+        <translation>2. จัดคิวอาร์โค้ดให้อยู่ในกรอบบนโทรศัพท์เพื่อสแกน</translation>
+    </message>
+    <message id="scanPCTips_Search1">
+        <source>Search Hotspot of Mobile</source>
+        <translation>ค้นหาฮอตสปอตของโทรศัพท์</translation>
+    </message>
+    <message id="scanPCTips_Search2">
+        <source>1. Tap [ PC Search Mobile ] in [ Connect to PC ] on mobile and wait</source>
+        <translation>1. บนมือถือ แตะ [ พีซีค้นหามือถือ ] ใน [ เชื่อมต่อกับพีซี ] แล้วรอ</translation>
+    </message>
+    <message id="scanPCTips_hotspot_not_sup">
+        <source>Hotspot creation not supported</source>
+        <translation>ไม่รองรับการสร้างฮอตสปอต</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips1">
+        <source>For iOS or WP device, before scanning please:</source>
+        <translation>สำหรับอุปกรณ์ iOS หรือ WP ก่อนสแกน โปรด:</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips2">
+        <source>Join the same network with PC</source>
+        <translation>เชื่อมต่อเครือข่ายเดียวกับพีซี</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips3">
+        <source>Or join the hotspot created by PC :</source>
+        <translation>หรือเชื่อมต่อฮอตสปอตที่พีซีสร้างขึ้น:</translation>
+    </message>
+    <message id="settingDisconnect">
+        <source>Disconnect</source>
+        <translation>ยกเลิกการเชื่อมต่อ</translation>
+    </message>
+    <message id="STRID_MENU_OPEN">
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message id="STRID_MENU_OPENLOCATION">
+        <source>Show in folder</source>
+        <translation>แสดงในโฟลเดอร์</translation>
+    </message>
+    <message id="STRID_MENU_DELETE">
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message id="hostMenu">
+        <source>Menu</source>
+        <translation>เมนู</translation>
+    </message>
+    <message id="hostMenuSettings">
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message id="hostMenuConnectPC">
+        <source>Connect to PC</source>
+        <translation>เชื่อมต่อกับพีซี</translation>
+    </message>
+    <message id="hostMenuCheckUpdates">
+        <source>Check for updates</source>
+        <translation>ตรวจหาการอัปเดต</translation>
+    </message>
+    <message id="hostMenuFeedback">
+        <source>Feedback</source>
+        <translation>ข้อเสนอแนะ</translation>
+    </message>
+    <message id="hostMenuAbout">
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
+    <message id="hostMenuQuit">
+        <source>Quit</source>
+        <translation>ออก</translation>
+    </message>
+    <message id="hostSettingsTitle">
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message id="hostSettingsUserName">
+        <source>User name</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message id="hostSettingsAvatar">
+        <source>Avatar</source>
+        <translation>รูปโปรไฟล์</translation>
+    </message>
+    <message id="hostSettingsLanguage">
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message id="hostSettingsLanguageSystem">
+        <source>System default</source>
+        <translation>ค่าเริ่มต้นของระบบ</translation>
+    </message>
+    <message id="hostSettingsReceiveFolder">
+        <source>Receive folder</source>
+        <translation>โฟลเดอร์รับไฟล์</translation>
+    </message>
+    <message id="hostSettingsBrowse">
+        <source>Browse…</source>
+        <translation>เรียกดู…</translation>
+    </message>
+    <message id="hostSettingsTrustedDevices">
+        <source>Trusted devices</source>
+        <translation>อุปกรณ์ที่เชื่อถือได้</translation>
+    </message>
+    <message id="hostSettingsRemove">
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+    <message id="hostSettingsNoTrusted">
+        <source>No trusted devices yet</source>
+        <translation>ยังไม่มีอุปกรณ์ที่เชื่อถือได้</translation>
+    </message>
+    <message id="hostSettingsChooseFolder">
+        <source>Choose the receive folder</source>
+        <translation>เลือกโฟลเดอร์รับไฟล์</translation>
+    </message>
+    <message id="hostFeedbackTitle">
+        <source>Feedback</source>
+        <translation>ข้อเสนอแนะ</translation>
+    </message>
+    <message id="hostFeedbackText">
+        <source>What went wrong, or what would you like?</source>
+        <translation>พบปัญหาอะไร หรืออยากได้อะไรเพิ่มเติม</translation>
+    </message>
+    <message id="hostFeedbackEmail">
+        <source>E-mail (optional)</source>
+        <translation>อีเมล (ไม่บังคับ)</translation>
+    </message>
+    <message id="hostFeedbackSend">
+        <source>Send</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message id="hostFeedbackThanks">
+        <source>Thank you for your feedback.</source>
+        <translation>ขอบคุณสำหรับข้อเสนอแนะ</translation>
+    </message>
+    <message id="hostAboutTitle">
+        <source>About %s</source>
+        <translation>เกี่ยวกับ %s</translation>
+    </message>
+    <message id="hostAboutVersion">
+        <source>Version %s</source>
+        <translation>เวอร์ชัน %s</translation>
+    </message>
+    <message id="hostAboutText">
+        <source>Move files between this PC and phones or other PCs.</source>
+        <translation>ย้ายไฟล์ระหว่างพีซีเครื่องนี้กับโทรศัพท์หรือพีซีเครื่องอื่น</translation>
+    </message>
+    <message id="hostFileDialogTitle">
+        <source>Choose files to send</source>
+        <translation>เลือกไฟล์ที่จะส่ง</translation>
+    </message>
+    <message id="hostAllFiles">
+        <source>All Files</source>
+        <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+    <message id="hostMinimize">
+        <source>Minimize</source>
+        <translation>ย่อเล็กสุด</translation>
+    </message>
+    <message id="hostClose">
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="hostInputHint">
+        <source>Enter text</source>
+        <translation>ป้อนข้อความ</translation>
+    </message>
+    <message id="hostAlreadyRunning">
+        <source>%s is already running.</source>
+        <translation>%s กำลังทำงานอยู่แล้ว</translation>
+    </message>
+</context>
+</TS>

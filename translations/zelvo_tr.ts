@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="commonAppName">
+        <source>Zelvo</source>
+        <translation>Zelvo</translation>
+    </message>
+    <message id="connectedDragFiles">
+        <source>Drag and drop files here to send.</source>
+        <translation>Göndermek için dosyaları buraya sürükleyip bırakın.</translation>
+    </message>
+    <message id="connectedFiles">
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
+    <message id="connectedHistory">
+        <source>History</source>
+        <translation>Geçmiş</translation>
+    </message>
+    <message id="connectedPictures">
+        <source>Pictures</source>
+        <translation>Resimler</translation>
+    </message>
+    <message id="connectedSendToPhone">
+        <source>Send to phone</source>
+        <translation>Telefona gönder</translation>
+    </message>
+    <message id="dialogAccept">
+        <source>Accept</source>
+        <translation>Kabul et</translation>
+    </message>
+    <message id="dialogAcceptThisDevice">
+        <source>Set it as a trusted device, no need to remind me again.</source>
+        <translation>Güvenilir cihaz olarak ayarla, bir daha sorma.</translation>
+    </message>
+    <message id="dialogAppUpgradePrompt">
+        <source>A new version of %s is available, Upgrade now? (Installation will be proceed at next run if click cancel)</source>
+        <translation>%s için yeni bir sürüm var. Şimdi güncellensin mi? (İptal'e tıklarsanız bir sonraki açılışta yüklenecek.)</translation>
+    </message>
+    <message id="dialogAppUpgradeTitle">
+        <source>Upgrade %s</source>
+        <translation>%s güncellemesi</translation>
+    </message>
+    <message id="dialogCancel">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="dialogDecline">
+        <source>Decline</source>
+        <translation>Reddet</translation>
+    </message>
+    <message id="dialogOK">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="dialogExitPrompt">
+        <source>Do you want to disconnect and exit?</source>
+        <translation>Bağlantıyı kesip çıkmak istiyor musunuz?</translation>
+    </message>
+    <message id="dialogExitPromptPC">
+        <source>Disconnect from %s?</source>
+        <translation>%s ile bağlantı kesilsin mi?</translation>
+    </message>
+    <message id="dialogHistoryReceiveTitle">
+        <source>Receive from %s, Time: %s</source>
+        <translation>Gönderen: %s, saat: %s</translation>
+    </message>
+    <message id="dialogHistorySendTitle">
+        <source>Send to %s, Time: %s</source>
+        <translation>Alıcı: %s, saat: %s</translation>
+    </message>
+    <message id="dialogPeerRequestMessage">
+        <source>Would you accept %s's connection request?</source>
+        <translation>%s bağlanmak istiyor. Kabul ediyor musunuz?</translation>
+    </message>
+    <message id="myPhonePageOtherFoundDevices">
+        <source>Other found devices:</source>
+        <translation>Bulunan diğer cihazlar:</translation>
+    </message>
+    <message id="scanPCBack">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="scanPCCancel_Zip_Send">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="scanPCClick_To_Open_NCPA">
+        <source>Click here to open 'Network Connection</source>
+        <translation>"Ağ Bağlantıları"nı açmak için buraya tıklayın</translation>
+    </message>
+    <message id="scanPCConnPC">
+        <source>Connect to PC</source>
+        <translation>Bilgisayara bağlan</translation>
+    </message>
+    <message id="scanPCConnecting_Text">
+        <source>Connecting to %s</source>
+        <translation>Bağlanılıyor: %s</translation>
+    </message>
+    <message id="scanPCGet_Mobile">
+        <source>Get Mobile Client</source>
+        <translation>Mobil uygulamayı edinin</translation>
+    </message>
+    <message id="scanPCGuide_Content1">
+        <source>Any file format can be shared</source>
+        <translation>Her biçimdeki dosyayı paylaşın</translation>
+    </message>
+    <message id="scanPCGuide_Content2">
+        <source>Remote View · PPT Control · Backup · Play To</source>
+        <translation>Uzaktan Görüntüleme · PPT Denetimi · Yedekleme · Şurada Oynat</translation>
+    </message>
+    <message id="scanPCGuide_Skip">
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message id="scanPCGuide_Start">
+        <source>Try now</source>
+        <translation>Hemen dene</translation>
+    </message>
+    <message id="scanPCGuide_Title1">
+        <source>TRANSFER FILES VIA ZELVO</source>
+        <translation>ZELVO İLE DOSYA AKTARIN</translation>
+    </message>
+    <message id="scanPCGuide_Title2">
+        <source>MORE FEATURES PROVIDED</source>
+        <translation>DAHA FAZLA ÖZELLİK</translation>
+    </message>
+    <message id="scanPCGuide_Title3">
+        <source>CROSS PLATFORM</source>
+        <translation>PLATFORMLAR ARASI</translation>
+    </message>
+    <message id="scanPCHotspot_Connect_Retry">
+        <source>Time out, Please retry</source>
+        <translation>Zaman aşımı. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message id="scanPCHotspot_Name">
+        <source>Hotspot name:</source>
+        <translation>Erişim noktası adı:</translation>
+    </message>
+    <message id="scanPCHotspot_PassWord">
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message id="scanPCInput_hotspot">
+        <source>Enter hotspot password :</source>
+        <translation>Erişim noktası parolasını girin:</translation>
+    </message>
+    <message id="scanPCOk">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="scanPCRetry">
+        <source>Retry</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message id="scanPCRev_File">
+        <source>File received</source>
+        <translation>Dosya alındı</translation>
+    </message>
+    <message id="scanPCSearch_Hotspot">
+        <source>Search Hotspot of Mobile</source>
+        <translation>Telefonun erişim noktasını ara</translation>
+    </message>
+    <message id="scanPCSearched_Devices">
+        <source>Searched Devices</source>
+        <translation>Bulunan cihazlar</translation>
+    </message>
+    <message id="scanPCShow_QR">
+        <source>Show QR Code</source>
+        <translation>QR kodunu göster</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea1">
+        <source>Reason 1: WLAN is disabled</source>
+        <translation>Neden 1: WLAN devre dışı</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea2">
+        <source>Reason 2: This PC have no 'wireless network card</source>
+        <translation>Neden 2: Bu bilgisayarda kablosuz ağ kartı yok</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol">
+        <source>Solution: </source>
+        <translation>Çözüm: </translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_1">
+        <source>Right click the disabled WLAN and choose to enable it. Restart Zelvo for PC and retry.</source>
+        <translation>Devre dışı WLAN'a sağ tıklayıp etkinleştirmeyi seçin. Bilgisayar için Zelvo'yu yeniden başlatıp tekrar deneyin.</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_2">
+        <source>Please make sure your phone and PC are in the same network.</source>
+        <translation>Telefonunuzun ve bilgisayarınızın aynı ağda olduğundan emin olun.</translation>
+    </message>
+    <message id="scanPCTipsPackage">
+        <source>Files packaged, connect to transfer ...</source>
+        <translation>Dosyalar hazır, aktarmak için bağlanın...</translation>
+    </message>
+    <message id="scanPCTips_ConnPC2">
+        <source>1. Open Zelvo on another PC</source>
+        <translation>1. Diğer bilgisayarda Zelvo'yu açın</translation>
+    </message>
+    <message id="scanPCTips_ConnPC3">
+        <source>2. Click the searched avatar to connect</source>
+        <translation>2. Bağlanmak için bulunan avatara tıklayın</translation>
+    </message>
+    <message id="scanPCTips_ConnPC4">
+        <source>Requirement : Both PCs are either in the same LAN ( including WiFi ) or hotspot created by another PC.</source>
+        <translation>Gereksinim: İki bilgisayar da aynı yerel ağda (Wi-Fi dahil) ya da diğer bilgisayarın oluşturduğu erişim noktasında olmalıdır.</translation>
+    </message>
+    <message id="scanPCTips_Find2">
+        <source>Find the password in main page on another PC</source>
+        <translation>Parola, diğer bilgisayarın ana sayfasında yazar</translation>
+    </message>
+    <message id="scanPCTips_Hotspot1">
+        <source>Open [ Connect to PC ] on another device</source>
+        <translation>Diğer cihazda [ Bilgisayara bağlan ] seçeneğini açın</translation>
+    </message>
+    <message id="scanPCTips_Hotspot_waiting">
+        <source>Waiting to be connected …</source>
+        <translation>Bağlantı bekleniyor…</translation>
+    </message>
+    <message id="scanPCTips_Initialization_failed">
+        <source>Initialization failed</source>
+        <translation>Başlatma başarısız oldu</translation>
+    </message>
+    <message id="scanPCTips_Initializing">
+        <source>Initializing ...</source>
+        <translation>Başlatılıyor...</translation>
+    </message>
+    <message id="scanPCTips_Scan1">
+        <source>Scan QR Code to Connect</source>
+        <translation>Bağlanmak için QR kodunu tarayın</translation>
+    </message>
+    <message id="scanPCTips_Scan2">
+        <source>1. Tap [ Scan QR Code ] in [ Connect to PC ] on mobile</source>
+        <translation>1. Telefonda [ Bilgisayara bağlan ] içindeki [ QR kodu tara ] seçeneğine dokunun</translation>
+    </message>
+    <message id="scanPCTips_Scan3">
+        <source>2. Align QR code within frame on phone to scan</source>
+        <translation>2. Taramak için QR kodunu telefondaki çerçeveye hizalayın</translation>
+    </message>
+    <message id="scanPCTips_Search1">
+        <source>Search Hotspot of Mobile</source>
+        <translation>Telefonun erişim noktasını ara</translation>
+    </message>
+    <message id="scanPCTips_Search2">
+        <source>1. Tap [ PC Search Mobile ] in [ Connect to PC ] on mobile and wait</source>
+        <translation>1. Telefonda [ Bilgisayara bağlan ] içindeki [ Bilgisayar telefonu arar ] seçeneğine dokunun ve bekleyin</translation>
+    </message>
+    <message id="scanPCTips_hotspot_not_sup">
+        <source>Hotspot creation not supported</source>
+        <translation>Erişim noktası oluşturma desteklenmiyor</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips1">
+        <source>For iOS or WP device, before scanning please:</source>
+        <translation>iOS veya WP cihazlarda taramadan önce:</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips2">
+        <source>Join the same network with PC</source>
+        <translation>Bilgisayarla aynı ağa katılın</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips3">
+        <source>Or join the hotspot created by PC :</source>
+        <translation>Ya da bilgisayarın oluşturduğu erişim noktasına katılın:</translation>
+    </message>
+    <message id="settingDisconnect">
+        <source>Disconnect</source>
+        <translation>Bağlantıyı kes</translation>
+    </message>
+    <message id="STRID_MENU_OPEN">
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message id="STRID_MENU_OPENLOCATION">
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
+    </message>
+    <message id="STRID_MENU_DELETE">
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="hostMenu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="hostMenuSettings">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="hostMenuConnectPC">
+        <source>Connect to PC</source>
+        <translation>Bilgisayara bağlan</translation>
+    </message>
+    <message id="hostMenuCheckUpdates">
+        <source>Check for updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message id="hostMenuFeedback">
+        <source>Feedback</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message id="hostMenuAbout">
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message id="hostMenuQuit">
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message id="hostSettingsTitle">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="hostSettingsUserName">
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message id="hostSettingsAvatar">
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message id="hostSettingsLanguage">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="hostSettingsLanguageSystem">
+        <source>System default</source>
+        <translation>Sistem varsayılanı</translation>
+    </message>
+    <message id="hostSettingsReceiveFolder">
+        <source>Receive folder</source>
+        <translation>Alınanlar klasörü</translation>
+    </message>
+    <message id="hostSettingsBrowse">
+        <source>Browse…</source>
+        <translation>Gözat…</translation>
+    </message>
+    <message id="hostSettingsTrustedDevices">
+        <source>Trusted devices</source>
+        <translation>Güvenilir cihazlar</translation>
+    </message>
+    <message id="hostSettingsRemove">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message id="hostSettingsNoTrusted">
+        <source>No trusted devices yet</source>
+        <translation>Henüz güvenilir cihaz yok</translation>
+    </message>
+    <message id="hostSettingsChooseFolder">
+        <source>Choose the receive folder</source>
+        <translation>Alınanlar klasörünü seçin</translation>
+    </message>
+    <message id="hostFeedbackTitle">
+        <source>Feedback</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message id="hostFeedbackText">
+        <source>What went wrong, or what would you like?</source>
+        <translation>Ne ters gitti ya da ne isterdiniz?</translation>
+    </message>
+    <message id="hostFeedbackEmail">
+        <source>E-mail (optional)</source>
+        <translation>E-posta (isteğe bağlı)</translation>
+    </message>
+    <message id="hostFeedbackSend">
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message id="hostFeedbackThanks">
+        <source>Thank you for your feedback.</source>
+        <translation>Geri bildiriminiz için teşekkür ederiz.</translation>
+    </message>
+    <message id="hostAboutTitle">
+        <source>About %s</source>
+        <translation>%s hakkında</translation>
+    </message>
+    <message id="hostAboutVersion">
+        <source>Version %s</source>
+        <translation>Sürüm %s</translation>
+    </message>
+    <message id="hostAboutText">
+        <source>Move files between this PC and phones or other PCs.</source>
+        <translation>Bu bilgisayar ile telefonlar veya diğer bilgisayarlar arasında dosya taşıyın.</translation>
+    </message>
+    <message id="hostFileDialogTitle">
+        <source>Choose files to send</source>
+        <translation>Gönderilecek dosyaları seçin</translation>
+    </message>
+    <message id="hostAllFiles">
+        <source>All Files</source>
+        <translation>Tüm Dosyalar</translation>
+    </message>
+    <message id="hostMinimize">
+        <source>Minimize</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message id="hostClose">
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="hostInputHint">
+        <source>Enter text</source>
+        <translation>Metin girin</translation>
+    </message>
+    <message id="hostAlreadyRunning">
+        <source>%s is already running.</source>
+        <translation>%s zaten çalışıyor.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="commonAppName">
+        <source>Zelvo</source>
+        <translation>Zelvo</translation>
+    </message>
+    <message id="connectedDragFiles">
+        <source>Drag and drop files here to send.</source>
+        <translation>Kéo và thả tệp vào đây để gửi.</translation>
+    </message>
+    <message id="connectedFiles">
+        <source>Files</source>
+        <translation>Tệp</translation>
+    </message>
+    <message id="connectedHistory">
+        <source>History</source>
+        <translation>Lịch sử</translation>
+    </message>
+    <message id="connectedPictures">
+        <source>Pictures</source>
+        <translation>Hình ảnh</translation>
+    </message>
+    <message id="connectedSendToPhone">
+        <source>Send to phone</source>
+        <translation>Gửi đến điện thoại</translation>
+    </message>
+    <message id="dialogAccept">
+        <source>Accept</source>
+        <translation>Chấp nhận</translation>
+    </message>
+    <message id="dialogAcceptThisDevice">
+        <source>Set it as a trusted device, no need to remind me again.</source>
+        <translation>Đặt làm thiết bị tin cậy, không cần nhắc lại.</translation>
+    </message>
+    <message id="dialogAppUpgradePrompt">
+        <source>A new version of %s is available, Upgrade now? (Installation will be proceed at next run if click cancel)</source>
+        <translation>Đã có phiên bản mới của %s. Nâng cấp ngay? (Nếu bấm Hủy, bản cập nhật sẽ được cài đặt vào lần chạy tiếp theo.)</translation>
+    </message>
+    <message id="dialogAppUpgradeTitle">
+        <source>Upgrade %s</source>
+        <translation>Nâng cấp %s</translation>
+    </message>
+    <message id="dialogCancel">
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message id="dialogDecline">
+        <source>Decline</source>
+        <translation>Từ chối</translation>
+    </message>
+    <message id="dialogOK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dialogExitPrompt">
+        <source>Do you want to disconnect and exit?</source>
+        <translation>Bạn có muốn ngắt kết nối và thoát không?</translation>
+    </message>
+    <message id="dialogExitPromptPC">
+        <source>Disconnect from %s?</source>
+        <translation>Ngắt kết nối với %s?</translation>
+    </message>
+    <message id="dialogHistoryReceiveTitle">
+        <source>Receive from %s, Time: %s</source>
+        <translation>Nhận từ %s, thời gian: %s</translation>
+    </message>
+    <message id="dialogHistorySendTitle">
+        <source>Send to %s, Time: %s</source>
+        <translation>Gửi đến %s, thời gian: %s</translation>
+    </message>
+    <message id="dialogPeerRequestMessage">
+        <source>Would you accept %s's connection request?</source>
+        <translation>Bạn có chấp nhận yêu cầu kết nối của %s không?</translation>
+    </message>
+    <message id="myPhonePageOtherFoundDevices">
+        <source>Other found devices:</source>
+        <translation>Các thiết bị khác tìm thấy:</translation>
+    </message>
+    <message id="scanPCBack">
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message id="scanPCCancel_Zip_Send">
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message id="scanPCClick_To_Open_NCPA">
+        <source>Click here to open 'Network Connection</source>
+        <translation>Bấm vào đây để mở "Kết nối mạng"</translation>
+    </message>
+    <message id="scanPCConnPC">
+        <source>Connect to PC</source>
+        <translation>Kết nối với PC</translation>
+    </message>
+    <message id="scanPCConnecting_Text">
+        <source>Connecting to %s</source>
+        <translation>Đang kết nối với %s</translation>
+    </message>
+    <message id="scanPCGet_Mobile">
+        <source>Get Mobile Client</source>
+        <translation>Tải ứng dụng di động</translation>
+    </message>
+    <message id="scanPCGuide_Content1">
+        <source>Any file format can be shared</source>
+        <translation>Chia sẻ tệp ở mọi định dạng</translation>
+    </message>
+    <message id="scanPCGuide_Content2">
+        <source>Remote View · PPT Control · Backup · Play To</source>
+        <translation>Xem từ xa · Điều khiển PPT · Sao lưu · Phát tới</translation>
+    </message>
+    <message id="scanPCGuide_Skip">
+        <source>Skip</source>
+        <translation>Bỏ qua</translation>
+    </message>
+    <message id="scanPCGuide_Start">
+        <source>Try now</source>
+        <translation>Dùng thử ngay</translation>
+    </message>
+    <message id="scanPCGuide_Title1">
+        <source>TRANSFER FILES VIA ZELVO</source>
+        <translation>TRUYỀN TỆP QUA ZELVO</translation>
+    </message>
+    <message id="scanPCGuide_Title2">
+        <source>MORE FEATURES PROVIDED</source>
+        <translation>THÊM NHIỀU TÍNH NĂNG</translation>
+    </message>
+    <message id="scanPCGuide_Title3">
+        <source>CROSS PLATFORM</source>
+        <translation>ĐA NỀN TẢNG</translation>
+    </message>
+    <message id="scanPCHotspot_Connect_Retry">
+        <source>Time out, Please retry</source>
+        <translation>Hết thời gian chờ. Vui lòng thử lại.</translation>
+    </message>
+    <message id="scanPCHotspot_Name">
+        <source>Hotspot name:</source>
+        <translation>Tên điểm phát sóng:</translation>
+    </message>
+    <message id="scanPCHotspot_PassWord">
+        <source>Password:</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message id="scanPCInput_hotspot">
+        <source>Enter hotspot password :</source>
+        <translation>Nhập mật khẩu điểm phát sóng:</translation>
+    </message>
+    <message id="scanPCOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="scanPCRetry">
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message id="scanPCRev_File">
+        <source>File received</source>
+        <translation>Đã nhận tệp</translation>
+    </message>
+    <message id="scanPCSearch_Hotspot">
+        <source>Search Hotspot of Mobile</source>
+        <translation>Tìm điểm phát sóng của điện thoại</translation>
+    </message>
+    <message id="scanPCSearched_Devices">
+        <source>Searched Devices</source>
+        <translation>Thiết bị tìm thấy</translation>
+    </message>
+    <message id="scanPCShow_QR">
+        <source>Show QR Code</source>
+        <translation>Hiện mã QR</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea1">
+        <source>Reason 1: WLAN is disabled</source>
+        <translation>Lý do 1: WLAN đang bị tắt</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Rea2">
+        <source>Reason 2: This PC have no 'wireless network card</source>
+        <translation>Lý do 2: Máy tính này không có card mạng không dây</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol">
+        <source>Solution: </source>
+        <translation>Giải pháp: </translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_1">
+        <source>Right click the disabled WLAN and choose to enable it. Restart Zelvo for PC and retry.</source>
+        <translation>Nhấp chuột phải vào WLAN đang bị tắt và chọn bật. Khởi động lại Zelvo cho PC rồi thử lại.</translation>
+    </message>
+    <message id="scanPCSoftAP_Not_Sup_Sol_2">
+        <source>Please make sure your phone and PC are in the same network.</source>
+        <translation>Hãy đảm bảo điện thoại và máy tính dùng chung một mạng.</translation>
+    </message>
+    <message id="scanPCTipsPackage">
+        <source>Files packaged, connect to transfer ...</source>
+        <translation>Tệp đã sẵn sàng, hãy kết nối để truyền...</translation>
+    </message>
+    <message id="scanPCTips_ConnPC2">
+        <source>1. Open Zelvo on another PC</source>
+        <translation>1. Mở Zelvo trên máy tính kia</translation>
+    </message>
+    <message id="scanPCTips_ConnPC3">
+        <source>2. Click the searched avatar to connect</source>
+        <translation>2. Bấm vào ảnh đại diện tìm thấy để kết nối</translation>
+    </message>
+    <message id="scanPCTips_ConnPC4">
+        <source>Requirement : Both PCs are either in the same LAN ( including WiFi ) or hotspot created by another PC.</source>
+        <translation>Yêu cầu: Hai máy tính cùng một mạng LAN (kể cả Wi-Fi) hoặc cùng điểm phát sóng do máy tính kia tạo.</translation>
+    </message>
+    <message id="scanPCTips_Find2">
+        <source>Find the password in main page on another PC</source>
+        <translation>Mật khẩu hiển thị trên trang chính của máy tính kia</translation>
+    </message>
+    <message id="scanPCTips_Hotspot1">
+        <source>Open [ Connect to PC ] on another device</source>
+        <translation>Mở [ Kết nối với PC ] trên thiết bị kia</translation>
+    </message>
+    <message id="scanPCTips_Hotspot_waiting">
+        <source>Waiting to be connected …</source>
+        <translation>Đang chờ kết nối…</translation>
+    </message>
+    <message id="scanPCTips_Initialization_failed">
+        <source>Initialization failed</source>
+        <translation>Khởi tạo thất bại</translation>
+    </message>
+    <message id="scanPCTips_Initializing">
+        <source>Initializing ...</source>
+        <translation>Đang khởi tạo...</translation>
+    </message>
+    <message id="scanPCTips_Scan1">
+        <source>Scan QR Code to Connect</source>
+        <translation>Quét mã QR để kết nối</translation>
+    </message>
+    <message id="scanPCTips_Scan2">
+        <source>1. Tap [ Scan QR Code ] in [ Connect to PC ] on mobile</source>
+        <translation>1. Trên điện thoại, chạm vào [ Quét mã QR ] trong [ Kết nối với PC ]</translation>
+    </message>
+    <message id="scanPCTips_Scan3">
+        <source>2. Align QR code within frame on phone to scan</source>
+        <translation>2. Căn mã QR vào khung trên điện thoại để quét</translation>
+    </message>
+    <message id="scanPCTips_Search1">
+        <source>Search Hotspot of Mobile</source>
+        <translation>Tìm điểm phát sóng của điện thoại</translation>
+    </message>
+    <message id="scanPCTips_Search2">
+        <source>1. Tap [ PC Search Mobile ] in [ Connect to PC ] on mobile and wait</source>
+        <translation>1. Trên điện thoại, chạm vào [ PC tìm điện thoại ] trong [ Kết nối với PC ] và chờ</translation>
+    </message>
+    <message id="scanPCTips_hotspot_not_sup">
+        <source>Hotspot creation not supported</source>
+        <translation>Không hỗ trợ tạo điểm phát sóng</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips1">
+        <source>For iOS or WP device, before scanning please:</source>
+        <translation>Với thiết bị iOS hoặc WP, trước khi quét, vui lòng:</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips2">
+        <source>Join the same network with PC</source>
+        <translation>Kết nối vào cùng mạng với máy tính</translation>
+    </message>
+    <message id="scanPCWaitScanQR_Tips3">
+        <source>Or join the hotspot created by PC :</source>
+        <translation>Hoặc kết nối vào điểm phát sóng do máy tính tạo:</translation>
+    </message>
+    <message id="settingDisconnect">
+        <source>Disconnect</source>
+        <translation>Ngắt kết nối</translation>
+    </message>
+    <message id="STRID_MENU_OPEN">
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message id="STRID_MENU_OPENLOCATION">
+        <source>Show in folder</source>
+        <translation>Hiện trong thư mục</translation>
+    </message>
+    <message id="STRID_MENU_DELETE">
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message id="hostMenu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="hostMenuSettings">
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message id="hostMenuConnectPC">
+        <source>Connect to PC</source>
+        <translation>Kết nối với PC</translation>
+    </message>
+    <message id="hostMenuCheckUpdates">
+        <source>Check for updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message id="hostMenuFeedback">
+        <source>Feedback</source>
+        <translation>Góp ý</translation>
+    </message>
+    <message id="hostMenuAbout">
+        <source>About</source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message id="hostMenuQuit">
+        <source>Quit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message id="hostSettingsTitle">
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message id="hostSettingsUserName">
+        <source>User name</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message id="hostSettingsAvatar">
+        <source>Avatar</source>
+        <translation>Ảnh đại diện</translation>
+    </message>
+    <message id="hostSettingsLanguage">
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="hostSettingsLanguageSystem">
+        <source>System default</source>
+        <translation>Mặc định của hệ thống</translation>
+    </message>
+    <message id="hostSettingsReceiveFolder">
+        <source>Receive folder</source>
+        <translation>Thư mục nhận</translation>
+    </message>
+    <message id="hostSettingsBrowse">
+        <source>Browse…</source>
+        <translation>Duyệt…</translation>
+    </message>
+    <message id="hostSettingsTrustedDevices">
+        <source>Trusted devices</source>
+        <translation>Thiết bị tin cậy</translation>
+    </message>
+    <message id="hostSettingsRemove">
+        <source>Remove</source>
+        <translation>Gỡ bỏ</translation>
+    </message>
+    <message id="hostSettingsNoTrusted">
+        <source>No trusted devices yet</source>
+        <translation>Chưa có thiết bị tin cậy nào</translation>
+    </message>
+    <message id="hostSettingsChooseFolder">
+        <source>Choose the receive folder</source>
+        <translation>Chọn thư mục nhận</translation>
+    </message>
+    <message id="hostFeedbackTitle">
+        <source>Feedback</source>
+        <translation>Góp ý</translation>
+    </message>
+    <message id="hostFeedbackText">
+        <source>What went wrong, or what would you like?</source>
+        <translation>Đã xảy ra sự cố gì, hoặc bạn mong muốn điều gì?</translation>
+    </message>
+    <message id="hostFeedbackEmail">
+        <source>E-mail (optional)</source>
+        <translation>Email (không bắt buộc)</translation>
+    </message>
+    <message id="hostFeedbackSend">
+        <source>Send</source>
+        <translation>Gửi</translation>
+    </message>
+    <message id="hostFeedbackThanks">
+        <source>Thank you for your feedback.</source>
+        <translation>Cảm ơn bạn đã góp ý.</translation>
+    </message>
+    <message id="hostAboutTitle">
+        <source>About %s</source>
+        <translation>Giới thiệu về %s</translation>
+    </message>
+    <message id="hostAboutVersion">
+        <source>Version %s</source>
+        <translation>Phiên bản %s</translation>
+    </message>
+    <message id="hostAboutText">
+        <source>Move files between this PC and phones or other PCs.</source>
+        <translation>Chuyển tệp giữa máy tính này với điện thoại hoặc máy tính khác.</translation>
+    </message>
+    <message id="hostFileDialogTitle">
+        <source>Choose files to send</source>
+        <translation>Chọn tệp để gửi</translation>
+    </message>
+    <message id="hostAllFiles">
+        <source>All Files</source>
+        <translation>Tất cả tệp</translation>
+    </message>
+    <message id="hostMinimize">
+        <source>Minimize</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message id="hostClose">
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="hostInputHint">
+        <source>Enter text</source>
+        <translation>Nhập văn bản</translation>
+    </message>
+    <message id="hostAlreadyRunning">
+        <source>%s is already running.</source>
+        <translation>%s hiện đang chạy.</translation>
+    </message>
+</context>
+</TS>

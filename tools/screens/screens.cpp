@@ -16,6 +16,7 @@
 #include "host/business_host.h"
 #include "host/host.h"
 #include "host/profile.h"
+#include "l10n/app_localizations.h"
 #include "host/trusted_devices.h"
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
@@ -64,6 +65,8 @@ class Shooter {
 struct Window {
   explicit Window(const QString& profile) : root(HostPaths::forProfile(profile)) {
     root.install();
+    // The pages follow the host's language: the one being photographed.
+    root.profile().setLanguage(l10n::currentCatalogue().toLower().replace(u'_', u'-'));
     root.profile().setUserName(QStringLiteral("Alex"));
     root.profile().setAvatar(3);
     root.trustedDevices().add({QStringLiteral("A1B2"), QStringLiteral("Pixel 8"), 2, 0});
@@ -135,18 +138,20 @@ void shootBox(Shooter& shoot, Window& w, const QString& name, QCoro::Task<void> 
   Q_UNUSED(w);
 }
 
+QCoro::Task<void> ask(QString title, QString message, QString first, QString second,
+                      QString tick) {
+  co_await BusinessPlugin::confirm(title, message, first, second, tick);
+}
+
 void shootDialogs(Shooter& shoot, const QString& profile) {
   Window w(profile);
   w.window.setView(new BasePage);
   w.window.show();
-  const auto confirm = [](QString tick) -> QCoro::Task<void> {
-    co_await BusinessPlugin::confirm(
-        qtTrId("commonAppName"),
-        qtTrId("dialogPeerRequestMessage").replace(QLatin1String("%s"), QStringLiteral("Pixel 8")),
-        qtTrId("dialogAccept"), qtTrId("dialogDecline"), tick);
-  };
   shootBox<QMessageBox>(shoot, w, QStringLiteral("dialog-confirm-trust"),
-                        confirm(qtTrId("dialogAcceptThisDevice")));
+                        ask(qtTrId("commonAppName"),
+                            l10n::format("dialogPeerRequestMessage", {QStringLiteral("Pixel 8")}),
+                            qtTrId("dialogAccept"), qtTrId("dialogDecline"),
+                            qtTrId("dialogAcceptThisDevice")));
   shootBox<QMessageBox>(
       shoot, w, QStringLiteral("dialog-confirm-exit"), [&]() -> QCoro::Task<void> {
         co_await BusinessPlugin::confirm(qtTrId("commonAppName"), qtTrId("dialogExitPrompt"),
@@ -198,10 +203,9 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
 
 // The catalogue of `locale` and its writing direction.
 QString useLocale(const QString& locale) {
-  const bool rightToLeft = locale == QLatin1String("ar") || locale == QLatin1String("he");
-  QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  QLocale::setDefault(QLocale(locale));
-  return locale;
+  const QString table = l10n::installCatalogue(QLocale(locale));
+  QApplication::setLayoutDirection(l10n::layoutDirection(table));
+  return table;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/log_failure.h"
 #include "host/business_host.h"
 #include "host/host.h"
+#include "l10n/app_localizations.h"
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
 #include "pages/navigator.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zelvo: %s\n", refused->toUtf8().constData());
     return 2;
   }
+
+  // The host's language, or the system's, before anything is drawn.
+  logFailure(l10n::followHostLanguage(), lcPages(), "language:");
 
   auto window = std::make_unique<MainWindow>();
   {

@@ -4,6 +4,7 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "l10n/app_localizations.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
 #include "service/platform_mediator.h"
@@ -38,6 +39,8 @@ void HomeController::onInitState() {
           [this](NativeEvent event, const QVariant&) {
             if (event == NativeEvent::userNameChanged || event == NativeEvent::iconChanged)
               logFailure(readUser(), lcPages(), "user:");
+            if (event == NativeEvent::languageChanged)
+              logFailure(l10n::followHostLanguage(), lcPages(), "language:");
           });
   logFailure(start(), lcPages(), "home set-up:");
 }
@@ -57,6 +60,8 @@ void HomeController::onTapUserName() {
 
 QCoro::Task<void> HomeController::start() {
   QPointer<HomeController> self(this);
+  co_await l10n::followHostLanguage();
+  if (!self) co_return;
   co_await readUser();
   if (!self) co_return;
   const bool ready = setUp_ ? co_await setUp_() : true;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "l10n/app_localizations.h"
 #include "ui/theme.h"
 #include "ui/views/image_ex.h"
 
@@ -38,7 +39,7 @@ FeedbackDialog::FeedbackDialog(QWidget* parent) : QDialog(parent) {
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("aboutDialog"));
   const QString name = qtTrId("commonAppName");
-  setWindowTitle(qtTrId("hostAboutTitle").replace(QLatin1String("%s"), name));
+  setWindowTitle(l10n::format("hostAboutTitle", {name}));
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(10);
   layout->addWidget(image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(64, 64),
@@ -48,9 +49,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   title->setFont(theme::titleFont());
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
-  auto* version = new QLabel(qtTrId("hostAboutVersion").replace(
-                                 QLatin1String("%s"), QCoreApplication::applicationVersion()),
-                             this);
+  auto* version =
+      new QLabel(l10n::format("hostAboutVersion", {QCoreApplication::applicationVersion()}), this);
   version->setAlignment(Qt::AlignCenter);
   layout->addWidget(version);
   auto* text = new QLabel(qtTrId("hostAboutText"), this);

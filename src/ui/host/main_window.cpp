@@ -1,10 +1,12 @@
 #include "ui/host/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "l10n/app_localizations.h"
 #include "ui/theme.h"
 #include "ui/views/image_ex.h"
 
@@ -103,7 +105,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) retranslate();
+  if (event->type() == QEvent::LanguageChange) {
+    // Arabic and Hebrew lay the whole window out right to left.
+    const QString table = l10n::currentCatalogue();
+    if (!table.isEmpty()) QApplication::setLayoutDirection(l10n::layoutDirection(table));
+    retranslate();
+  }
 }
 
 void MainWindow::retranslate() {

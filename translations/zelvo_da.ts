@@ -37,7 +37,7 @@
     </message>
     <message id="dialogAppUpgradePrompt">
         <source>A new version of %s is available, Upgrade now? (Installation will be proceed at next run if click cancel)</source>
-        <translation>Der er en ny version af %s. Vil du opdatere nu? (Hvis du klikker på Annuller, installeres den næste gang, programmet starter).</translation>
+        <translation>Der er en ny version af %s. Vil du opdatere nu? (Hvis du klikker på Annuller, installeres den, næste gang programmet starter.)</translation>
     </message>
     <message id="dialogAppUpgradeTitle">
         <source>Upgrade %s</source>

@@ -37,7 +37,7 @@
     </message>
     <message id="dialogAppUpgradePrompt">
         <source>A new version of %s is available, Upgrade now? (Installation will be proceed at next run if click cancel)</source>
-        <translation>Une nouvelle version de %s est disponible. Mettre à jour maintenant ? (Si vous cliquez sur Annuler, elle sera installée au prochain démarrage.)</translation>
+        <translation>Une nouvelle version de %s est disponible. Mettre à jour maintenant ? (Si vous cliquez sur Annuler, elle sera installée au prochain démarrage.)</translation>
     </message>
     <message id="dialogAppUpgradeTitle">
         <source>Upgrade %s</source>
@@ -57,27 +57,27 @@
     </message>
     <message id="dialogExitPrompt">
         <source>Do you want to disconnect and exit?</source>
-        <translation>Voulez-vous vous déconnecter et quitter ?</translation>
+        <translation>Voulez-vous vous déconnecter et quitter ?</translation>
     </message>
     <message id="dialogExitPromptPC">
         <source>Disconnect from %s?</source>
-        <translation>Se déconnecter de %s ?</translation>
+        <translation>Se déconnecter de %s ?</translation>
     </message>
     <message id="dialogHistoryReceiveTitle">
         <source>Receive from %s, Time: %s</source>
-        <translation>Reçu de %s, heure : %s</translation>
+        <translation>Reçu de %s, heure : %s</translation>
     </message>
     <message id="dialogHistorySendTitle">
         <source>Send to %s, Time: %s</source>
-        <translation>Envoyé à %s, heure : %s</translation>
+        <translation>Envoyé à %s, heure : %s</translation>
     </message>
     <message id="dialogPeerRequestMessage">
         <source>Would you accept %s's connection request?</source>
-        <translation>Accepter la demande de connexion de %s ?</translation>
+        <translation>Accepter la demande de connexion de %s ?</translation>
     </message>
     <message id="myPhonePageOtherFoundDevices">
         <source>Other found devices:</source>
-        <translation>Autres appareils trouvés :</translation>
+        <translation>Autres appareils trouvés :</translation>
     </message>
     <message id="scanPCBack">
         <source>Back</source>
@@ -137,15 +137,15 @@
     </message>
     <message id="scanPCHotspot_Name">
         <source>Hotspot name:</source>
-        <translation>Nom du point d’accès :</translation>
+        <translation>Nom du point d’accès :</translation>
     </message>
     <message id="scanPCHotspot_PassWord">
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message id="scanPCInput_hotspot">
         <source>Enter hotspot password :</source>
-        <translation>Saisissez le mot de passe du point d’accès :</translation>
+        <translation>Saisissez le mot de passe du point d’accès :</translation>
     </message>
     <message id="scanPCOk">
         <source>OK</source>
@@ -173,15 +173,15 @@
     </message>
     <message id="scanPCSoftAP_Not_Sup_Rea1">
         <source>Reason 1: WLAN is disabled</source>
-        <translation>Raison 1 : le Wi-Fi est désactivé</translation>
+        <translation>Raison 1 : le Wi-Fi est désactivé</translation>
     </message>
     <message id="scanPCSoftAP_Not_Sup_Rea2">
         <source>Reason 2: This PC have no 'wireless network card</source>
-        <translation>Raison 2 : ce PC n’a pas de carte réseau sans fil</translation>
+        <translation>Raison 2 : ce PC n’a pas de carte réseau sans fil</translation>
     </message>
     <message id="scanPCSoftAP_Not_Sup_Sol">
         <source>Solution: </source>
-        <translation>Solution : </translation>
+        <translation>Solution : </translation>
     </message>
     <message id="scanPCSoftAP_Not_Sup_Sol_1">
         <source>Right click the disabled WLAN and choose to enable it. Restart Zelvo for PC and retry.</source>
@@ -205,7 +205,7 @@
     </message>
     <message id="scanPCTips_ConnPC4">
         <source>Requirement : Both PCs are either in the same LAN ( including WiFi ) or hotspot created by another PC.</source>
-        <translation>Condition : les deux PC sont sur le même réseau local (Wi-Fi compris) ou sur le point d’accès créé par l’autre PC.</translation>
+        <translation>Condition : les deux PC sont sur le même réseau local (Wi-Fi compris) ou sur le point d’accès créé par l’autre PC.</translation>
     </message>
     <message id="scanPCTips_Find2">
         <source>Find the password in main page on another PC</source>
@@ -253,7 +253,7 @@
     </message>
     <message id="scanPCWaitScanQR_Tips1">
         <source>For iOS or WP device, before scanning please:</source>
-        <translation>Sur un appareil iOS ou WP, avant de scanner :</translation>
+        <translation>Sur un appareil iOS ou WP, avant de scanner :</translation>
     </message>
     <message id="scanPCWaitScanQR_Tips2">
         <source>Join the same network with PC</source>
@@ -261,7 +261,7 @@
     </message>
     <message id="scanPCWaitScanQR_Tips3">
         <source>Or join the hotspot created by PC :</source>
-        <translation>Ou rejoignez le point d’accès créé par le PC :</translation>
+        <translation>Ou rejoignez le point d’accès créé par le PC :</translation>
     </message>
     <message id="settingDisconnect">
         <source>Disconnect</source>
@@ -357,7 +357,7 @@
     </message>
     <message id="hostFeedbackText">
         <source>What went wrong, or what would you like?</source>
-        <translation>Qu’est-ce qui n’a pas fonctionné, ou que souhaiteriez-vous ?</translation>
+        <translation>Qu’est-ce qui n’a pas fonctionné, ou que souhaiteriez-vous ?</translation>
     </message>
     <message id="hostFeedbackEmail">
         <source>E-mail (optional)</source>

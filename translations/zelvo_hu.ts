@@ -73,7 +73,7 @@
     </message>
     <message id="dialogPeerRequestMessage">
         <source>Would you accept %s's connection request?</source>
-        <translation>Elfogadja a következő kapcsolódási kérését: %s?</translation>
+        <translation>Elfogadja a(z) %s kapcsolódási kérését?</translation>
     </message>
     <message id="myPhonePageOtherFoundDevices">
         <source>Other found devices:</source>

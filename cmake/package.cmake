@@ -19,7 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zelvo.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded as a plugin, so no link shows it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-# "Open" and the installer hand-off go through xdg-open; Wi-Fi through nmcli.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# "Open" and the installer hand-off go through xdg-open; Wi-Fi through nmcli. The fonts cover
+# the 41 languages; Qt's own translations are its dialogs' texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "network-manager")
 include(CPack)

@@ -62,7 +62,8 @@ TEST(DebPackage, HoldsTheClientAndDeclaresWhatItNeeds) {
   EXPECT_EQ(field("Section"), QStringLiteral("net"));
   EXPECT_FALSE(field("Maintainer").isEmpty());
   EXPECT_FALSE(field("Description").isEmpty());
-  EXPECT_EQ(field("Recommends"), QStringLiteral("xdg-utils"));
+  EXPECT_EQ(field("Recommends"),
+            QStringLiteral("xdg-utils, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n"));
   const QString depends = field("Depends");
   QStringList dependedOn;
   for (const QString& entry : depends.split(u',')) {

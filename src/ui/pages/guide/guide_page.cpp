@@ -1,6 +1,7 @@
 #include "ui/pages/guide/guide_page.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -21,7 +22,9 @@ QFont lightFont(int pixels) {
   QFont font;
   font.setPixelSize(pixels);
   font.setWeight(QFont::Light);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+  // Spacing letters apart breaks the joined letters of Arabic script.
+  if (QGuiApplication::layoutDirection() == Qt::LeftToRight)
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   return font;
 }
 

@@ -8,6 +8,7 @@
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
 #include "service/platform_mediator.h"
+#include "upgrade/upgrade_service.h"
 
 namespace zelvo {
 
@@ -66,6 +67,8 @@ QCoro::Task<void> HomeController::start() {
   if (!self) co_return;
   const bool ready = setUp_ ? co_await setUp_() : true;
   if (!self) co_return;
+  // Not awaited: a feed that is slow or absent never holds the page up.
+  if (ready) UpgradeService::startCheck();
   status_ = ready ? Status::Ready : Status::Failed;
   Q_EMIT updateRequested({QStringLiteral("statusId")});
 }

@@ -42,10 +42,15 @@
 #include "service/app_settings.h"
 #include "service/application.h"
 #include "service/connect_service.h"
+#include "service/hotspot_service.h"
 #include "service/navigation.h"
+#include "service/network_utility.h"
 #include "service/peer_document_factory.h"
+#include "service/qr_code_generator.h"
+#include "service/qr_symbol.h"
 #include "service/transfer_connect_service.h"
 #include "service/user_directory.h"
+#include "terminal_qr.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/api/transfer_session.h"
 #include "transfer/socket/discovery.h"
@@ -567,6 +572,87 @@ QCoro::Task<int> config(const Options& options, Context& context) {
   co_return kExitOk;
 }
 
+// ---- hotspot, qr
+
+void printHotspot(const EventPrinter& printer, const HotspotService& service) {
+  using Status = HotspotService::Status;
+  const auto down = [&printer](const QString& why, const char* reason,
+                               Json extra = Json::object()) {
+    Json event{{"event", "hotspot"}, {"state", "down"}, {"reason", reason}};
+    event.update(extra);
+    printer.print(QStringLiteral("hotspot down: %1").arg(why), event);
+  };
+  switch (service.status()) {
+    case Status::Up: {
+      const Hotspot hotspot = service.hotspot().value_or(Hotspot::failure());
+      printer.print(
+          QStringLiteral("hotspot up: %1, password %2").arg(hotspot.name, hotspot.password),
+          Json{{"event", "hotspot"},
+               {"state", "up"},
+               {"ssid", s(hotspot.name)},
+               {"password", s(hotspot.password)}});
+      return;
+    }
+    case Status::NoWifiAdapter:
+      down(QStringLiteral("no Wi-Fi adapter can host a network"), "no-wifi-adapter");
+      return;
+    case Status::ConnectedToNetwork:
+      down(QStringLiteral("the Wi-Fi adapter is on the network %1 (zelvo-cli hotspot start takes "
+                          "it over)")
+               .arg(service.network()),
+           "connected", Json{{"network", s(service.network())}});
+      return;
+    case Status::Failed:
+      down(QStringLiteral("the Wi-Fi adapter could not start it"), "failed");
+      return;
+    case Status::Off:
+      down(QStringLiteral("not running"), "off");
+      return;
+  }
+}
+
+QCoro::Task<int> hotspot(const Options& options, Context& context) {
+  HotspotService& service = HotspotService::shared();
+  const QString action = options.positional.value(0);
+  if (action == QLatin1String("start")) {
+    co_await service.create(HotspotService::CreateMode::OnRequest);
+    printHotspot(context.printer, service);
+    co_return service.status() == HotspotService::Status::Up ? kExitOk : kExitFailed;
+  }
+  if (action == QLatin1String("stop")) {
+    co_await service.destroy();
+    if (service.status() != HotspotService::Status::Off) {
+      context.printer.error(QStringLiteral("the hotspot could not be stopped"));
+      co_return kExitFailed;
+    }
+  } else {
+    co_await service.refresh();
+  }
+  printHotspot(context.printer, service);
+  co_return kExitOk;
+}
+
+QCoro::Task<int> qr(Context& context) {
+  QString payload;
+  try {
+    // What the window learns at start-up: the Wi-Fi network, and a hotspot an earlier run made.
+    co_await NetworkUtility::setup();
+    co_await HotspotService::shared().refresh();
+    payload = co_await QrCodeGenerator::make();
+  } catch (const std::exception& error) {
+    context.printer.error(QStringLiteral("cannot build the QR code: %1").arg(error.what()));
+    co_return kExitFailed;
+  }
+  const std::optional<QrSymbol> symbol = QrSymbol::encode(payload.toUtf8());
+  if (!symbol) {
+    context.printer.error(QStringLiteral("the QR code text is too long: %1").arg(payload));
+    co_return kExitFailed;
+  }
+  context.printer.print(payload, Json{{"event", "qr"}, {"payload", s(payload)}});
+  for (const QString& line : drawQrSymbol(*symbol)) context.printer.write(line + QLatin1Char('\n'));
+  co_return kExitOk;
+}
+
 }  // namespace
 
 QCoro::Task<int> runCommand(Options options) {
@@ -592,6 +678,10 @@ QCoro::Task<int> runCommand(Options options) {
     code = co_await history(options, context);
   else if (options.command == QLatin1String("config"))
     code = co_await config(options, context);
+  else if (options.command == QLatin1String("hotspot"))
+    code = co_await hotspot(options, context);
+  else if (options.command == QLatin1String("qr"))
+    code = co_await qr(context);
   co_await context.root->stop();
   co_return code;
 }

@@ -6,10 +6,10 @@ namespace zelvo::cli {
 
 namespace {
 
-const QStringList kCommands = {QStringLiteral("serve"), QStringLiteral("send"),
-                               QStringLiteral("discover"), QStringLiteral("trust"),
-                               QStringLiteral("history"), QStringLiteral("config"),
-                               QStringLiteral("feed-sign")};
+const QStringList kCommands = {
+    QStringLiteral("serve"),   QStringLiteral("send"),    QStringLiteral("discover"),
+    QStringLiteral("trust"),   QStringLiteral("history"), QStringLiteral("config"),
+    QStringLiteral("hotspot"), QStringLiteral("qr"),      QStringLiteral("feed-sign")};
 
 bool parseCount(const QString& text, int minimum, int* out) {
   bool ok = false;
@@ -139,6 +139,11 @@ ParseResult parseArguments(const QStringList& arguments) {
     } else {
       return fail(QStringLiteral("config wants list, get or set"));
     }
+  } else if (o.command == QLatin1String("hotspot")) {
+    static const QStringList actions = {QStringLiteral("start"), QStringLiteral("stop"),
+                                        QStringLiteral("status")};
+    if (o.positional.size() != 1 || !actions.contains(o.positional.first()))
+      return fail(QStringLiteral("usage: hotspot start | stop | status"));
   } else if (o.command == QLatin1String("feed-sign")) {
     if (o.positional.size() != 2) return fail(QStringLiteral("usage: feed-sign KEY FILE"));
   } else if (!o.positional.isEmpty()) {
@@ -204,6 +209,26 @@ QString helpText(const QString& command) {
                "Updates are looked for only while upgrade/url and upgrade/publicKey are set.\n"
                "An empty VALUE removes web/address or any URL or key.\n\n") +
            global;
+  if (command == QLatin1String("hotspot"))
+    return QStringLiteral(
+               "Usage: zelvo-cli hotspot start | stop | status\n"
+               "The PC's own Wi-Fi hotspot, for phones without a shared network (through\n"
+               "NetworkManager). Its name carries the user name and avatar; the password is\n"
+               "derived from the name, so the phone app can join without being told it.\n"
+               "  start   start it, or replace the running one with a new name; a Wi-Fi adapter\n"
+               "          that is on a network leaves it for the hotspot\n"
+               "  stop    stop it; the adapter goes back to the network it left\n"
+               "  status  up with its name and password, or down and why\n"
+               "start exits 1 when the hotspot is not up.\n\n") +
+           global;
+  if (command == QLatin1String("qr"))
+    return QStringLiteral(
+               "Usage: zelvo-cli qr\n"
+               "Prints the text of the QR code a phone scans to connect (this PC's name, its\n"
+               "addresses, its Wi-Fi network and a running hotspot) and draws the code in the\n"
+               "terminal, black on white whatever the terminal's colours. With --json only the\n"
+               "text: {\"event\":\"qr\",\"payload\":...}.\n\n") +
+           global;
   if (command == QLatin1String("feed-sign"))
     return QStringLiteral(
                "Usage: zelvo-cli feed-sign KEY FILE\n"
@@ -226,6 +251,8 @@ QString helpText(const QString& command) {
              "  trust     list, add or remove trusted peers\n"
              "  history   show past transfers\n"
              "  config    show or change settings (name, folders, usage statistics, updates)\n"
+             "  hotspot   start, stop or show the PC's own Wi-Fi hotspot\n"
+             "  qr        print and draw the QR code a phone scans to connect\n"
              "  feed-sign sign an update feed (for the maker)\n"
              "Run zelvo-cli COMMAND --help for the options of a command.\n\n") +
          global;

@@ -12,8 +12,8 @@ inline constexpr int kExitFailed = 1;  // a transfer failed, a peer refused or w
 inline constexpr int kExitUsage = 2;   // bad arguments or missing paths
 
 struct Options {
-  QString command;  // serve, send, discover, trust, history, config, feed-sign; empty with --help
-                    // alone
+  QString command;  // serve, send, discover, trust, history, config, hotspot, qr, feed-sign; empty
+                    // with --help alone
   bool help = false;
   QString profile;
   QString receiveDir;
@@ -25,7 +25,7 @@ struct Options {
   // send
   QString to;
   QString from;
-  // send paths, or the trust action and its arguments
+  // send paths, or the trust, config or hotspot action and its arguments
   QStringList positional;
   // discover
   int seconds = 5;

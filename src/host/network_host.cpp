@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
 #include <chrono>
@@ -23,6 +25,8 @@ constexpr auto kQueryTimeout = 10s;
 constexpr int kActivationWaitSeconds = 30;
 constexpr auto kActivationTimeout = 40s;
 constexpr qint64 kMaxRouteTableBytes = 1024 * 1024;
+// A connection UUID is 36 characters.
+constexpr qint64 kMaxDisplacedBytes = 256;
 
 constexpr unsigned kRouteUp = 0x1;
 constexpr unsigned kRouteGateway = 0x2;
@@ -267,6 +271,16 @@ QCoro::Task<QVariant> NetworkHost::startWifi(QString ssid, QString password) {
     co_return QVariant();
   }
   const QString device = wireless.first();
+  // Remember the connection the device leaves for the hotspot. Replacing our own running
+  // hotspot keeps what that one displaced; on a free device an earlier record is stale.
+  const QList<ActiveConnection> before = co_await activeConnections(path);
+  const bool oursRuns = std::any_of(before.begin(), before.end(), [](const ActiveConnection& c) {
+    return c.name == QLatin1String(kHotspotConnection);
+  });
+  if (const auto other = otherOn(before, device))
+    writeDisplaced(other->uuid);
+  else if (!oursRuns)
+    writeDisplaced({});
   QStringList args{QStringLiteral("--wait"),
                    QString::number(kActivationWaitSeconds),
                    QStringLiteral("device"),
@@ -283,6 +297,7 @@ QCoro::Task<QVariant> NetworkHost::startWifi(QString ssid, QString password) {
   const CommandResult result = co_await runner_->run(path, args, kActivationTimeout);
   if (!result.succeeded()) {
     qCInfo(lcHost) << "nmcli could not start the hotspot:" << result.exitCode;
+    co_await restoreDisplaced(path, device);
     co_return QVariant();
   }
   co_return QVariant(
@@ -291,11 +306,105 @@ QCoro::Task<QVariant> NetworkHost::startWifi(QString ssid, QString password) {
 
 QCoro::Task<void> NetworkHost::stopWifi() {
   const QString path = nmcli();
-  if (path.isEmpty() || wirelessInterfaces().isEmpty()) co_return;
+  const QStringList wireless = wirelessInterfaces();
+  if (path.isEmpty() || wireless.isEmpty()) co_return;
   // Fails harmlessly when no hotspot runs.
   const QStringList args{QStringLiteral("connection"), QStringLiteral("down"), QStringLiteral("id"),
                          QString::fromLatin1(kHotspotConnection)};
-  co_await runner_->run(path, args, kActivationTimeout);
+  const CommandResult down = co_await runner_->run(path, args, kActivationTimeout);
+  if (down.succeeded()) {
+    co_await restoreDisplaced(path, wireless.first());
+  } else {
+    // Nothing of ours ran: whatever the device is on now is the user's choice.
+    writeDisplaced({});
+  }
+}
+
+QCoro::Task<NetworkHost::HotspotState> NetworkHost::hotspotState() {
+  HotspotState state;
+  const QString path = nmcli();
+  const QStringList wireless = wirelessInterfaces();
+  if (path.isEmpty() || wireless.isEmpty()) co_return state;
+  state.device = wireless.first();
+  const QList<ActiveConnection> active = co_await activeConnections(path);
+  for (const ActiveConnection& connection : active) {
+    if (connection.name != QLatin1String(kHotspotConnection)) continue;
+    state.active = connection.state == QStringLiteral("activated");
+    if (!connection.device.isEmpty()) state.device = connection.device;
+  }
+  if (const auto other = otherOn(active, state.device)) state.otherConnection = other->name;
+  if (!state.active) co_return state;
+  QStringList args = terse({QStringLiteral("802-11-wireless.ssid")});
+  args << QStringLiteral("connection") << QStringLiteral("show") << QStringLiteral("id")
+       << QString::fromLatin1(kHotspotConnection);
+  const CommandResult result = co_await runner_->run(path, args, kQueryTimeout);
+  if (result.succeeded()) {
+    // One "802-11-wireless.ssid:NAME" row.
+    for (const QStringList& row : parseTerse(result.standardOutput)) {
+      if (row.size() >= 2 && row[0] == QStringLiteral("802-11-wireless.ssid"))
+        state.ssid = row.mid(1).join(QLatin1Char(':'));
+    }
+  }
+  co_return state;
+}
+
+QCoro::Task<QList<NetworkHost::ActiveConnection>> NetworkHost::activeConnections(QString path) {
+  QStringList args = terse({QStringLiteral("NAME"), QStringLiteral("UUID"),
+                            QStringLiteral("DEVICE"), QStringLiteral("STATE")});
+  args << QStringLiteral("connection") << QStringLiteral("show") << QStringLiteral("--active");
+  const CommandResult result = co_await runner_->run(path, args, kQueryTimeout);
+  QList<ActiveConnection> connections;
+  if (!result.succeeded()) co_return connections;
+  for (const QStringList& row : parseTerse(result.standardOutput)) {
+    if (row.size() >= 4) connections.append({row[0], row[1], row[2], row[3]});
+  }
+  co_return connections;
+}
+
+std::optional<NetworkHost::ActiveConnection> NetworkHost::otherOn(
+    const QList<ActiveConnection>& active, const QString& device) {
+  for (const ActiveConnection& connection : active) {
+    if (connection.device == device && connection.name != QLatin1String(kHotspotConnection))
+      return connection;
+  }
+  return std::nullopt;
+}
+
+QCoro::Task<void> NetworkHost::restoreDisplaced(QString path, QString device) {
+  const QString uuid = readDisplaced();
+  if (uuid.isEmpty()) co_return;
+  writeDisplaced({});
+  if (otherOn(co_await activeConnections(path), device)) co_return;
+  if (!isSafeValue(uuid)) co_return;
+  const QStringList args{QStringLiteral("--wait"),     QString::number(kActivationWaitSeconds),
+                         QStringLiteral("connection"), QStringLiteral("up"),
+                         QStringLiteral("uuid"),       uuid};
+  const CommandResult result = co_await runner_->run(path, args, kActivationTimeout);
+  if (!result.succeeded())
+    qCInfo(lcHost) << "nmcli could not bring the earlier connection back:" << result.exitCode;
+}
+
+QString NetworkHost::displacedFile() const {
+  if (!options_.displacedFile.isEmpty()) return options_.displacedFile;
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+         QStringLiteral("/zelvo-hotspot-displaced");
+}
+
+QString NetworkHost::readDisplaced() const {
+  QFile file(displacedFile());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.read(kMaxDisplacedBytes)).trimmed();
+}
+
+void NetworkHost::writeDisplaced(const QString& uuid) const {
+  const QString path = displacedFile();
+  if (uuid.isEmpty()) {
+    QFile::remove(path);
+    return;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(uuid.toUtf8()) < 0 || !file.commit())
+    qCWarning(lcHost) << "cannot remember the connection the hotspot displaced in" << path;
 }
 
 QCoro::Task<bool> NetworkHost::isNotWirelessAdapter() {

@@ -144,6 +144,15 @@ void ShellHost::registerMethods() {
               onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
                 co_return MethodResult::success(co_await n->isNotWirelessAdapter());
               }));
+  channel_.on(QStringLiteral("wifiHotspotState"), {},
+              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
+                const NetworkHost::HotspotState state = co_await n->hotspotState();
+                co_return MethodResult::success(
+                    QVariantMap{{QStringLiteral("active"), state.active},
+                                {QStringLiteral("ssid"), state.ssid},
+                                {QStringLiteral("adapter"), state.device},
+                                {QStringLiteral("network"), state.otherConnection}});
+              }));
 
   channel_.onSync(QStringLiteral("regReadKey"), {T::Text, T::Text, T::Bool},
                   [settings](const QVariantList& args) {

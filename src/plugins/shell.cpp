@@ -122,6 +122,21 @@ QCoro::Task<std::optional<QVariantMap>> Shell::startWifi(QString name, QString p
 
 QCoro::Task<void> Shell::stopWifi() { co_await call("stopWifi"); }
 
+QCoro::Task<WifiHotspotState> Shell::wifiHotspotState() {
+  const ChannelAnswer answer = co_await call("wifiHotspotState");
+  const QVariantMap map = answer.as<QVariantMap>({});
+  const auto text = [&](const char* key) {
+    const QVariant value = map.value(QString::fromLatin1(key));
+    if (ChannelAnswer::isNullVariant(value)) return QString();
+    if (!variantIs<QString>(value)) answer.wrongType("text in the hotspot state");
+    return value.toString();
+  };
+  const QVariant active = map.value(QStringLiteral("active"));
+  if (!ChannelAnswer::isNullVariant(active) && !variantIs<bool>(active))
+    answer.wrongType("boolean in the hotspot state");
+  co_return WifiHotspotState{active.toBool(), text("ssid"), text("adapter"), text("network")};
+}
+
 QCoro::Task<QStringList> Shell::scanWifi(QString adapterKey) {
   co_return (co_await call("scanWifi", channel_call::args(adapterKey))).asStringList();
 }

@@ -22,6 +22,19 @@ struct WindowSize {
   friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 
+// The PC's hotspot as the host reports it ("wifiHotspotState").
+struct WifiHotspotState {
+  // The access point is up.
+  bool active = false;
+  // Its network name, when active.
+  QString ssid;
+  // The Wi-Fi adapter that carries it, or would.
+  QString adapter;
+  // The network that adapter is on instead, else empty.
+  QString network;
+  friend bool operator==(const WifiHotspotState&, const WifiHotspotState&) = default;
+};
+
 // The program's side of the shell channel: facts about the machine and the build, network
 // adapters and Wi-Fi, the settings store ("registry"), starting programs and documents, the
 // window, the file dialog, packed resources and special folders.
@@ -58,6 +71,8 @@ class Shell {
   // after kStartWifiRetryDelay; the answer of the last request is the result (nullopt = null).
   static QCoro::Task<std::optional<QVariantMap>> startWifi(QString name, QString password);
   static QCoro::Task<void> stopWifi();
+  // Whether the hotspot is up, and what else its adapter is on; null gives the default state.
+  static QCoro::Task<WifiHotspotState> wifiHotspotState();
   // The SSIDs the adapter sees; null gives an empty list.
   static QCoro::Task<QStringList> scanWifi(QString adapterKey);
   // True when the adapter was told to join; null gives false.

@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "plugins/business_plugin.h"
 #include "service/discover_service.h"
+#include "service/hotspot_service.h"
 #include "service/navigation.h"
 #include "service/transfer_connect_service.h"
 #include "transfer/webserver/web_file_server.h"
@@ -41,11 +42,18 @@ QCoro::Task<void> askUser(ADUser peer, OneShot<bool> answer) {
 
 }  // namespace
 
-ConnectService::~ConnectService() { QObject::disconnect(attached_); }
+ConnectService::~ConnectService() {
+  QObject::disconnect(attached_);
+  QObject::disconnect(hotspotAnnouncements_);
+}
 
 ConnectService& ConnectService::shared() {
-  static ConnectService instance(TransferConnectService::shared(), DiscoverService::shared());
-  return instance;
+  static ConnectService* const instance = [] {
+    static ConnectService service(TransferConnectService::shared(), DiscoverService::shared());
+    service.followHotspot(HotspotService::shared());
+    return &service;
+  }();
+  return *instance;
 }
 
 void ConnectService::start() {
@@ -70,6 +78,13 @@ void ConnectService::onHotspot(const QString& name, const QString& password) {
   if (name.isEmpty() || password.isEmpty()) return;
   stop();
   start();
+}
+
+void ConnectService::followHotspot(HotspotService& hotspots) {
+  QObject::disconnect(hotspotAnnouncements_);
+  hotspotAnnouncements_ = QObject::connect(
+      &hotspots, &HotspotService::announced,
+      [this](const Hotspot& hotspot) { onHotspot(hotspot.name, hotspot.password); });
 }
 
 QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(ADUser peer) {

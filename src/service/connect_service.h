@@ -11,6 +11,7 @@
 namespace zelvo {
 
 class DiscoverService;
+class HotspotService;
 class Navigation;
 class SocketTransferController;
 class TransferConnectService;
@@ -30,7 +31,8 @@ class ConnectService {
   ConnectService(const ConnectService&) = delete;
   ConnectService& operator=(const ConnectService&) = delete;
 
-  // Over TransferConnectService::shared() and DiscoverService::shared().
+  // Over TransferConnectService::shared() and DiscoverService::shared(), following
+  // HotspotService::shared().
   static ConnectService& shared();
 
   void start();
@@ -39,6 +41,8 @@ class ConnectService {
   // A hotspot was made: restart so the listener and discovery bind its addresses. A failed one
   // (empty name or password) changes nothing.
   void onHotspot(const QString& name, const QString& password);
+  // Every hotspot `hotspots` announces reaches onHotspot.
+  void followHotspot(HotspotService& hotspots);
 
   // The front end; without one (or without its context) peers are let in unasked and nothing
   // is shown.
@@ -55,6 +59,7 @@ class ConnectService {
   DiscoverService& discover_;
   Navigation* navigation_ = nullptr;
   QMetaObject::Connection attached_;
+  QMetaObject::Connection hotspotAnnouncements_;
 };
 
 }  // namespace zelvo

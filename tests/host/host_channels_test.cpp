@@ -109,6 +109,7 @@ QList<Call> wellFormedCalls() {
       {kShell, "joinWifi", {t, t, t}},
       {kShell, "connectedWlanNetworkSSID", {}},
       {kShell, "isNotWirelessAdapter", {false}},
+      {kShell, "wifiHotspotState", {}},
       {kShell, "regReadKey", {kRegistryPath, t, true}},
       {kShell, "regWriteKey", {kRegistryPath, t, 5, true}},
       {kShell, "regWriteKey", {kRegistryPath, t, t, true}},
@@ -232,6 +233,11 @@ TEST_F(HostChannelsTest, FactsAndHeadlessAnswers) {
   EXPECT_EQ(value(kShell, QStringLiteral("adapters")), QVariant(QVariantMap{}));
   EXPECT_EQ(value(kShell, QStringLiteral("connectedWlanNetworkSSID")), QVariant(QVariantList{}));
   EXPECT_EQ(value(kShell, QStringLiteral("isNotWirelessAdapter"), {false}), QVariant(true));
+  EXPECT_EQ(value(kShell, QStringLiteral("wifiHotspotState")),
+            QVariant(QVariantMap{{QStringLiteral("active"), false},
+                                 {QStringLiteral("ssid"), QString()},
+                                 {QStringLiteral("adapter"), QString()},
+                                 {QStringLiteral("network"), QString()}}));
   EXPECT_FALSE(
       value(kShell, QStringLiteral("startWifi"), {QStringLiteral("N"), QStringLiteral("abcdefgh")})
           .isValid());

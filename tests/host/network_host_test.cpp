@@ -100,6 +100,7 @@ class NetworkHostTest : public ::testing::Test {
           {QStringLiteral("docker0"), false, {}},
       };
     };
+    options.displacedFile = dir.path() + QStringLiteral("/displaced");
     return std::make_shared<NetworkHost>(runner, options);
   }
 
@@ -276,6 +277,183 @@ TEST_F(NetworkHostTest, HotspotSupportFromAccessPointCapability) {
               (QStringList{"--terse", "--escape", "yes", "--fields", "WIFI-PROPERTIES.AP", "device",
                            "show", "wlan0"}));
   }
+}
+
+// NetworkManager as nmcli shows and changes it: active connections (one per device), and the
+// hotspot's network name.
+struct FakeNetworkManager {
+  struct Active {
+    QString name;
+    QString uuid;
+    QString device;
+    QString state = QStringLiteral("activated");
+  };
+  QList<Active> active;
+  QString hotspotSsid;
+  bool hotspotStarts = true;
+  // A start that fails still takes the device off its network, as a real activation may.
+  bool failedStartDropsNetwork = true;
+  QHash<QString, QString> names{{QStringLiteral("home-uuid"), QStringLiteral("Home")}};
+
+  static QString escaped(QString text) {
+    return text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char(':'), QStringLiteral("\\:"));
+  }
+  void dropDevice(const QString& device) {
+    active.removeIf([&](const Active& a) { return a.device == device; });
+  }
+
+  CommandResult operator()(const FakeCommandRunner::Call& call) {
+    const QStringList& a = call.arguments;
+    const QString line = a.join(QLatin1Char(' '));
+    if (line.endsWith(QLatin1String("NAME,UUID,DEVICE,STATE connection show --active"))) {
+      QByteArray out;
+      for (const Active& c : active)
+        out += QStringList{escaped(c.name), c.uuid, c.device, c.state}
+                   .join(QLatin1Char(':'))
+                   .toUtf8() +
+               '\n';
+      return FakeCommandRunner::success(out);
+    }
+    if (line.endsWith(QLatin1String("802-11-wireless.ssid connection show id Zelvo Hotspot")))
+      return FakeCommandRunner::success("802-11-wireless.ssid:" + escaped(hotspotSsid).toUtf8() +
+                                        "\n");
+    if (a.contains(QStringLiteral("hotspot"))) {
+      const QString device = a.value(a.indexOf(QStringLiteral("ifname")) + 1);
+      if (!hotspotStarts) {
+        if (failedStartDropsNetwork) dropDevice(device);
+        return FakeCommandRunner::failure(4);
+      }
+      dropDevice(device);
+      active.append({QStringLiteral("Zelvo Hotspot"), QStringLiteral("hotspot-uuid"), device});
+      hotspotSsid = a.value(a.indexOf(QStringLiteral("ssid")) + 1);
+      return FakeCommandRunner::success();
+    }
+    if (line == QLatin1String("connection down id Zelvo Hotspot")) {
+      const qsizetype before = active.size();
+      active.removeIf([](const Active& c) { return c.name == QStringLiteral("Zelvo Hotspot"); });
+      return active.size() < before ? FakeCommandRunner::success() : FakeCommandRunner::failure(10);
+    }
+    if (line.startsWith(QLatin1String("--wait 30 connection up uuid "))) {
+      dropDevice(QStringLiteral("wlan0"));
+      active.append({names.value(a.last()), a.last(), QStringLiteral("wlan0")});
+      return FakeCommandRunner::success();
+    }
+    return FakeCommandRunner::failure(2);
+  }
+};
+
+class NetworkManagerHotspotTest : public NetworkHostTest {
+ protected:
+  void SetUp() override {
+    NetworkHostTest::SetUp();
+    runner->install(QStringLiteral("nmcli"));
+    runner->respond = [this](const FakeCommandRunner::Call& call) { return nm(call); };
+  }
+
+  bool start(NetworkHost& host, const char* ssid) {
+    return runAwait(host.startWifi(QString::fromLatin1(ssid), QStringLiteral("abcdefgh")))
+        .isValid();
+  }
+  QStringList commands() const {
+    QStringList lines;
+    for (const auto& call : runner->calls) lines << call.arguments.join(QLatin1Char(' '));
+    return lines;
+  }
+  static QString bringBack(const char* uuid) {
+    return QStringLiteral("--wait 30 connection up uuid ") + QString::fromLatin1(uuid);
+  }
+
+  FakeNetworkManager nm;
+};
+
+TEST_F(NetworkManagerHotspotTest, StateTellsOurAccessPointFromTheNetworkTheDeviceIsOn) {
+  using Active = FakeNetworkManager::Active;
+  struct Case {
+    const char* what;
+    QList<Active> active;
+    NetworkHost::HotspotState state;
+  };
+  const QString wlan = QStringLiteral("wlan0");
+  const Case cases[] = {
+      {"idle", {}, {false, {}, wlan, {}}},
+      {"on a network",
+       {{QStringLiteral("Wired"), QStringLiteral("w-uuid"), QStringLiteral("eth0")},
+        {QStringLiteral("Home:5G"), QStringLiteral("home-uuid"), wlan}},
+       {false, {}, wlan, QStringLiteral("Home:5G")}},
+      {"still joining a network",
+       {{QStringLiteral("Home"), QStringLiteral("home-uuid"), wlan, QStringLiteral("activating")}},
+       {false, {}, wlan, QStringLiteral("Home")}},
+      {"ours up",
+       {{QStringLiteral("Zelvo Hotspot"), QStringLiteral("hotspot-uuid"), wlan}},
+       {true, QStringLiteral("Ea:b1-QW5u"), wlan, {}}},
+      {"ours on the other device",
+       {{QStringLiteral("Zelvo Hotspot"), QStringLiteral("hotspot-uuid"), QStringLiteral("wlp2")}},
+       {true, QStringLiteral("Ea:b1-QW5u"), QStringLiteral("wlp2"), {}}},
+      {"ours still starting",
+       {{QStringLiteral("Zelvo Hotspot"), QStringLiteral("hotspot-uuid"), wlan,
+         QStringLiteral("activating")}},
+       {false, {}, wlan, {}}},
+  };
+  auto host = make();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nm.active = c.active;
+    nm.hotspotSsid = QStringLiteral("Ea:b1-QW5u");
+    EXPECT_EQ(runAwait(host->hotspotState()), c.state);
+  }
+  EXPECT_EQ(runner->calls.first().arguments,
+            (QStringList{"--terse", "--escape", "yes", "--fields", "NAME,UUID,DEVICE,STATE",
+                         "connection", "show", "--active"}));
+}
+
+// A later run (zelvo-cli hotspot stop) gives back what an earlier one took.
+TEST_F(NetworkManagerHotspotTest, StartTakesTheDeviceOffItsNetworkAndStopGivesItBack) {
+  nm.active = {{QStringLiteral("Home"), QStringLiteral("home-uuid"), QStringLiteral("wlan0")}};
+  ASSERT_TRUE(start(*make(), "Eone1-QW5u"));
+  // Replacing our own running hotspot keeps what the first one displaced.
+  ASSERT_TRUE(start(*make(), "Etwo2-QW5u"));
+  EXPECT_EQ(
+      runAwait(make()->hotspotState()),
+      (NetworkHost::HotspotState{true, QStringLiteral("Etwo2-QW5u"), QStringLiteral("wlan0"), {}}));
+
+  runner->calls.clear();
+  runAwait(make()->stopWifi());
+  EXPECT_EQ(commands().first(), QStringLiteral("connection down id Zelvo Hotspot"));
+  EXPECT_EQ(commands().last(), bringBack("home-uuid"));
+  EXPECT_EQ(runAwait(make()->hotspotState()).otherConnection, QStringLiteral("Home"));
+
+  // Once given back, it is forgotten: stopping again changes nothing.
+  runner->calls.clear();
+  runAwait(make()->stopWifi());
+  EXPECT_EQ(commands(), QStringList{QStringLiteral("connection down id Zelvo Hotspot")});
+}
+
+TEST_F(NetworkManagerHotspotTest, AFailedStartGivesTheNetworkBackUnlessItStayed) {
+  for (const bool dropped : {true, false}) {
+    SCOPED_TRACE(dropped);
+    nm.active = {{QStringLiteral("Home"), QStringLiteral("home-uuid"), QStringLiteral("wlan0")}};
+    nm.hotspotStarts = false;
+    nm.failedStartDropsNetwork = dropped;
+    runner->calls.clear();
+    EXPECT_FALSE(start(*make(), "Eone1-QW5u"));
+    EXPECT_EQ(commands().contains(bringBack("home-uuid")), dropped);
+    EXPECT_EQ(runAwait(make()->hotspotState()).otherConnection, QStringLiteral("Home"));
+  }
+}
+
+// The device was free: stopping leaves it free, also when an old record lies around (a hotspot
+// stopped behind our back earlier).
+TEST_F(NetworkManagerHotspotTest, AHotspotOnAFreeDeviceGivesNothingBack) {
+  QFile stale(dir.path() + QStringLiteral("/displaced"));
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.write("old-uuid");
+  stale.close();
+  ASSERT_TRUE(start(*make(), "Eone1-QW5u"));
+  runner->calls.clear();
+  runAwait(make()->stopWifi());
+  EXPECT_EQ(commands(), QStringList{QStringLiteral("connection down id Zelvo Hotspot")});
+  EXPECT_TRUE(nm.active.isEmpty());
 }
 
 // The real interface list and routing table, in a namespace of our own.

@@ -5,6 +5,7 @@
 #include "common/channel_names.h"
 #include "l10n/app_localizations.h"
 #include "service/discover_service.h"
+#include "service/hotspot_service.h"
 #include "service/navigation.h"
 #include "service/transfer_connect_service.h"
 #include "support/await.h"
@@ -165,6 +166,25 @@ TEST_F(ConnectServiceTest, EveryNewHotspotRestartsOnceAndFailedOnesChangeNothing
   service.stop();
   EXPECT_FALSE(transfer.server);
   EXPECT_FALSE(discover.isBroadcasting());
+  WebFileServer::resetForTesting();
+  Discovery::resetShared();
+}
+
+TEST_F(ConnectServiceTest, AnnouncedHotspotsReachIt) {
+  ZELVO_REQUIRE_PRIVATE_NETWORK();
+  transfer.options.lister = [] {
+    return QList<LocalAddress>{{QHostAddress(QHostAddress::LocalHost),
+                                QHostAddress(QStringLiteral("255.0.0.0")), QStringLiteral("lo"),
+                                1}};
+  };
+  HotspotService hotspots;
+  service.followHotspot(hotspots);
+  Q_EMIT hotspots.announced(Hotspot::failure());
+  EXPECT_FALSE(transfer.server);
+  // A new hotspot restarts the (stopped) services: the listener is there afterwards.
+  Q_EMIT hotspots.announced(Hotspot::success(QStringLiteral("Eabc1-QW5h"), "abcdefgh"));
+  EXPECT_TRUE(transfer.server);
+  service.stop();
   WebFileServer::resetForTesting();
   Discovery::resetShared();
 }

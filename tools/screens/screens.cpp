@@ -16,6 +16,10 @@
 #include "host/business_host.h"
 #include "host/host.h"
 #include "host/profile.h"
+#include "host/shell_host.h"
+#include "pages/qr_code/qr_code_page_controller.h"
+#include "service/external_service.h"
+#include "service/hotspot_service.h"
 #include "l10n/app_localizations.h"
 #include "host/trusted_devices.h"
 #include "pages/guide/guide_controller.h"
@@ -63,64 +67,151 @@ class Shooter {
 
 // The window with its host on a throw-away profile, and the pages made as the client makes them.
 struct Window {
-  explicit Window(const QString& profile) : root(HostPaths::forProfile(profile)) {
-    root.install();
+  // Pictures come from the host: the window is made once it answers.
+  explicit Window(const QString& profile)
+      : root(HostPaths::forProfile(profile)),
+        windowPtr((root.install(), std::make_unique<MainWindow>())) {
     // The pages follow the host's language: the one being photographed.
     root.profile().setLanguage(l10n::currentCatalogue().toLower().replace(u'_', u'-'));
     root.profile().setUserName(QStringLiteral("Alex"));
     root.profile().setAvatar(3);
     root.trustedDevices().add({QStringLiteral("A1B2"), QStringLiteral("Pixel 8"), 2, 0});
     root.trustedDevices().add({QStringLiteral("C3D4"), QStringLiteral("iPhone"), 5, 0});
-    host = std::make_unique<WindowedHost>(root, window);
+    host = std::make_unique<WindowedHost>(root, *windowPtr);
     host->install();
   }
-  ~Window() { root.uninstall(); }
+  ~Window() {
+    host.reset();
+    windowPtr.reset();
+    root.uninstall();
+  }
 
   LinuxHost root;
-  MainWindow window;
+  std::unique_ptr<MainWindow> windowPtr;
+  MainWindow& window = *windowPtr;
   std::unique_ptr<WindowedHost> host;
 };
 
-void shootPages(Shooter& shoot, const QString& profile) {
-  const auto home = [] {
-    return Navigator::Route{routes::kHome, std::make_shared<HomeController>(
-                                               []() -> QCoro::Task<bool> { co_return true; })};
+// The Wi-Fi the pages see: a card that can carry a hotspot (or none, or one that fails).
+enum class Wifi { Up, Failed, NoAdapter, Pending };
+
+void scriptWifi(LinuxHost& host, Wifi wifi) {
+  HostChannel& shell = host.shell().channel();
+  auto ssid = std::make_shared<QString>();
+  const auto pending = []() -> QCoro::Task<MethodResult> {
+    co_await OneShot<void>().wait(std::chrono::hours(1));
+    co_return MethodResult::success();
   };
-  for (const QSize size : {QSize(400, 640), QSize(800, 640)}) {
-    Window w(profile);
-    Navigator navigator(home());
-    w.window.setView(new PageStack(navigator, &makePage));
+  // A card that can do Wi-Fi Direct: a refused start is not retried.
+  shell.onConstant(QStringLiteral("supportWifiDirect"), {}, true);
+  shell.on(QStringLiteral("isNotWirelessAdapter"), ArgSpec({}, {ArgType::Bool}),
+           [wifi](QVariantList) -> QCoro::Task<MethodResult> {
+             co_return MethodResult::success(wifi == Wifi::NoAdapter);
+           });
+  shell.on(QStringLiteral("startWifi"), ArgSpec({ArgType::Text, ArgType::Text}, {ArgType::Any}),
+           [wifi, ssid, pending](QVariantList args) -> QCoro::Task<MethodResult> {
+             if (wifi == Wifi::Pending) co_return co_await pending();
+             if (wifi != Wifi::Up) co_return MethodResult::success();
+             *ssid = args.value(0).toString();
+             co_return MethodResult::success(QVariantMap{{QStringLiteral("adapter"), QStringLiteral("wlan0")}});
+           });
+  shell.on(QStringLiteral("wifiHotspotState"), ArgSpec({}, {ArgType::Any}),
+           [ssid](QVariantList) -> QCoro::Task<MethodResult> {
+             co_return MethodResult::success(QVariantMap{
+                 {QStringLiteral("active"), !ssid->isEmpty()}, {QStringLiteral("ssid"), *ssid},
+                 {QStringLiteral("adapter"), QStringLiteral("wlan0")},
+                 {QStringLiteral("network"), QString()}});
+           });
+}
+
+// The window as the client builds it, with the home page first.
+struct Client {
+  Client(const QString& profile, Wifi wifi, QSize size = QSize(400, 640)) : w(profile) {
+    HotspotService::resetForTesting();
+    scriptWifi(w.root, wifi);
+    makeRoute = [this](const QString& name, const QString&) {
+      if (name == routes::kQrCode)
+        return Navigator::Route{name, std::make_shared<QrCodePageController>(navigator.get(), makeRoute)};
+      return Navigator::Route{name, nullptr};
+    };
+    auto home = std::make_shared<HomeController>([]() -> QCoro::Task<bool> { co_return true; });
+    navigator = std::make_unique<Navigator>(Navigator::Route{routes::kFirst, home});
+    home->setNavigator(navigator.get(), makeRoute);
+    this->home = home.get();
+    w.window.setView(new PageStack(*navigator, &makePage));
     w.window.setContentSize(size);
     w.window.show();
-    shoot.save(&w.window, QStringLiteral("home-ready-%1").arg(size.width()));
+  }
+  ~Client() {
+    w.window.setView(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HotspotService::resetForTesting();
+  }
+  Window w;
+  HomeController::RouteMaker makeRoute;
+  std::unique_ptr<Navigator> navigator;
+  HomeController* home = nullptr;
+};
+
+void shootPages(Shooter& shoot, const QString& profile) {
+  for (const QSize size : {QSize(400, 640), QSize(800, 640)}) {
+    Client c(profile, Wifi::Up, size);
+    shoot.save(&c.w.window, QStringLiteral("home-hotspot-up-%1").arg(size.width()));
+  }
+  {
+    Client c(profile, Wifi::Up);
+    c.home->onTapEye();
+    shoot.save(&c.w.window, QStringLiteral("home-password-shown"));
+    // Files handed in from outside before any phone connected.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("report.pdf")));
+    file.open(QIODevice::WriteOnly);
+    file.write("%PDF");
+    file.close();
+    ExternalService::shared().alreadyRunning({QStringLiteral("/waitfile:") + file.fileName()});
+    settle(800);
+    shoot.save(&c.w.window, QStringLiteral("home-packaged-files"));
+    c.home->onCancelFiles();
+    c.home->onTapShowQrcode();
+    shoot.save(&c.w.window, QStringLiteral("qr-with-hotspot"));
+  }
+  {
+    Client c(profile, Wifi::Failed);
+    shoot.save(&c.w.window, QStringLiteral("home-hotspot-failed"));
+  }
+  {
+    Client c(profile, Wifi::Pending);
+    shoot.save(&c.w.window, QStringLiteral("home-hotspot-initializing"));
+  }
+  {
+    Client c(profile, Wifi::NoAdapter);
+    shoot.save(&c.w.window, QStringLiteral("home-hotspot-not-supported"));
+    Q_EMIT c.home->unsupportedHotspotRequested();
+    settle();
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == QLatin1String("unsupportHotspotDialog") && top->isVisible()) {
+        shoot.save(top, QStringLiteral("dialog-hotspot-not-supported"));
+        top->close();
+      }
+    c.home->onTapShowQrcode();
+    shoot.save(&c.w.window, QStringLiteral("qr-without-hotspot"));
   }
   {
     Window w(profile);
-    auto stuck = std::make_shared<HomeController>([]() -> QCoro::Task<bool> {
-      co_await OneShot<void>().wait(std::chrono::hours(1));
-      co_return false;
+    auto guide = std::make_shared<GuideController>(nullptr, [] {
+      return Navigator::Route{routes::kHome, std::make_shared<HomeController>(
+                                                 []() -> QCoro::Task<bool> { co_return true; })};
     });
-    Navigator navigator(Navigator::Route{routes::kFirst, stuck});
-    w.window.setView(new PageStack(navigator, &makePage));
-    w.window.show();
-    shoot.save(&w.window, QStringLiteral("home-initializing-400"));
-  }
-  {
-    Window w(profile);
-    auto guide = std::make_shared<GuideController>(nullptr, home);
     Navigator navigator(Navigator::Route{routes::kFirst, guide});
     guide->setNavigator(&navigator);
-    auto* stack = new PageStack(navigator, &makePage);
-    w.window.setView(stack);
+    w.window.setView(new PageStack(navigator, &makePage));
     w.window.show();
-    auto* page = qobject_cast<GuidePage*>(stack->top());
     for (int i = 0; i < 3; ++i) {
       if (i > 0) guide->onTapNext();
       shoot.save(&w.window, QStringLiteral("guide-page%1").arg(i + 1));
     }
-    Q_UNUSED(page);
-    guide->onTapJump();
-    shoot.save(&w.window, QStringLiteral("guide-left-for-home"));
+    w.window.setView(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

@@ -19,9 +19,14 @@
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
 #include "pages/navigator.h"
+#include "pages/qr_code/qr_code_page_controller.h"
+#include "pages/transfer/transfer_page_controller.h"
 #include "pages/routes.h"
 #include "plugins/shell.h"
+#include "service/connect_service.h"
 #include "service/external_service.h"
+#include "service/hotspot_service.h"
+#include "service/navigation.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
 #include "ui/page_factory.h"
@@ -43,6 +48,29 @@ void finish(QCoro::Task<void> task) {
   }(std::move(task), done);
   if (!done) QCoreApplication::exec();
 }
+
+// Shows a new connection as the transfer page above the home page, and goes back home when the
+// page closes.
+class WindowNavigation : public Navigation {
+ public:
+  explicit WindowNavigation(Navigator& navigator) : navigator_(navigator) {}
+  bool hasContext() const override { return true; }
+
+  void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
+    auto page = std::make_shared<TransferPageController>(
+        std::move(controller),
+        TransferPageController::Environment::of(&ConnectService::shared(), this));
+    // From the event loop: the controller is still reporting its end when it asks.
+    QObject::connect(
+        page.get(), &TransferPageController::closeRequested, page.get(),
+        [this] { navigator_.backToHome(); }, Qt::QueuedConnection);
+    navigator_.backToHome();
+    navigator_.push({routes::kTransfer, std::move(page)});
+  }
+
+ private:
+  Navigator& navigator_;
+};
 
 }  // namespace
 
@@ -119,12 +147,25 @@ int main(int argc, char** argv) {
     if (problem) qCWarning(lcPages) << "set-up failed:" << *problem;
     co_return !problem;
   };
+  // The navigator is made with its first page, whose controllers need the navigator.
   Navigator* navigatorPtr = nullptr;
-  const auto makeHome = [setUp] {
-    return Navigator::Route{routes::kHome, std::make_shared<HomeController>(setUp)};
+  HomeController::RouteMaker makeRoute;
+  makeRoute = [&navigatorPtr, &makeRoute](const QString& name, const QString&) {
+    if (name == routes::kQrCode)
+      return Navigator::Route{name, std::make_shared<QrCodePageController>(navigatorPtr, makeRoute)};
+    return Navigator::Route{name, nullptr};
   };
+  const auto makeHomeController = [setUp, &navigatorPtr, &makeRoute] {
+    auto home = std::make_shared<HomeController>(setUp);
+    home->setNavigator(navigatorPtr, makeRoute);
+    return home;
+  };
+  const auto makeHome = [makeHomeController] {
+    return Navigator::Route{routes::kHome, makeHomeController()};
+  };
+  const bool guideFirst = routes::firstPage(options.hostArguments) == QLatin1String("GuidePage");
   std::shared_ptr<QObject> first;
-  if (routes::firstPage(options.hostArguments) == QLatin1String("GuidePage")) {
+  if (guideFirst) {
     first = std::make_shared<GuideController>(nullptr, makeHome);
   } else {
     first = std::make_shared<HomeController>(setUp);
@@ -132,6 +173,10 @@ int main(int argc, char** argv) {
   Navigator navigator(Navigator::Route{routes::kFirst, first});
   navigatorPtr = &navigator;
   if (auto* guide = qobject_cast<GuideController*>(first.get())) guide->setNavigator(navigatorPtr);
+  if (auto* home = qobject_cast<HomeController*>(first.get()))
+    home->setNavigator(navigatorPtr, makeRoute);
+  WindowNavigation windowNavigation(navigator);
+  ConnectService::shared().setNavigation(&windowNavigation);
 
   // Files a second start hands in wait for the transfer page; a first start with "/waitfile:"
   // ("Open with Zelvo") queues its file the same way.
@@ -148,6 +193,11 @@ int main(int argc, char** argv) {
   const int code = QApplication::exec();
   // Pages go first (their controllers let go of the services), then the services.
   window.reset();
+  ConnectService::shared().stop();
+  ConnectService::shared().setNavigation(nullptr);
+  // The access point this run started gives the Wi-Fi adapter back to the user's network.
+  if (HotspotService::shared().status() == HotspotService::Status::Up)
+    finish(HotspotService::shared().destroy());
   finish(root.stop());
   return code;
 }

@@ -4,52 +4,93 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
+#include "pages/navigator.h"
+
 namespace zelvo {
 
-// The home page's controller: sets the program up when the page first shows, keeps the user's
-// name and avatar, and answers the window's close and menu events while it is the page on top.
+struct Hotspot;
+
+// The home page's controller: sets the program up when the page first shows, then offers the
+// ways to connect — the PC's hotspot (name and password), the QR code page, the search for a
+// phone's hotspot — and shows the user and files waiting to be sent.
 //
-// - The set-up itself (history, statistics, services) is the composition root's, handed in as
-//   `setUp`, so the page runs the same in tests with a set-up of their own.
-// - Update ids: "userInfoId" (name, avatar), "statusId" (the state line).
+// - The program's own set-up (history, statistics) is the composition root's, handed in as
+//   `setUp`; the page then adds the host's events, the update check, the user, the network, the
+//   hotspot and the connect service, in that order. A failed step ends the sequence.
+// - Update ids: "eyeBtnId", "hotspotTextId", "hotspotPwdId", "userInfoId", "headerId", and
+//   "statusId" for the state line of the set-up.
+// - Pages it opens are pushed on the navigator given with setNavigator().
 // - Single event thread.
 class HomeController : public QObject {
   Q_OBJECT
 
  public:
   enum class Status { Initializing, Ready, Failed };
+  // What the hotspot name row shows.
+  enum class HotspotRow { Initializing, NotSupported, Name, Failed };
 
   using SetUp = std::function<QCoro::Task<bool>()>;
+  // Makes the route of a page the home page opens ("/QRCodePage", "/ScanPcPage" with the mode).
+  using RouteMaker = std::function<Navigator::Route(const QString& name, const QString& argument)>;
+
   explicit HomeController(SetUp setUp = {}, QObject* parent = nullptr);
   ~HomeController() override;
 
+  void setNavigator(Navigator* navigator, RouteMaker makeRoute);
+
   Status status() const { return status_; }
-  // The catalogue key of the state line.
   const char* statusKey() const;
   const QString& userName() const { return userName_; }
   int avatar() const { return avatar_; }
+  bool isPasswordHidden() const { return isPasswordHidden_; }
+  bool hasPackagedFiles() const { return hasPackagedFiles_; }
+  // Not known yet: the host has not answered whether the PC can make a hotspot.
+  std::optional<bool> supportHotspot() const { return supportHotspot_; }
+  const std::optional<Hotspot>& hotspot() const;
+  HotspotRow hotspotRow() const;
+  // Eight asterisks while hidden, else the password ("" without a hotspot).
+  QString passwordText() const;
 
   void onInitState();
   void onDispose();
 
-  // The user row: the host's settings window.
+  void onTapEye();
+  void onTapRecreateHotspot();
+  // The network settings of this desktop (from the unsupported-hotspot dialog's link).
+  void onTapOpenNetworkSettings();
+  void onTapShowQrcode();
+  void onTapSearchHotspot();
   void onTapUserName();
+  void onTapGetClient();
+  void onCancelFiles();
 
  Q_SIGNALS:
   void updateRequested(const QStringList& ids);
+  // The view shows the dialog that explains why no hotspot can be made.
+  void unsupportedHotspotRequested();
 
  private:
   QCoro::Task<void> start();
   QCoro::Task<void> readUser();
+  QCoro::Task<void> askSupportHotspot();
+  void listenNative();
+  void push(const QString& name, const QString& argument = {});
 
   SetUp setUp_;
+  Navigator* navigator_ = nullptr;
+  RouteMaker makeRoute_;
   Status status_ = Status::Initializing;
   QString userName_;
   int avatar_ = 0;
+  bool isPasswordHidden_ = true;
+  bool hasPackagedFiles_ = false;
+  std::optional<bool> supportHotspot_;
   bool started_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace zelvo

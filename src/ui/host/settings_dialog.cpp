@@ -26,7 +26,8 @@ QString languageName(const QString& code) {
   const auto locale = BusinessPlugin::localeForCode(code);
   if (!locale) return code;
   const QLocale q = locale->toQLocale();
-  QString name = q.nativeLanguageName();
+  // Qt names the default English "American English"; the code means the language.
+  QString name = code == QLatin1String("en") ? QStringLiteral("English") : q.nativeLanguageName();
   if (!locale->country.isEmpty() || !locale->script.isEmpty())
     name += QStringLiteral(" (") + q.nativeTerritoryName() + QLatin1Char(')');
   if (!name.isEmpty()) name[0] = name[0].toUpper();

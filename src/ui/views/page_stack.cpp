@@ -1,5 +1,7 @@
 #include "ui/views/page_stack.h"
 
+#include "ui/views/placeholder_page.h"
+
 namespace zelvo {
 
 PageStack::PageStack(Navigator& navigator, Factory factory, QWidget* parent)
@@ -24,6 +26,8 @@ void PageStack::add(const Navigator::Route& route) {
   BasePage* page = factory_ ? factory_(route) : nullptr;
   if (!page) page = new BasePage;
   page->setObjectName(route.name);
+  if (auto* placeholder = qobject_cast<PlaceholderPage*>(page))
+    connect(placeholder, &PlaceholderPage::backRequested, this, [this] { navigator_.pop(); });
   pages_.push_back(page);
   addWidget(page);
   setCurrentWidget(page);

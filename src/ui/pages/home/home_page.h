@@ -2,16 +2,19 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QStackedWidget>
 
 #include "pages/home/home_controller.h"
 #include "ui/views/base_page.h"
 #include "ui/views/image_ex.h"
-#include "ui/views/interactive_button.h"
+#include "ui/views/link_button.h"
+#include "ui/views/picture_button.h"
 #include "ui/views/shinning_indicator.h"
 
 namespace zelvo {
 
-// The home page: the user row (opens the settings), the picture and the state line.
+// The home page: the header (waiting, or files packaged), the hotspot's name and password, the
+// links to the QR code and to the search for a phone's hotspot, the user and the mobile client.
 class HomePage : public BasePage {
   Q_OBJECT
 
@@ -21,21 +24,45 @@ class HomePage : public BasePage {
   void initState() override;
   void dispose() override;
 
-  InteractiveButton* userRow() const { return userRow_; }
-  QLabel* statusLabel() const { return status_; }
+  LinkButton* userLink() const { return user_; }
+  QLabel* hotspotValue() const { return hotspotValue_; }
+  LinkButton* unsupportedLink() const { return unsupported_; }
+  PictureButton* refreshButton() const { return refresh_; }
+  PictureButton* eyeButton() const { return eye_; }
+  QLabel* passwordLabel() const { return password_; }
+  LinkButton* qrLink() const { return qrLink_; }
+  LinkButton* searchLink() const { return searchLink_; }
+  LinkButton* cancelFilesLink() const { return cancelFiles_; }
+  bool showsPackagedHeader() const;
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
   void redraw(const QStringList& ids);
+  void retranslate();
+  QWidget* makeWaitingHeader();
+  QWidget* makePackagedHeader();
 
   QPointer<HomeController> controller_;
-  InteractiveButton* userRow_;
-  PictureView* avatar_;
-  QLabel* name_;
+  QStackedWidget* header_;
+  QLabel* waiting_;
+  QLabel* hotspotTip_;
+  QLabel* packagedTip_;
+  QLabel* packagedHotspotTip_;
+  LinkButton* cancelFiles_;
+  QLabel* hotspotLabel_;
+  QLabel* hotspotValue_;
+  LinkButton* unsupported_;
+  PictureButton* refresh_;
+  QLabel* passwordTitle_;
+  QLabel* password_;
+  PictureButton* eye_;
+  LinkButton* qrLink_;
+  LinkButton* searchLink_;
+  LinkButton* user_;
+  LinkButton* getClient_;
   QLabel* status_;
-  ShinningIndicator* shinning_;
 };
 
 }  // namespace zelvo

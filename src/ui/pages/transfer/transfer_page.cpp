@@ -1,0 +1,125 @@
+#include "ui/pages/transfer/transfer_page.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "base/logging.h"
+#include "common/log_failure.h"
+#include "pages/transfer/size_text.h"
+#include "ui/theme.h"
+
+namespace zelvo {
+
+namespace {
+
+QString entryText(const TransferFileEntry& entry) {
+  const TransferPageItem& item = entry.item;
+  const QString direction = item.transferType == TransferType::send() ? QStringLiteral("↑")
+                                                                      : QStringLiteral("↓");
+  QString state;
+  if (item.state == TransferState::transferring())
+    state = QStringLiteral("%1%  %2").arg(int(item.progress * 100)).arg(entry.speedText());
+  else if (item.state == TransferState::finished())
+    state = QStringLiteral("✓");
+  else if (item.state == TransferState::failure())
+    state = QStringLiteral("✕");
+  else if (item.state == TransferState::cancelled())
+    state = QStringLiteral("—");
+  return QStringLiteral("%1 %2   %3   %4").arg(direction, item.name, entry.sizeString, state);
+}
+
+}  // namespace
+
+TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
+    : BasePage(parent), controller_(controller) {
+  setObjectName(QStringLiteral("TransferPage"));
+  setAcceptDrops(true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(16, 12, 16, 12);
+  auto* top = new QHBoxLayout;
+  peer_ = new QLabel(this);
+  peer_->setFont(theme::titleFont());
+  peer_->setTextFormat(Qt::PlainText);
+  top->addWidget(peer_, 1);
+  files_ = new QPushButton(this);
+  top->addWidget(files_);
+  disconnect_ = new QPushButton(this);
+  disconnect_->setObjectName(QStringLiteral("disconnectButton"));
+  top->addWidget(disconnect_);
+  column->addLayout(top);
+  hint_ = new QLabel(this);
+  hint_->setStyleSheet(QStringLiteral("color: #8A8A8A;"));
+  hint_->setWordWrap(true);
+  column->addWidget(hint_);
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("transferList"));
+  list_->setFrameShape(QFrame::NoFrame);
+  list_->setTextElideMode(Qt::ElideMiddle);
+  column->addWidget(list_, 1);
+
+  if (controller_) {
+    peer_->setText(controller_->userName());
+    connect(controller_, &TransferPageController::entryAdded, this, &TransferPage::addEntry);
+    connect(files_, &QPushButton::clicked, controller_, [c = controller_] {
+      if (c) logFailure(c->onTapFiles(), lcPages(), "files:");
+    });
+    connect(disconnect_, &QPushButton::clicked, controller_, [c = controller_] {
+      if (c) logFailure(c->onTapDisconnect(), lcPages(), "disconnect:");
+    });
+  }
+  retranslate();
+}
+
+void TransferPage::initState() {
+  if (controller_) controller_->onInitState();
+}
+
+void TransferPage::dispose() {
+  if (controller_) controller_->onDispose();
+}
+
+void TransferPage::addEntry(const std::shared_ptr<TransferFileEntry>& entry) {
+  auto* row = new QListWidgetItem(entryText(*entry), list_);
+  row->setToolTip(entry->item.name);
+  std::weak_ptr<TransferFileEntry> weak = entry;
+  connect(entry.get(), &TransferFileEntry::itemUpdated, this, [this, row, weak] {
+    if (const auto e = weak.lock(); e && list_->row(row) >= 0) row->setText(entryText(*e));
+  });
+  list_->scrollToBottom();
+}
+
+void TransferPage::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+  }
+}
+
+void TransferPage::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  // Local paths, in drop order; "%20" and the like arrive decoded from the URL.
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  if (paths.isEmpty() || !controller_) return;
+  event->acceptProposedAction();
+  logFailure(controller_->send(paths), lcPages(), "dropped files:");
+}
+
+void TransferPage::changeEvent(QEvent* event) {
+  BasePage::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TransferPage::retranslate() {
+  files_->setText(qtTrId("connectedFiles"));
+  disconnect_->setText(qtTrId("settingDisconnect"));
+  hint_->setText(qtTrId("connectedDragFiles"));
+}
+
+}  // namespace zelvo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+namespace zelvo {
+
+class LinkButton;
+
+// Why this PC cannot make a hotspot, with a link to this desktop's network settings (the dialog
+// stays open when it is followed).
+class UnsupportHotspotDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  UnsupportHotspotDialog(std::function<void()> openNetworkSettings, QWidget* parent = nullptr);
+  LinkButton* networkLink() const { return link_; }
+
+ private:
+  LinkButton* link_;
+};
+
+}  // namespace zelvo

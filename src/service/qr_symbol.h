@@ -13,6 +13,9 @@ class QrSymbol {
  public:
   // Nullopt when the data does not fit version 40.
   static std::optional<QrSymbol> encode(const QByteArray& data);
+  // For a code with a logo over its centre: the same version as encode(), with the strongest
+  // error correction that still fits it, so the covered modules can be recovered.
+  static std::optional<QrSymbol> encodeUnderLogo(const QByteArray& data);
 
   int version() const { return version_; }
   // Modules per side (17 + 4 × version).
@@ -22,6 +25,9 @@ class QrSymbol {
   const std::vector<std::vector<bool>>& modules() const { return modules_; }
 
  private:
+  // libqrencode's square: one byte per module, bit 0 dark.
+  static QrSymbol fromModules(int version, int width, const unsigned char* data);
+
   int version_ = 0;
   std::vector<std::vector<bool>> modules_;
 };

@@ -12,7 +12,7 @@ QrView::QrView(QWidget* parent) : QWidget(parent) {
 void QrView::setText(const QString& text) {
   if (text == text_ && symbol_) return;
   text_ = text;
-  symbol_ = QrSymbol::encode(text.toUtf8());
+  symbol_ = QrSymbol::encodeUnderLogo(text.toUtf8());
   update();
 }
 

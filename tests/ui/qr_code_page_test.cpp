@@ -1,0 +1,88 @@
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/channel_names.h"
+#include "pages/qr_code/qr_code_page_controller.h"
+#include "service/hotspot_service.h"
+#include "service/platform_mediator.h"
+#include "support/await.h"
+#include "support/fake_host.h"
+#include "ui/views/qr_view.h"
+
+namespace zelvo {
+namespace {
+
+using channel_names::kBusiness;
+using channel_names::kShell;
+
+// What a phone's camera would read from the code on screen, logo tile included.
+QString decode(const QImage& image) {
+  const QString zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+  if (zbar.isEmpty()) return QStringLiteral("<zbarimg missing>");
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("code.png"));
+  // Scaled up as a camera close to the screen sees it.
+  if (!image.scaled(image.size() * 3).save(path)) return QStringLiteral("<not saved>");
+  QProcess process;
+  process.start(zbar, {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+  process.waitForFinished(20000);
+  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+TEST(QrViewTest, TheCodeOnScreenReadsBackAsItsText) {
+  const QStringList texts = {
+      QStringLiteral("https://zelvo.example"),
+      // A payload as long as a PC with two adapters and a hotspot makes.
+      QStringLiteral("https://zelvo.example/device/?id=E144D3C3-09FF-4B02-A671-8E5E24B827E8&na="
+                     "Alex%20Smith&ip=1:192.168.1.20:192.168.1.1#2:10.42.0.1:10.42.0.1&ma=3532&"
+                     "ex=1.0.0_win_1200_0_0&ap=EuloL-QWxleA%3D%3D&aw=JTcwJyMgNSc%3D&as=2"),
+  };
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    QrView view;
+    view.setText(text);
+    EXPECT_EQ(decode(view.render(180, true)), text);
+  }
+}
+
+class QrCodePageControllerTest : public test::FakeHostTest {
+ protected:
+  QrCodePageControllerTest() {
+    HotspotService::resetForTesting();
+    PlatformMediator::resetForTesting();
+    host.answer(kBusiness, "username", QStringLiteral("Ann"));
+    host.answer(kBusiness, "userid", QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
+    host.answer(kShell, "appVersion", QStringLiteral("1.0.0"));
+    host.answer(kShell, "osVersion", QStringLiteral("12"));
+    host.answerNull(kShell, "regReadKey");
+    host.answer(kShell, "isNotWirelessAdapter", false);
+    host.answer(kShell, "wifiHotspotState", QVariantMap{});
+  }
+  ~QrCodePageControllerTest() override {
+    HotspotService::resetForTesting();
+    PlatformMediator::resetForTesting();
+  }
+};
+
+TEST_F(QrCodePageControllerTest, TheWebAddressShowsUntilThePayloadIsReady) {
+  host.hold(kShell, "adapters", QVariantMap{});
+  QrCodePageController page(nullptr, {});
+  page.onInitState();
+  ASSERT_TRUE(test::waitUntil([&] { return host.heldCount(kShell, "adapters") == 1; }));
+  EXPECT_EQ(page.codeText(), "https://zelvo.example");
+  EXPECT_FALSE(page.payload());
+  host.release(kShell, "adapters");
+  ASSERT_TRUE(test::waitUntil([&] { return page.payload().has_value(); }));
+  EXPECT_EQ(page.codeText(), *page.payload());
+  EXPECT_TRUE(page.codeText().contains("/device/?id=")) << page.codeText().toStdString();
+  // No hotspot: none of its lines show.
+  EXPECT_FALSE(page.showsHotspotIntro());
+  EXPECT_FALSE(page.showsHotspotName());
+  EXPECT_FALSE(page.showsHotspotPassword());
+}
+
+}  // namespace
+}  // namespace zelvo

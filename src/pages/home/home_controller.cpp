@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "analytics/statistics.h"
 #include "base/logging.h"
 #include "common/log_failure.h"
 #include "l10n/app_localizations.h"
@@ -100,11 +101,12 @@ void HomeController::listenNative() {
   });
   PlatformMediator& mediator = PlatformMediator::shared();
   connect(&mediator, &PlatformMediator::nativeEvent, this,
-          [this](NativeEvent event, const QVariant&) {
+          [this](NativeEvent event, const QVariant& value) {
             if (event == NativeEvent::userNameChanged || event == NativeEvent::iconChanged)
               logFailure(readUser(), lcPages(), "user:");
             if (event == NativeEvent::languageChanged)
               logFailure(l10n::followHostLanguage(), lcPages(), "language:");
+            if (event == NativeEvent::feedback) Statistics::feedbackEvent(value);
           });
   // On the home page the window closes without a question.
   mediator.own(NativeEvent::close, this,

@@ -147,7 +147,7 @@ void PageIndicator::paintEvent(QPaintEvent*) {
 }
 
 GuidePage::GuidePage(GuideController* controller, QWidget* parent)
-    : BasePage(parent), controller_(controller), animation_(this, "offset") {
+    : ControllerPage(controller, parent), animation_(this, "offset") {
   setObjectName(QStringLiteral("GuidePage"));
   // Pages run left to right in every language; the texts on them follow the language.
   setLayoutDirection(Qt::LeftToRight);
@@ -188,14 +188,6 @@ GuidePage::GuidePage(GuideController* controller, QWidget* parent)
     connect(skip_, &InteractiveButton::tapped, controller_, &GuideController::onTapJump);
   }
   retranslate();
-}
-
-void GuidePage::initState() {
-  if (controller_) controller_->onInitState();
-}
-
-void GuidePage::dispose() {
-  if (controller_) controller_->onDispose();
 }
 
 InteractiveButton* GuidePage::startButton() const {
@@ -254,11 +246,6 @@ void GuidePage::layOut() {
 void GuidePage::resizeEvent(QResizeEvent*) {
   if (controller_) setOffset(controller_->currentIndex() * width());
   layOut();
-}
-
-void GuidePage::changeEvent(QEvent* event) {
-  BasePage::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void GuidePage::retranslate() {

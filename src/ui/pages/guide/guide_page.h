@@ -32,17 +32,13 @@ class PageIndicator : public QWidget {
 
 // The guide: three full-window pictures paged sideways (arrows or dragging), "Skip" at the top
 // right and the page dots at the bottom.
-class GuidePage : public BasePage {
+class GuidePage : public ControllerPage<GuideController> {
   Q_OBJECT
   Q_PROPERTY(int offset READ offset WRITE setOffset)
 
  public:
   explicit GuidePage(GuideController* controller, QWidget* parent = nullptr);
 
-  void initState() override;
-  void dispose() override;
-
-  GuideController* controller() const { return controller_; }
   PictureButton* leftArrow() const { return left_; }
   PictureButton* rightArrow() const { return right_; }
   InteractiveButton* skipButton() const { return skip_; }
@@ -53,8 +49,8 @@ class GuidePage : public BasePage {
   void setOffset(int offset);
 
  protected:
+  void retranslate() override;
   void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,9 +59,7 @@ class GuidePage : public BasePage {
   void rebuild();
   void layOut();
   void animateTo(int index);
-  void retranslate();
 
-  QPointer<GuideController> controller_;
   QWidget* track_;
   std::vector<GuideCell*> cells_;
   PictureButton* left_;

@@ -44,7 +44,7 @@ QWidget* pictureWithDots(const QString& picture, std::initializer_list<QPointF> 
 }  // namespace
 
 HomePage::HomePage(HomeController* controller, QWidget* parent)
-    : BasePage(parent), controller_(controller) {
+    : ControllerPage(controller, parent) {
   setObjectName(QStringLiteral("HomePage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 12, 24, 14);
@@ -198,19 +198,6 @@ QWidget* HomePage::makePackagedHeader() {
 }
 
 bool HomePage::showsPackagedHeader() const { return header_->currentIndex() == 1; }
-
-void HomePage::initState() {
-  if (controller_) controller_->onInitState();
-}
-
-void HomePage::dispose() {
-  if (controller_) controller_->onDispose();
-}
-
-void HomePage::changeEvent(QEvent* event) {
-  BasePage::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) retranslate();
-}
 
 void HomePage::retranslate() {
   waiting_->setText(qtTrId("scanPCTips_Hotspot_waiting"));

@@ -15,14 +15,11 @@ namespace zelvo {
 
 // The home page: the header (waiting, or files packaged), the hotspot's name and password, the
 // links to the QR code and to the search for a phone's hotspot, the user and the mobile client.
-class HomePage : public BasePage {
+class HomePage : public ControllerPage<HomeController> {
   Q_OBJECT
 
  public:
   explicit HomePage(HomeController* controller, QWidget* parent = nullptr);
-
-  void initState() override;
-  void dispose() override;
 
   LinkButton* userLink() const { return user_; }
   QLabel* hotspotValue() const { return hotspotValue_; }
@@ -36,15 +33,13 @@ class HomePage : public BasePage {
   bool showsPackagedHeader() const;
 
  protected:
-  void changeEvent(QEvent* event) override;
+  void retranslate() override;
 
  private:
   void redraw(const QStringList& ids);
-  void retranslate();
   QWidget* makeWaitingHeader();
   QWidget* makePackagedHeader();
 
-  QPointer<HomeController> controller_;
   QStackedWidget* header_;
   QLabel* waiting_;
   QLabel* hotspotTip_;

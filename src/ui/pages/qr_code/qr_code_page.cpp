@@ -26,7 +26,7 @@ QLabel* line(QWidget* parent) {
 }  // namespace
 
 QRCodePage::QRCodePage(QrCodePageController* controller, QWidget* parent)
-    : BasePage(parent), controller_(controller) {
+    : ControllerPage(controller, parent) {
   setObjectName(QStringLiteral("QRCodePage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 10);
@@ -141,19 +141,6 @@ QRCodePage::QRCodePage(QrCodePageController* controller, QWidget* parent)
     connect(back_, &InteractiveButton::tapped, controller_, &QrCodePageController::onTapBack);
   }
   retranslate();
-}
-
-void QRCodePage::initState() {
-  if (controller_) controller_->onInitState();
-}
-
-void QRCodePage::dispose() {
-  if (controller_) controller_->onDispose();
-}
-
-void QRCodePage::changeEvent(QEvent* event) {
-  BasePage::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void QRCodePage::retranslate() {

@@ -12,14 +12,11 @@ namespace zelvo {
 
 // The QR code page: a blue band with the title and the code, the steps on the phone and, for
 // phones that cannot scan, the PC's network and hotspot; Back at the bottom.
-class QRCodePage : public BasePage {
+class QRCodePage : public ControllerPage<QrCodePageController> {
   Q_OBJECT
 
  public:
   explicit QRCodePage(QrCodePageController* controller, QWidget* parent = nullptr);
-
-  void initState() override;
-  void dispose() override;
 
   QrView* code() const { return code_; }
   QLabel* hotspotIntro() const { return hotspotIntro_; }
@@ -29,13 +26,11 @@ class QRCodePage : public BasePage {
   InteractiveButton* backButton() const { return back_; }
 
  protected:
-  void changeEvent(QEvent* event) override;
+  void retranslate() override;
 
  private:
   void redraw();
-  void retranslate();
 
-  QPointer<QrCodePageController> controller_;
   QLabel* title_;
   QrView* code_;
   QLabel* step1_;

@@ -35,7 +35,7 @@ QString entryText(const TransferFileEntry& entry) {
 }  // namespace
 
 TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
-    : BasePage(parent), controller_(controller) {
+    : ControllerPage(controller, parent) {
   setObjectName(QStringLiteral("TransferPage"));
   setAcceptDrops(true);
   auto* column = new QVBoxLayout(this);
@@ -74,14 +74,6 @@ TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
   retranslate();
 }
 
-void TransferPage::initState() {
-  if (controller_) controller_->onInitState();
-}
-
-void TransferPage::dispose() {
-  if (controller_) controller_->onDispose();
-}
-
 void TransferPage::addEntry(const std::shared_ptr<TransferFileEntry>& entry) {
   auto* row = new QListWidgetItem(entryText(*entry), list_);
   row->setToolTip(entry->item.name);
@@ -109,11 +101,6 @@ void TransferPage::dropEvent(QDropEvent* event) {
   if (paths.isEmpty() || !controller_) return;
   event->acceptProposedAction();
   logFailure(controller_->send(paths), lcPages(), "dropped files:");
-}
-
-void TransferPage::changeEvent(QEvent* event) {
-  BasePage::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TransferPage::retranslate() {

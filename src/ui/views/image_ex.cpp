@@ -126,6 +126,11 @@ void PictureView::setCenterSlice(QMargins slice) {
   update();
 }
 
+void PictureView::setMirroredRightToLeft(bool mirrored) {
+  mirroredRightToLeft_ = mirrored;
+  update();
+}
+
 QSize PictureView::sizeHint() const {
   if (picture_ && !picture_->isNull()) return picture_->defaultSize();
   return QWidget::sizeHint();
@@ -143,6 +148,10 @@ void PictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::Antialiasing);
+  if (mirroredRightToLeft_ && layoutDirection() == Qt::RightToLeft) {
+    painter.translate(width(), 0);
+    painter.scale(-1, 1);
+  }
   const QSizeF natural = picture_->defaultSize();
   const QRectF box = rect();
   if (!slice_.isNull() && natural.isValid()) {

@@ -27,6 +27,8 @@ class PictureView : public QWidget {
   void setFit(Fit fit);
   // Stretches only the middle of the picture (margins in the picture's own pixels).
   void setCenterSlice(QMargins slice);
+  // A picture that points somewhere (an arrow) is drawn mirrored in right-to-left layouts.
+  void setMirroredRightToLeft(bool mirrored);
 
   // The resource shown (or about to be); empty for a photo shown itself.
   const QString& resourceName() const { return resourceName_; }
@@ -46,6 +48,7 @@ class PictureView : public QWidget {
   PicturePtr picture_;
   Fit fit_ = Fit::Contain;
   QMargins slice_;
+  bool mirroredRightToLeft_ = false;
   quint64 generation_ = 0;
 };
 

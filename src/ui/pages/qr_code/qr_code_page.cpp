@@ -110,6 +110,7 @@ QRCodePage::QRCodePage(QrCodePageController* controller, QWidget* parent)
   backRow->setSpacing(4);
   auto* arrow = image_ex::name(QStringLiteral("back_normal.png"), QSize(20, 20), back_);
   arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+  arrow->setMirroredRightToLeft(true);
   backRow->addWidget(arrow);
   backLabel_->setParent(back_);
   backLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);

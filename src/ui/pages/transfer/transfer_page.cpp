@@ -45,12 +45,19 @@ TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
   peer_->setFont(theme::titleFont());
   peer_->setTextFormat(Qt::PlainText);
   top->addWidget(peer_, 1);
+  column->addLayout(top);
+  // Send, look at what arrived, widen for the history, leave.
+  auto* actions = new QHBoxLayout;
   files_ = new QPushButton(this);
-  top->addWidget(files_);
+  pictures_ = new QPushButton(this);
+  received_ = new QPushButton(this);
+  history_ = new QPushButton(this);
+  for (QPushButton* b : {files_, pictures_, received_, history_}) actions->addWidget(b);
+  actions->addStretch(1);
   disconnect_ = new QPushButton(this);
   disconnect_->setObjectName(QStringLiteral("disconnectButton"));
-  top->addWidget(disconnect_);
-  column->addLayout(top);
+  actions->addWidget(disconnect_);
+  column->addLayout(actions);
   hint_ = new QLabel(this);
   hint_->setStyleSheet(QStringLiteral("color: #8A8A8A;"));
   hint_->setWordWrap(true);
@@ -66,6 +73,15 @@ TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
     connect(controller_, &TransferPageController::entryAdded, this, &TransferPage::addEntry);
     connect(files_, &QPushButton::clicked, controller_, [c = controller_] {
       if (c) logFailure(c->onTapFiles(), lcPages(), "files:");
+    });
+    connect(pictures_, &QPushButton::clicked, controller_, [c = controller_] {
+      if (c) logFailure(c->onTapPhoto(), lcPages(), "pictures:");
+    });
+    connect(received_, &QPushButton::clicked, controller_, [c = controller_] {
+      if (c) logFailure(c->onTapReceived(), lcPages(), "received files:");
+    });
+    connect(history_, &QPushButton::clicked, controller_, [c = controller_] {
+      if (c) logFailure(c->onTapHistory(), lcPages(), "history:");
     });
     connect(disconnect_, &QPushButton::clicked, controller_, [c = controller_] {
       if (c) logFailure(c->onTapDisconnect(), lcPages(), "disconnect:");
@@ -105,6 +121,9 @@ void TransferPage::dropEvent(QDropEvent* event) {
 
 void TransferPage::retranslate() {
   files_->setText(qtTrId("connectedFiles"));
+  pictures_->setText(qtTrId("connectedPictures"));
+  received_->setText(qtTrId("scanPCRev_File"));
+  history_->setText(qtTrId("connectedHistory"));
   disconnect_->setText(qtTrId("settingDisconnect"));
   hint_->setText(qtTrId("connectedDragFiles"));
 }

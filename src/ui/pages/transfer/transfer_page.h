@@ -32,6 +32,9 @@ class TransferPage : public ControllerPage<TransferPageController> {
   QLabel* peer_;
   QLabel* hint_;
   QPushButton* files_;
+  QPushButton* pictures_;
+  QPushButton* received_;
+  QPushButton* history_;
   QPushButton* disconnect_;
   QListWidget* list_;
 };

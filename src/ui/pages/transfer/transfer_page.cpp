@@ -34,6 +34,14 @@ QString entryText(const TransferFileEntry& entry) {
 
 }  // namespace
 
+QStringList droppedPaths(const QMimeData& data) {
+  QStringList paths;
+  // URLs carry escapes ("%20"); the local path is the decoded one.
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
+}
+
 TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
     : ControllerPage(controller, parent) {
   setObjectName(QStringLiteral("TransferPage"));
@@ -110,10 +118,7 @@ void TransferPage::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TransferPage::dropEvent(QDropEvent* event) {
-  QStringList paths;
-  // Local paths, in drop order; "%20" and the like arrive decoded from the URL.
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
+  const QStringList paths = droppedPaths(*event->mimeData());
   if (paths.isEmpty() || !controller_) return;
   event->acceptProposedAction();
   logFailure(controller_->send(paths), lcPages(), "dropped files:");

@@ -8,7 +8,12 @@
 #include "pages/transfer/transfer_page_controller.h"
 #include "ui/views/base_page.h"
 
+class QMimeData;
+
 namespace zelvo {
+
+// The local paths of dropped items, in drop order; items that are not local files are left out.
+QStringList droppedPaths(const QMimeData& data);
 
 // The page of a live connection: the peer, Files and Disconnect, the transfer list with each
 // file's state and progress, and files dropped on the page sent to the peer.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <qcoro/qcorotask.h>
+
 namespace zelvo::app_settings {
 
 // Values under the program's key in the host's settings store that the program's own parts
@@ -20,5 +22,12 @@ inline bool isHttpUrl(const QString& url) {
   const QString scheme = parsed.scheme().toLower();
   return scheme == QLatin1String("https") || scheme == QLatin1String("http");
 }
+
+// The maker's web address: the setting when it is an http or https URL, else the default.
+QCoro::Task<QString> webAddress();
+
+// This desktop's network settings (the host's "cplopen NCPA.cpl"), not awaited; a failure is
+// logged.
+void openNetworkSettings();
 
 }  // namespace zelvo::app_settings

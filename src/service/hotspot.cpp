@@ -7,7 +7,7 @@ namespace zelvo {
 Q_LOGGING_CATEGORY(lcHotspot, "zelvo.hotspot")
 
 std::size_t HotspotUser::hash() const {
-  // A fixed seed: the value is shown as text and compared across redraws.
+  // Starting from 0 every time: the value is shown as text and compared across redraws.
   return qHashMulti(0, adapter, name, password.has_value(), password.value_or(QString()), icon,
                     ssid);
 }

@@ -69,7 +69,7 @@ class QrCodePageControllerTest : public test::FakeHostTest {
 
 TEST_F(QrCodePageControllerTest, TheWebAddressShowsUntilThePayloadIsReady) {
   host.hold(kShell, "adapters", QVariantMap{});
-  QrCodePageController page(nullptr, {});
+  QrCodePageController page(nullptr);
   page.onInitState();
   ASSERT_TRUE(test::waitUntil([&] { return host.heldCount(kShell, "adapters") == 1; }));
   EXPECT_EQ(page.codeText(), "https://zelvo.example");

@@ -17,7 +17,6 @@
 #include "host/host.h"
 #include "host/profile.h"
 #include "host/shell_host.h"
-#include "pages/qr_code/qr_code_page_controller.h"
 #include "service/external_service.h"
 #include "service/hotspot_service.h"
 #include "l10n/app_localizations.h"
@@ -129,14 +128,9 @@ struct Client {
   Client(const QString& profile, Wifi wifi, QSize size = QSize(400, 640)) : w(profile) {
     HotspotService::resetForTesting();
     scriptWifi(w.root, wifi);
-    makeRoute = [this](const QString& name, const QString&) {
-      if (name == routes::kQrCode)
-        return Navigator::Route{name, std::make_shared<QrCodePageController>(navigator.get(), makeRoute)};
-      return Navigator::Route{name, nullptr};
-    };
     auto home = std::make_shared<HomeController>([]() -> QCoro::Task<bool> { co_return true; });
     navigator = std::make_unique<Navigator>(Navigator::Route{routes::kFirst, home});
-    home->setNavigator(navigator.get(), makeRoute);
+    home->setNavigator(navigator.get());
     this->home = home.get();
     w.window.setView(new PageStack(*navigator, &makePage));
     w.window.setContentSize(size);
@@ -148,7 +142,6 @@ struct Client {
     HotspotService::resetForTesting();
   }
   Window w;
-  HomeController::RouteMaker makeRoute;
   std::unique_ptr<Navigator> navigator;
   HomeController* home = nullptr;
 };
@@ -186,7 +179,7 @@ void shootPages(Shooter& shoot, const QString& profile) {
   {
     Client c(profile, Wifi::NoAdapter);
     shoot.save(&c.w.window, QStringLiteral("home-hotspot-not-supported"));
-    Q_EMIT c.home->unsupportedHotspotRequested();
+    c.home->onTapUnsupportHotspot();
     settle();
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->objectName() == QLatin1String("unsupportHotspotDialog") && top->isVisible()) {

@@ -19,7 +19,6 @@
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
 #include "pages/navigator.h"
-#include "pages/qr_code/qr_code_page_controller.h"
 #include "pages/transfer/transfer_page_controller.h"
 #include "pages/routes.h"
 #include "plugins/shell.h"
@@ -149,19 +148,10 @@ int main(int argc, char** argv) {
   };
   // The navigator is made with its first page, whose controllers need the navigator.
   Navigator* navigatorPtr = nullptr;
-  HomeController::RouteMaker makeRoute;
-  makeRoute = [&navigatorPtr, &makeRoute](const QString& name, const QString&) {
-    if (name == routes::kQrCode)
-      return Navigator::Route{name, std::make_shared<QrCodePageController>(navigatorPtr, makeRoute)};
-    return Navigator::Route{name, nullptr};
-  };
-  const auto makeHomeController = [setUp, &navigatorPtr, &makeRoute] {
+  const auto makeHome = [setUp, &navigatorPtr] {
     auto home = std::make_shared<HomeController>(setUp);
-    home->setNavigator(navigatorPtr, makeRoute);
-    return home;
-  };
-  const auto makeHome = [makeHomeController] {
-    return Navigator::Route{routes::kHome, makeHomeController()};
+    home->setNavigator(navigatorPtr);
+    return Navigator::Route{routes::kHome, std::move(home)};
   };
   const bool guideFirst = routes::firstPage(options.hostArguments) == QLatin1String("GuidePage");
   std::shared_ptr<QObject> first;
@@ -174,7 +164,7 @@ int main(int argc, char** argv) {
   navigatorPtr = &navigator;
   if (auto* guide = qobject_cast<GuideController*>(first.get())) guide->setNavigator(navigatorPtr);
   if (auto* home = qobject_cast<HomeController*>(first.get()))
-    home->setNavigator(navigatorPtr, makeRoute);
+    home->setNavigator(navigatorPtr);
   WindowNavigation windowNavigation(navigator);
   ConnectService::shared().setNavigation(&windowNavigation);
 

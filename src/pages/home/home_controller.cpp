@@ -6,6 +6,7 @@
 #include "base/logging.h"
 #include "common/log_failure.h"
 #include "l10n/app_localizations.h"
+#include "pages/page_routes.h"
 #include "pages/routes.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
@@ -28,9 +29,7 @@ const QString kHeader = QStringLiteral("headerId");
 const QString kStatus = QStringLiteral("statusId");
 // The maker's page of the mobile client, in the default browser.
 QCoro::Task<void> openMobileClientPage() {
-  const QVariant stored = co_await Shell::regReadKey(app_settings::kWebAddressKey);
-  QString address = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
-  if (!app_settings::isHttpUrl(address)) address = app_settings::kDefaultWebAddress;
+  QString address = co_await app_settings::webAddress();
   while (address.endsWith(QLatin1Char('/'))) address.chop(1);
   co_await Shell::execute(QStringLiteral("open"), address + QStringLiteral("/product/zelvo"));
 }
@@ -41,11 +40,6 @@ HomeController::HomeController(SetUp setUp, QObject* parent)
     : QObject(parent), setUp_(std::move(setUp)) {}
 
 HomeController::~HomeController() { onDispose(); }
-
-void HomeController::setNavigator(Navigator* navigator, RouteMaker makeRoute) {
-  navigator_ = navigator;
-  makeRoute_ = std::move(makeRoute);
-}
 
 const char* HomeController::statusKey() const {
   switch (status_) {
@@ -120,8 +114,6 @@ void HomeController::listenNative() {
 
 QCoro::Task<void> HomeController::start() {
   QPointer<HomeController> self(this);
-  co_await l10n::followHostLanguage();
-  if (!self) co_return;
   const bool ready = setUp_ ? co_await setUp_() : true;
   if (!self) co_return;
   if (!ready) {
@@ -170,8 +162,7 @@ QCoro::Task<void> HomeController::readUser() {
 }
 
 void HomeController::push(const QString& name, const QString& argument) {
-  if (!navigator_ || !makeRoute_) return;
-  navigator_->push(makeRoute_(name, argument));
+  if (navigator_) navigator_->push(makePageRoute(navigator_, name, argument));
 }
 
 void HomeController::onTapEye() {
@@ -187,10 +178,7 @@ void HomeController::onTapRecreateHotspot() {
              "hotspot:");
 }
 
-void HomeController::onTapOpenNetworkSettings() {
-  logFailure(Shell::execute(QStringLiteral("cplopen"), QStringLiteral("NCPA.cpl")), lcPages(),
-             "network settings:");
-}
+void HomeController::onTapOpenNetworkSettings() { app_settings::openNetworkSettings(); }
 
 void HomeController::onTapShowQrcode() { push(routes::kQrCode); }
 

@@ -18,8 +18,8 @@ struct Hotspot;
 // ways to connect — the PC's hotspot (name and password), the QR code page, the search for a
 // phone's hotspot — and shows the user and files waiting to be sent.
 //
-// - The program's own set-up (history, statistics) is the composition root's, handed in as
-//   `setUp`; the page then adds the host's events, the update check, the user, the network, the
+// - The program's own set-up (language, history, statistics) is the composition root's, handed
+//   in as `setUp`; the page then adds the host's events, the update check, the user, the network, the
 //   hotspot and the connect service, in that order. A failed step ends the sequence.
 // - Update ids: "eyeBtnId", "hotspotTextId", "hotspotPwdId", "userInfoId", "headerId", and
 //   "statusId" for the state line of the set-up.
@@ -34,13 +34,11 @@ class HomeController : public QObject {
   enum class HotspotRow { Initializing, NotSupported, Name, Failed };
 
   using SetUp = std::function<QCoro::Task<bool>()>;
-  // Makes the route of a page the home page opens ("/QRCodePage", "/ScanPcPage" with the mode).
-  using RouteMaker = std::function<Navigator::Route(const QString& name, const QString& argument)>;
 
   explicit HomeController(SetUp setUp = {}, QObject* parent = nullptr);
   ~HomeController() override;
 
-  void setNavigator(Navigator* navigator, RouteMaker makeRoute);
+  void setNavigator(Navigator* navigator) { navigator_ = navigator; }
 
   Status status() const { return status_; }
   const char* statusKey() const;
@@ -60,6 +58,7 @@ class HomeController : public QObject {
 
   void onTapEye();
   void onTapRecreateHotspot();
+  void onTapUnsupportHotspot() { Q_EMIT unsupportedHotspotRequested(); }
   // The network settings of this desktop (from the unsupported-hotspot dialog's link).
   void onTapOpenNetworkSettings();
   void onTapShowQrcode();
@@ -82,7 +81,6 @@ class HomeController : public QObject {
 
   SetUp setUp_;
   Navigator* navigator_ = nullptr;
-  RouteMaker makeRoute_;
   Status status_ = Status::Initializing;
   QString userName_;
   int avatar_ = 0;

@@ -4,6 +4,7 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "pages/page_routes.h"
 #include "pages/routes.h"
 #include "plugins/shell.h"
 #include "service/app_settings.h"
@@ -14,11 +15,9 @@
 
 namespace zelvo {
 
-QrCodePageController::QrCodePageController(Navigator* navigator,
-                                           HomeController::RouteMaker makeRoute, QObject* parent)
+QrCodePageController::QrCodePageController(Navigator* navigator, QObject* parent)
     : QObject(parent),
       navigator_(navigator),
-      makeRoute_(std::move(makeRoute)),
       webAddress_(app_settings::kDefaultWebAddress) {
   // Started with the page, as the home page opens it.
   logFailure(buildPayload(), lcPages(), "QR payload:");
@@ -81,15 +80,12 @@ void QrCodePageController::onTapBack() {
   if (navigator_) navigator_->pop();
 }
 
-void QrCodePageController::onTapOpenNetworkSettings() {
-  logFailure(Shell::execute(QStringLiteral("cplopen"), QStringLiteral("NCPA.cpl")), lcPages(),
-             "network settings:");
-}
+void QrCodePageController::onTapOpenNetworkSettings() { app_settings::openNetworkSettings(); }
 
 void QrCodePageController::connectPcHandle() {
-  if (!navigator_ || !makeRoute_) return;
+  if (!navigator_) return;
   Navigator* navigator = navigator_;
-  Navigator::Route scan = makeRoute_(routes::kScan, QStringLiteral("pc"));
+  Navigator::Route scan = makePageRoute(navigator, routes::kScan, QStringLiteral("pc"));
   // This controller goes with its route.
   navigator->backToHome();
   navigator->push(std::move(scan));
@@ -105,12 +101,10 @@ QCoro::Task<void> QrCodePageController::buildPayload() {
 
 QCoro::Task<void> QrCodePageController::readWebAddress() {
   QPointer<QrCodePageController> self(this);
-  const QVariant stored = co_await Shell::regReadKey(app_settings::kWebAddressKey);
-  if (!self) co_return;
-  if (stored.typeId() == QMetaType::QString && app_settings::isHttpUrl(stored.toString())) {
-    webAddress_ = stored.toString();
-    if (!payload_) Q_EMIT updateRequested({});
-  }
+  const QString address = co_await app_settings::webAddress();
+  if (!self || address == webAddress_) co_return;
+  webAddress_ = address;
+  if (!payload_) Q_EMIT updateRequested({});
 }
 
 QCoro::Task<void> QrCodePageController::askSupportHotspot() {

@@ -7,7 +7,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "pages/home/home_controller.h"
 #include "pages/navigator.h"
 
 namespace zelvo {
@@ -25,8 +24,7 @@ class QrCodePageController : public QObject {
   Q_OBJECT
 
  public:
-  QrCodePageController(Navigator* navigator, HomeController::RouteMaker makeRoute,
-                       QObject* parent = nullptr);
+  explicit QrCodePageController(Navigator* navigator, QObject* parent = nullptr);
   ~QrCodePageController() override;
 
   // The text the code shows now: the payload, or the web address while it is pending.
@@ -62,7 +60,6 @@ class QrCodePageController : public QObject {
   QCoro::Task<void> askSupportHotspot();
 
   Navigator* navigator_;
-  HomeController::RouteMaker makeRoute_;
   std::optional<QString> payload_;
   QString webAddress_;
   std::optional<bool> supportHotspot_;

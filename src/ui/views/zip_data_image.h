@@ -60,8 +60,8 @@ class ZipDataImage {
   Fallback fallback_;
 };
 
-inline size_t qHash(const ZipDataImage& image, size_t seed = 0) {
-  return qHash(image.name(), seed);
+inline size_t qHash(const ZipDataImage& image, size_t start = 0) {
+  return qHash(image.name(), start);
 }
 
 }  // namespace zelvo

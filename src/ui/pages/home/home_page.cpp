@@ -141,7 +141,7 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
       dialog->open();
     });
     connect(unsupported_, &InteractiveButton::tapped, controller_,
-            [c = controller_] { Q_EMIT c->unsupportedHotspotRequested(); });
+            &HomeController::onTapUnsupportHotspot);
     connect(refresh_, &InteractiveButton::tapped, controller_,
             &HomeController::onTapRecreateHotspot);
     connect(eye_, &InteractiveButton::tapped, controller_, &HomeController::onTapEye);

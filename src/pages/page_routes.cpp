@@ -11,4 +11,8 @@ Navigator::Route makePageRoute(Navigator* navigator, const QString& name, const 
   return Navigator::Route{name, nullptr};
 }
 
+Navigator::Route makeConnectingRoute(Navigator*, ConnectionInfo) {
+  return Navigator::Route{routes::kConnecting, nullptr};
+}
+
 }  // namespace zelvo

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "pages/connecting/connection_info.h"
 #include "pages/navigator.h"
 
 namespace zelvo {
@@ -11,5 +12,8 @@ namespace zelvo {
 // "mobile" for the scan page).
 Navigator::Route makePageRoute(Navigator* navigator, const QString& name,
                                const QString& argument = {});
+
+// The connecting page's route for a peer picked on the scan page.
+Navigator::Route makeConnectingRoute(Navigator* navigator, ConnectionInfo info);
 
 }  // namespace zelvo

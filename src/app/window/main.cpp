@@ -11,27 +11,14 @@
 #include "app/app_options.h"
 #include "app/app_root.h"
 #include "app/single_instance.h"
+#include "app/window/window_client.h"
 #include "base/logging.h"
 #include "common/log_failure.h"
 #include "host/business_host.h"
 #include "host/host.h"
 #include "l10n/app_localizations.h"
-#include "pages/guide/guide_controller.h"
-#include "pages/home/home_controller.h"
-#include "pages/navigator.h"
-#include "pages/transfer/transfer_page_controller.h"
-#include "pages/routes.h"
-#include "plugins/shell.h"
-#include "service/connect_service.h"
-#include "service/external_service.h"
-#include "service/hotspot_service.h"
-#include "service/navigation.h"
 #include "ui/host/main_window.h"
-#include "ui/host/windowed_host.h"
-#include "ui/page_factory.h"
 #include "ui/theme.h"
-#include "ui/views/page_stack.h"
-#include "ui/views/zip_data_image.h"
 
 namespace {
 
@@ -47,29 +34,6 @@ void finish(QCoro::Task<void> task) {
   }(std::move(task), done);
   if (!done) QCoreApplication::exec();
 }
-
-// Shows a new connection as the transfer page above the home page, and goes back home when the
-// page closes.
-class WindowNavigation : public Navigation {
- public:
-  explicit WindowNavigation(Navigator& navigator) : navigator_(navigator) {}
-  bool hasContext() const override { return true; }
-
-  void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
-    auto page = std::make_shared<TransferPageController>(
-        std::move(controller),
-        TransferPageController::Environment::of(&ConnectService::shared(), this));
-    // From the event loop: the controller is still reporting its end when it asks.
-    QObject::connect(
-        page.get(), &TransferPageController::closeRequested, page.get(),
-        [this] { navigator_.backToHome(); }, Qt::QueuedConnection);
-    navigator_.backToHome();
-    navigator_.push({routes::kTransfer, std::move(page)});
-  }
-
- private:
-  Navigator& navigator_;
-};
 
 }  // namespace
 
@@ -119,21 +83,12 @@ int main(int argc, char** argv) {
   // The host's language, or the system's, before anything is drawn.
   logFailure(l10n::followHostLanguage(), lcPages(), "language:");
 
-  auto window = std::make_unique<MainWindow>();
-  {
-    const OneShot<PicturePtr> icon = ZipDataImage(QStringLiteral("basic/about/AboutIcon.png")).load();
-    icon.onCompleted([icon, &app] {
-      if (icon.value() && !(*icon.value())->isNull())
-        app.setWindowIcon(QIcon(QPixmap::fromImage((*icon.value())->render(QSize(128, 128)))));
-    });
-  }
-  WindowedHost windowedHost(root.host(), *window);
-  windowedHost.install();
+  WindowClient client(root, options.hostArguments);
 
   QObject::connect(&instance, &SingleInstance::argumentsReceived, &app,
-                   [&windowedHost, &root](const QStringList& args) {
+                   [&client, &root](const QStringList& args) {
                      qCInfo(lcPages) << "second start with" << args.size() << "arguments";
-                     MainWindow& w = windowedHost.window();
+                     MainWindow& w = client.window();
                      if (w.isMinimized()) w.showNormal();
                      w.raise();
                      w.activateWindow();
@@ -141,53 +96,11 @@ int main(int argc, char** argv) {
                                 "second start:");
                    });
 
-  const HomeController::SetUp setUp = [&root]() -> QCoro::Task<bool> {
-    const std::optional<QString> problem = co_await root.start(true);
-    if (problem) qCWarning(lcPages) << "set-up failed:" << *problem;
-    co_return !problem;
-  };
-  // The navigator is made with its first page, whose controllers need the navigator.
-  Navigator* navigatorPtr = nullptr;
-  const auto makeHome = [setUp, &navigatorPtr] {
-    auto home = std::make_shared<HomeController>(setUp);
-    home->setNavigator(navigatorPtr);
-    return Navigator::Route{routes::kHome, std::move(home)};
-  };
-  const bool guideFirst = routes::firstPage(options.hostArguments) == QLatin1String("GuidePage");
-  std::shared_ptr<QObject> first;
-  if (guideFirst) {
-    first = std::make_shared<GuideController>(nullptr, makeHome);
-  } else {
-    first = std::make_shared<HomeController>(setUp);
-  }
-  Navigator navigator(Navigator::Route{routes::kFirst, first});
-  navigatorPtr = &navigator;
-  if (auto* guide = qobject_cast<GuideController*>(first.get())) guide->setNavigator(navigatorPtr);
-  if (auto* home = qobject_cast<HomeController*>(first.get()))
-    home->setNavigator(navigatorPtr);
-  WindowNavigation windowNavigation(navigator);
-  ConnectService::shared().setNavigation(&windowNavigation);
-
-  // Files a second start hands in wait for the transfer page; a first start with "/waitfile:"
-  // ("Open with Zelvo") queues its file the same way.
-  ExternalService::shared().registerHost();
-  if (!options.hostArguments.isEmpty() &&
-      options.hostArguments.first().startsWith(QLatin1String("/waitfile:")))
-    ExternalService::shared().alreadyRunning(options.hostArguments);
-
-  auto* stack = new PageStack(navigator, &makePage);
-  window->setView(stack);
   // Before the first frame.
-  Shell::showWindow();
+  client.show();
 
   const int code = QApplication::exec();
-  // Pages go first (their controllers let go of the services), then the services.
-  window.reset();
-  ConnectService::shared().stop();
-  ConnectService::shared().setNavigation(nullptr);
-  // The access point this run started gives the Wi-Fi adapter back to the user's network.
-  if (HotspotService::shared().status() == HotspotService::Status::Up)
-    finish(HotspotService::shared().destroy());
+  finish(client.shutDown());
   finish(root.stop());
   return code;
 }

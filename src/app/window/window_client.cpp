@@ -1,0 +1,125 @@
+#include "app/window/window_client.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "app/app_root.h"
+#include "base/logging.h"
+#include "host/host.h"
+#include "pages/guide/guide_controller.h"
+#include "pages/home/home_controller.h"
+#include "pages/navigator.h"
+#include "pages/routes.h"
+#include "pages/transfer/transfer_page_controller.h"
+#include "plugins/shell.h"
+#include "service/connect_service.h"
+#include "service/external_service.h"
+#include "service/hotspot_service.h"
+#include "service/navigation.h"
+#include "ui/host/main_window.h"
+#include "ui/host/windowed_host.h"
+#include "ui/page_factory.h"
+#include "ui/views/page_stack.h"
+#include "ui/views/zip_data_image.h"
+
+namespace zelvo {
+
+// Shows a new connection as the transfer page above the home page, and goes back home when the
+// page closes.
+class WindowClient::Navigation : public zelvo::Navigation {
+ public:
+  explicit Navigation(Navigator& navigator) : navigator_(navigator) {}
+  bool hasContext() const override { return true; }
+
+  void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
+    auto page = std::make_shared<TransferPageController>(
+        std::move(controller),
+        TransferPageController::Environment::of(&ConnectService::shared(), this));
+    // From the event loop: the controller is still reporting its end when it asks.
+    QObject::connect(
+        page.get(), &TransferPageController::closeRequested, page.get(),
+        [this] { navigator_.backToHome(); }, Qt::QueuedConnection);
+    navigator_.backToHome();
+    navigator_.push({routes::kTransfer, std::move(page)});
+  }
+
+ private:
+  Navigator& navigator_;
+};
+
+WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments)
+    : root_(root), window_(std::make_unique<MainWindow>()) {
+  {
+    const OneShot<PicturePtr> icon =
+        ZipDataImage(QStringLiteral("basic/about/AboutIcon.png")).load();
+    icon.onCompleted([icon] {
+      if (icon.value() && !(*icon.value())->isNull())
+        QApplication::setWindowIcon(
+            QIcon(QPixmap::fromImage((*icon.value())->render(QSize(128, 128)))));
+    });
+  }
+  host_ = std::make_unique<WindowedHost>(root.host(), *window_);
+  host_->install();
+
+  const HomeController::SetUp setUp = [&root]() -> QCoro::Task<bool> {
+    const std::optional<QString> problem = co_await root.start(true);
+    if (problem) qCWarning(lcPages) << "set-up failed:" << *problem;
+    co_return !problem;
+  };
+  // The navigator is made with its first page, whose controllers need the navigator.
+  const auto makeHome = [this, setUp] {
+    auto home = std::make_shared<HomeController>(setUp);
+    home->setNavigator(navigator_.get());
+    return Navigator::Route{routes::kHome, std::move(home)};
+  };
+  std::shared_ptr<QObject> first;
+  if (routes::firstPage(hostArguments) == QLatin1String("GuidePage"))
+    first = std::make_shared<GuideController>(nullptr, makeHome);
+  else
+    first = std::make_shared<HomeController>(setUp);
+  navigator_ = std::make_unique<Navigator>(Navigator::Route{routes::kFirst, first});
+  if (auto* guide = qobject_cast<GuideController*>(first.get()))
+    guide->setNavigator(navigator_.get());
+  if (auto* home = qobject_cast<HomeController*>(first.get()))
+    home->setNavigator(navigator_.get());
+  navigation_ = std::make_unique<Navigation>(*navigator_);
+  ConnectService::shared().setNavigation(navigation_.get());
+
+  // Files a second start hands in wait for the transfer page; a first start with "/waitfile:"
+  // ("Open with Zelvo") queues its file the same way.
+  ExternalService::shared().registerHost();
+  if (!hostArguments.isEmpty() && hostArguments.first().startsWith(QLatin1String("/waitfile:")))
+    ExternalService::shared().alreadyRunning(hostArguments);
+
+  window_->setView(new PageStack(*navigator_, &makePage));
+}
+
+WindowClient::~WindowClient() {
+  if (!shutDown_) closePages();
+}
+
+void WindowClient::closePages() {
+  // The pages are deleted now, not later: their controllers let go of the services first.
+  window_->setView(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ConnectService::shared().stop();
+  ConnectService::shared().setNavigation(nullptr);
+}
+
+MainWindow& WindowClient::window() const { return *window_; }
+Navigator& WindowClient::navigator() const { return *navigator_; }
+WindowedHost& WindowClient::host() const { return *host_; }
+
+void WindowClient::show() { Shell::showWindow(); }
+
+QCoro::Task<void> WindowClient::shutDown() {
+  if (shutDown_) co_return;
+  shutDown_ = true;
+  closePages();
+  // The access point this run started gives the Wi-Fi adapter back to the user's network.
+  if (HotspotService::shared().status() == HotspotService::Status::Up)
+    co_await HotspotService::shared().destroy();
+}
+
+}  // namespace zelvo

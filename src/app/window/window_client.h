@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+namespace zelvo {
+
+class AppRoot;
+class MainWindow;
+class Navigator;
+class WindowedHost;
+
+// The windowed client put together on a composition root: the window and its host, the
+// navigator with the first page (the guide after an installation, else the home page), the
+// pages' views, and the navigation that shows every new connection as a transfer page above the
+// home page. The home page's set-up starts `root` and the connect service.
+//
+// - Made after the catalogue is installed; shown by show().
+// - Goes before `root` is stopped: the pages let go of the services first, then the connect
+//   service and the hotspot this run started are stopped (shutDown()).
+// - Single event thread.
+class WindowClient {
+ public:
+  WindowClient(AppRoot& root, const QStringList& hostArguments);
+  ~WindowClient();
+  WindowClient(const WindowClient&) = delete;
+  WindowClient& operator=(const WindowClient&) = delete;
+
+  MainWindow& window() const;
+  Navigator& navigator() const;
+  WindowedHost& host() const;
+
+  // Asks the host to show the window, as the program does before its first frame.
+  void show();
+  // The pages go, then the connect service; the access point this run started is stopped.
+  QCoro::Task<void> shutDown();
+
+ private:
+  class Navigation;
+  void closePages();
+
+  AppRoot& root_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<WindowedHost> host_;
+  std::unique_ptr<Navigator> navigator_;
+  std::unique_ptr<Navigation> navigation_;
+  bool shutDown_ = false;
+};
+
+}  // namespace zelvo

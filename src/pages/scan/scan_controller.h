@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "base/one_shot.h"
+#include "base/task_runner.h"
+#include "pages/connecting/connection_info.h"
+#include "pages/navigator.h"
+#include "pages/scan/founded_user.h"
+
+namespace zelvo {
+
+struct DiscoverUserInfo;
+
+// The scan page's controller: finds peers the PC can join — peers announced by LAN discovery
+// and phones' hotspots seen by the PC's Wi-Fi adapters — and opens the connecting page for the
+// one the user taps.
+//
+// - The Wi-Fi scan repeats on a one-lane runner, `scanPause` after the end of each scan, from
+//   onInitState() until onDispose().
+// - This PC's own announcements are never listed; a peer or network is listed once (filterId).
+// - When the PC's own hotspot is made, the list is emptied: the networks seen before are gone
+//   from the adapter that now carries it.
+// - Update ids: "usersViewId" (the radar), "descriptionId" (the texts), "moreListId" (the more
+//   dialog's list). moreListRequested asks the view to open the more dialog.
+// - Pages it opens are pushed on the navigator; without one, tapping a peer does nothing.
+// - Single event thread; coroutines check after each wait that the controller still exists.
+class ScanController : public QObject {
+  Q_OBJECT
+
+ public:
+  static inline const QString kUsersViewId = QStringLiteral("usersViewId");
+  static inline const QString kDescriptionId = QStringLiteral("descriptionId");
+  static inline const QString kMoreListId = QStringLiteral("moreListId");
+  static constexpr std::chrono::milliseconds kScanPause{5000};
+  // Makes the connecting page's route; unset: makeConnectingRoute.
+  using ConnectingRoute = std::function<Navigator::Route(Navigator*, ConnectionInfo)>;
+
+  ScanController(Navigator* navigator, ScanType scanType,
+                 std::chrono::milliseconds scanPause = kScanPause,
+                 ConnectingRoute connectingRoute = {}, QObject* parent = nullptr);
+  ~ScanController() override;
+
+  ScanType scanType() const { return scanType_; }
+  // In order of finding.
+  const std::vector<FoundedUser>& users() const { return users_; }
+  bool isScanning() const { return isScanning_; }
+  // What the radar shows now.
+  std::vector<FoundedUserModel> radarModels() const { return radar::models(users_); }
+
+  void onInitState();
+  void onDispose();
+
+  // The host's connect-to-PC while the page shows: a mobile search becomes a PC search.
+  void connectPcHandle(const QVariant& value = {});
+  // Back to the home page.
+  void onTapBack();
+  // Queues one scan task.
+  void startHotspot();
+  // One Wi-Fi scan: the hotspots of every adapter that are not listed yet.
+  QCoro::Task<std::vector<FoundedUser>> getUsers();
+  void onBrowse(const DiscoverUserInfo& info);
+  // A peer opens the connecting page; the more position opens the more dialog.
+  void onTapUser(const FoundedUserModel& model);
+  // To the connecting page for `user`. A hotspot without a password asks for one first; a
+  // cancelled or empty answer changes nothing.
+  QCoro::Task<void> pushConnectPage(FoundedUser user);
+
+ Q_SIGNALS:
+  void updateRequested(const QStringList& ids);
+  void moreListRequested();
+
+ private:
+  QCoro::Task<void> scan();
+  QCoro::Task<void> browse(DiscoverUserInfo info);
+  void append(std::vector<FoundedUser> found);
+  bool lists(const QString& filterId) const;
+  void removeDiscoveryListener();
+
+  Navigator* navigator_;
+  ScanType scanType_;
+  std::chrono::milliseconds scanPause_;
+  ConnectingRoute connectingRoute_;
+  std::vector<FoundedUser> users_;
+  bool isScanning_ = true;
+  bool started_ = false;
+  bool disposed_ = false;
+  TaskRunner scanRunner_{1};
+  // Completed by onDispose(): cuts the pause between scans short.
+  OneShot<void> stopped_;
+  QMetaObject::Connection hotspotSubscription_;
+  QMetaObject::Connection discoveryListener_;
+};
+
+}  // namespace zelvo

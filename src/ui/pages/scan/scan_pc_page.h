@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "pages/scan/scan_controller.h"
+#include "ui/pages/scan/founded_user_view.h"
+#include "ui/pages/scan/radar_view.h"
+#include "ui/pages/scan/send_more_list_view.h"
+#include "ui/views/base_page.h"
+#include "ui/views/interactive_button.h"
+
+namespace zelvo {
+
+// The scan page: on blue, the turning radar with the peers found around it, the description of
+// the mode (searching a phone's hotspot, or another PC) and Back. A peer shows its whole name in
+// a tip while the pointer is over it; the more position opens the list of every peer.
+class ScanPcPage : public ControllerPage<ScanController> {
+  Q_OBJECT
+
+ public:
+  explicit ScanPcPage(ScanController* controller, QWidget* parent = nullptr);
+
+  RadarView* radar() const { return radar_; }
+  QWidget* radarArea() const { return radarArea_; }
+  const std::vector<FoundedUserView*>& userViews() const { return userViews_; }
+  ScanTipView* tip() const { return tip_; }
+  InteractiveButton* backButton() const { return back_; }
+  QLabel* titleLabel() const { return title_; }
+  QLabel* noteLabel() const { return note_; }
+  // The more dialog while it is open.
+  SendMoreListView* moreDialog() const { return moreDialog_; }
+  void openMoreDialog();
+
+ protected:
+  void retranslate() override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void redraw(const QStringList& ids);
+  void rebuildUsers();
+  void placeUsers();
+  void updateDescription();
+
+  QWidget* radarArea_;
+  RadarView* radar_;
+  std::vector<FoundedUserView*> userViews_;
+  ScanTipView* tip_;
+  QVBoxLayout* descriptionLines_;
+  QLabel* title_;
+  QLabel* step1_;
+  QLabel* step2_;
+  QLabel* note_;
+  InteractiveButton* back_;
+  QLabel* backLabel_;
+  QPointer<SendMoreListView> moreDialog_;
+};
+
+}  // namespace zelvo

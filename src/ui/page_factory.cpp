@@ -4,6 +4,7 @@
 #include "pages/home/home_controller.h"
 #include "pages/qr_code/qr_code_page_controller.h"
 #include "pages/transfer/transfer_page_controller.h"
+#include "ui/pages/connecting/connecting_pc_page.h"
 #include "ui/pages/guide/guide_page.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/qr_code/qr_code_page.h"
@@ -17,6 +18,7 @@ BasePage* makePage(const Navigator::Route& route) {
   if (auto* guide = qobject_cast<GuideController*>(controller)) return new GuidePage(guide);
   if (auto* home = qobject_cast<HomeController*>(controller)) return new HomePage(home);
   if (auto* qr = qobject_cast<QrCodePageController*>(controller)) return new QRCodePage(qr);
+  if (auto* c = qobject_cast<ConnectingController*>(controller)) return new ConnectingPcPage(c);
   if (auto* transfer = qobject_cast<TransferPageController*>(controller))
     return new TransferPage(transfer);
   return new PlaceholderPage(route.name);

@@ -1,5 +1,6 @@
 #include "pages/page_routes.h"
 
+#include "pages/connecting/connecting_controller.h"
 #include "pages/qr_code/qr_code_page_controller.h"
 #include "pages/routes.h"
 #include "pages/scan/scan_controller.h"
@@ -15,8 +16,10 @@ Navigator::Route makePageRoute(Navigator* navigator, const QString& name, const 
   return Navigator::Route{name, nullptr};
 }
 
-Navigator::Route makeConnectingRoute(Navigator*, ConnectionInfo) {
-  return Navigator::Route{routes::kConnecting, nullptr};
+Navigator::Route makeConnectingRoute(Navigator* navigator, ConnectionInfo info) {
+  return Navigator::Route{routes::kConnecting, std::make_shared<ConnectingController>(
+                                                   navigator, std::move(info),
+                                                   ConnectingController::Environment::standard())};
 }
 
 }  // namespace zelvo

@@ -47,6 +47,7 @@ class ConnectService {
   // The front end; without one (or without its context) peers are let in unasked and nothing
   // is shown.
   void setNavigation(Navigation* navigation) { navigation_ = navigation; }
+  Navigation* navigation() const { return navigation_; }
 
   // The userConfirm of every incoming connection.
   QCoro::Task<bool> showTrustAlertIfNeeded(ADUser peer);

@@ -224,6 +224,28 @@ TEST_F(TransferPageControllerTest, ProgressAndEndEventsUpdateTheEntryAndReceived
   EXPECT_EQ(published, 3);
 }
 
+TEST_F(TransferPageControllerTest, EventsFindTheEntryOfTheirOwnSession) {
+  // The same record id in two sessions (a phone that sends a file again).
+  const auto first = announce(TransferType::receive(), 2);
+  add(first, "r1");
+  add(first, "r2");
+  const auto second = announce(TransferType::receive(), 1);
+  auto again = add(second, "r1");
+  again->state = TransferState::transferring();
+  page->dataSource->transferProgressChanged(second, again, 5, 10);
+
+  std::vector<std::shared_ptr<TransferFileEntry>> r1;
+  for (const auto& model : page->models()) {
+    auto file = std::dynamic_pointer_cast<TransferFileEntry>(model);
+    if (file && file->item.id == "r1") r1.push_back(file);
+  }
+  ASSERT_EQ(r1.size(), 2u);
+  EXPECT_EQ(r1[0]->item.progress, 0);
+  EXPECT_EQ(r1[1]->item.progress, 0.5);
+  EXPECT_EQ(page->dataSource->getModel(first->sid, *again), r1[0]);
+  EXPECT_EQ(page->dataSource->getModel("S-unknown", *again), nullptr);
+}
+
 TEST_F(TransferPageControllerTest, RecordsReportToTheDataSourceAndEndsAreCountedWithoutAnEntry) {
   QTemporaryDir dir;
   const auto records = runAwait(page->makeRecords({touch(dir.path() + "/f.txt")}));

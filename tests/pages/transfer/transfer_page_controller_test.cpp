@@ -33,6 +33,7 @@ class StubController : public SocketTransferController {
     target.id = "P-1";
     target.name = "Ann";
     target.deviceModel = "Pixel";
+    target.userIcon = 4;
   }
   using SocketTransferController::notifyState;
   void listen(std::weak_ptr<TransferSessionListener> dataSource) override { listened = dataSource; }
@@ -174,6 +175,12 @@ TEST_F(TransferPageControllerTest, ListensWithItsDataSourceAndShowsThePeer) {
   EXPECT_EQ(stub->listened.lock(), page->dataSource);
   EXPECT_EQ(page->userName(), "Ann");
   EXPECT_EQ(page->deviceModel(), "Pixel");
+  EXPECT_EQ(page->userIcon(), 4);
+  // Too large for an avatar number: none, not its low bits.
+  stub->target.userIcon = (std::int64_t(1) << 32) + 4;
+  EXPECT_EQ(page->userIcon(), 0);
+  stub->target.id.clear();
+  EXPECT_EQ(page->userIcon(), 0);
 }
 
 TEST_F(TransferPageControllerTest, AFilledSessionRebuildsAndScrollsOnceAndWidensTheWindow) {

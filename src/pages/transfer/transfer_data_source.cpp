@@ -18,10 +18,7 @@ std::shared_ptr<TransferFileEntry> TransferDataSource::getModel(
     const QString& sessionId, const TransferRecord& record) const {
   const auto session = sessions.constFind(sessionId);
   if (session == sessions.constEnd()) return nullptr;
-  for (const auto& entry : session->entries) {
-    if (entry->item.id == record.id) return entry;
-  }
-  return nullptr;
+  return session->entryById.value(record.id);
 }
 
 bool TransferDataSource::removeModel(const TransferFileEntry& model) {
@@ -44,7 +41,9 @@ bool TransferDataSource::removeModel(const TransferFileEntry& model) {
 }
 
 void TransferDataSource::transferSession(const Session& session) {
-  sessions.insert(session->sid, TransferPageSession{session->count, {}});
+  TransferPageSession known;
+  known.expectedCount = session->count;
+  sessions.insert(session->sid, known);
   const auto current = peer ? peer() : std::nullopt;
   models.push_back(
       std::make_shared<TransferSessionHeader>(session->type, current ? current->name : QString()));
@@ -55,7 +54,7 @@ void TransferDataSource::transferRecord(const Session& session, const Record& re
   auto entry = std::make_shared<TransferFileEntry>(TransferPageItem::from(session->type, *record));
   models.push_back(entry);
   auto known = sessions.find(session->sid);
-  if (known != sessions.end()) known->entries.push_back(entry);
+  if (known != sessions.end()) known->append(entry, record->id);
   records.insert(record->id, record);
   if (onRecordAdded) onRecordAdded(entry);
   // Looked up again: the callback may have changed the sessions.

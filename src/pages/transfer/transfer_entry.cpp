@@ -59,4 +59,40 @@ void TransferFileEntry::onHover(bool hovered) {
 
 QString TransferFileEntry::speedText() const { return zelvo::speedText(item.speed); }
 
+namespace {
+TransferEntryPicture pictureOfPath(const QString& path) {
+  const FileFormatType format = FileFormat::parse(path).type();
+  if (format == FileFormatType::photo) return {TransferEntryPicture::Kind::photo, format, path};
+  return {TransferEntryPicture::Kind::formatIcon, format, {}};
+}
+}  // namespace
+
+TransferEntryPicture TransferFileEntry::picture() const {
+  if (item.isCollection)
+    return {TransferEntryPicture::Kind::folder, FileFormatType::unsupported, {}};
+  const bool hasPath = item.path && !item.path->isEmpty();
+  if (hasPath) return pictureOfPath(*item.path);
+  if (item.transferType == TransferType::send()) return {};
+  return {TransferEntryPicture::Kind::formatIcon, item.formatType, {}};
+}
+
+TransferFileEntry::Mark TransferFileEntry::stateMark() const {
+  if (item.state == TransferState::finished()) return Mark::finished;
+  if (item.state == TransferState::failure() || item.state == TransferState::cancelled())
+    return Mark::failed;
+  return Mark::none;
+}
+
+bool TransferFileEntry::showsProgress() const {
+  return item.state == TransferState::transferring();
+}
+
+TransferFileEntry::Action TransferFileEntry::action() const {
+  if (!isHovered) return Action::none;
+  if (item.state == TransferState::waiting() || item.state == TransferState::transferring())
+    return Action::cancel;
+  if (item.state == TransferState::finished()) return Action::more;
+  return Action::none;
+}
+
 }  // namespace zelvo

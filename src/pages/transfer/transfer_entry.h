@@ -38,6 +38,17 @@ struct TransferPageItem {
   void setFinishedBytes(qint64 bytes, qint64 nowMs);
 };
 
+// What an entry's picture shows.
+struct TransferEntryPicture {
+  enum class Kind { none, folder, formatIcon, photo };
+  Kind kind = Kind::none;
+  // formatIcon: the format whose icon shows (also a photo's, should its thumbnail not decode).
+  FileFormatType format = FileFormatType::unsupported;
+  QString path;  // photo: the file to show
+
+  friend bool operator==(const TransferEntryPicture&, const TransferEntryPicture&) = default;
+};
+
 // An entry of the transfer list.
 class TransferEntry {
  public:
@@ -89,6 +100,19 @@ class TransferFileEntry : public QObject, public TransferEntry {
   void update() { Q_EMIT itemUpdated(item); }
   void onHover(bool hovered);
   QString speedText() const;
+
+  // The folder picture for a folder; a sent file's source or a received file once saved as
+  // itself (a photo) or its format's icon; before that, the announced name's icon.
+  TransferEntryPicture picture() const;
+
+  enum class Mark { none, finished, failed };
+  Mark stateMark() const;
+  // Speed and progress bar show only while the bytes move.
+  bool showsProgress() const;
+  // What the pointer over the entry offers: stop a transfer not yet ended, or the menu of a
+  // finished one. A failed or cancelled entry offers nothing.
+  enum class Action { none, cancel, more };
+  Action action() const;
 
  Q_SIGNALS:
   void itemUpdated(const zelvo::TransferPageItem& item);

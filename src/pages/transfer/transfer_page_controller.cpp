@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStandardPaths>
+#include <climits>
 #include <cmath>
 #include <exception>
 
@@ -122,6 +123,13 @@ QString TransferPageController::userName() const {
 QString TransferPageController::deviceModel() const {
   const auto current = peer();
   return current ? current->deviceModel : QString();
+}
+
+int TransferPageController::userIcon() const {
+  const auto current = peer();
+  // A number beyond int is no avatar at all, not one of its low bits.
+  if (!current || current->userIcon < INT_MIN || current->userIcon > INT_MAX) return 0;
+  return int(current->userIcon);
 }
 
 void TransferPageController::onStateChanged(ADConnectionState state) {

@@ -67,6 +67,8 @@ class TransferPageController : public QObject {
   // The peer's name and model, or "" without a peer.
   QString userName() const;
   QString deviceModel() const;
+  // The peer's avatar number; 0 without a peer.
+  int userIcon() const;
   const std::vector<std::shared_ptr<TransferEntry>>& models() const { return dataSource->models; }
 
   void onInitState();

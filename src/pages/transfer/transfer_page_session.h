@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,14 @@ class TransferFileEntry;
 struct TransferPageSession {
   int expectedCount = 0;
   std::vector<std::shared_ptr<TransferFileEntry>> entries;
+  // The first entry of each record id: every progress report looks its entry up, and a session
+  // of thousands of files must not be searched through for each.
+  QHash<QString, std::shared_ptr<TransferFileEntry>> entryById;
+
+  void append(const std::shared_ptr<TransferFileEntry>& entry, const QString& id) {
+    entries.push_back(entry);
+    if (!entryById.contains(id)) entryById.insert(id, entry);
+  }
 };
 
 }  // namespace zelvo

@@ -63,6 +63,15 @@ PictureView* path(const QString& path, QSize size, QWidget* parent) {
 
 void precache(const QString& name) { ZipDataImage(resourceName(name)).load(); }
 
+QImage decodePhoto(const QString& path, int width) {
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  const QSize full = reader.size();
+  if (full.isValid() && full.width() > 0)
+    reader.setScaledSize(QSize(width, qMax(1, int(qint64(full.height()) * width / full.width()))));
+  return reader.read();
+}
+
 }  // namespace image_ex
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
@@ -104,16 +113,7 @@ void PictureView::setLocalFile(const QString& path) {
     }
     show(Picture::fromImage(image));
   });
-  watcher->setFuture(QtConcurrent::run([path] {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid() && full.width() > 0) {
-      // Width 100, enlarging allowed.
-      reader.setScaledSize(QSize(100, qMax(1, full.height() * 100 / full.width())));
-    }
-    return reader.read();
-  }));
+  watcher->setFuture(QtConcurrent::run([path] { return image_ex::decodePhoto(path); }));
 }
 
 void PictureView::setFit(Fit fit) {

@@ -70,6 +70,10 @@ PictureView* path(const QString& path, QSize size, QWidget* parent = nullptr);
 // Starts loading a page picture ahead of use.
 void precache(const QString& name);
 
+// A photo decoded at `width` pixels wide (enlarging allowed), turned as its camera says; a null
+// image when it does not decode. Blocking: run it off the event thread.
+QImage decodePhoto(const QString& path, int width = 100);
+
 }  // namespace image_ex
 
 }  // namespace zelvo

@@ -87,5 +87,71 @@ TEST(FileViewModelTest, HoverPublishesOnlyWhenItChanges) {
   EXPECT_EQ(published, 2);
 }
 
+TEST(FileViewModelTest, PictureFollowsDirectionPathAndKind) {
+  using Kind = TransferEntryPicture::Kind;
+  struct Case {
+    const char* name;
+    TransferType type;
+    QString itemName;
+    std::optional<QString> path;
+    bool folder;
+    TransferEntryPicture expected;
+  };
+  const Case cases[] = {
+      {"folder, whatever its path", TransferType::receive(), "Album", QString("/r/Album"), true,
+       {Kind::folder, FileFormatType::unsupported, {}}},
+      {"sent photo: its thumbnail", TransferType::send(), "a.jpg", QString("/s/a.jpg"), false,
+       {Kind::photo, FileFormatType::photo, "/s/a.jpg"}},
+      {"sent document: its icon", TransferType::send(), "b.pdf", QString("/s/b.pdf"), false,
+       {Kind::formatIcon, FileFormatType::pdf, {}}},
+      {"sent without a path: nothing", TransferType::send(), "c.pdf", std::nullopt, false, {}},
+      {"received, not saved yet: the announced kind", TransferType::receive(), "d.jpg",
+       std::nullopt, false, {Kind::formatIcon, FileFormatType::photo, {}}},
+      {"received and saved: the saved file", TransferType::receive(), "d.jpg",
+       QString("/r/d.jpg"), false, {Kind::photo, FileFormatType::photo, "/r/d.jpg"}},
+      {"received, saved under another kind", TransferType::receive(), "e.jpg",
+       QString("/r/e.zip"), false, {Kind::formatIcon, FileFormatType::zip, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TransferPageItem item;
+    item.transferType = c.type;
+    item.name = c.itemName;
+    item.formatType = FileFormat::parse(c.itemName).type();
+    item.path = c.path;
+    item.isCollection = c.folder;
+    EXPECT_EQ(TransferFileEntry(item).picture(), c.expected);
+  }
+}
+
+TEST(FileViewModelTest, MarkProgressAndHoverActionFollowTheState) {
+  using Action = TransferFileEntry::Action;
+  using Mark = TransferFileEntry::Mark;
+  struct Case {
+    TransferState state;
+    Mark mark;
+    bool progress;
+    Action hovered;
+  };
+  const Case cases[] = {
+      {TransferState::waiting(), Mark::none, false, Action::cancel},
+      {TransferState::transferring(), Mark::none, true, Action::cancel},
+      {TransferState::finished(), Mark::finished, false, Action::more},
+      {TransferState::failure(), Mark::failed, false, Action::none},
+      {TransferState::cancelled(), Mark::failed, false, Action::none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state.text().toStdString());
+    TransferPageItem item;
+    item.state = c.state;
+    TransferFileEntry entry(item);
+    EXPECT_EQ(entry.stateMark(), c.mark);
+    EXPECT_EQ(entry.showsProgress(), c.progress);
+    EXPECT_EQ(entry.action(), Action::none) << "nothing without the pointer";
+    entry.onHover(true);
+    EXPECT_EQ(entry.action(), c.hovered);
+  }
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -33,6 +33,7 @@ class StubController : public SocketTransferController {
     target.id = "P-1";
     target.name = "Ann";
     target.deviceModel = "Pixel";
+    target.userIcon = 4;
   }
   using SocketTransferController::notifyState;
   void listen(std::weak_ptr<TransferSessionListener> dataSource) override { listened = dataSource; }
@@ -174,6 +175,12 @@ TEST_F(TransferPageControllerTest, ListensWithItsDataSourceAndShowsThePeer) {
   EXPECT_EQ(stub->listened.lock(), page->dataSource);
   EXPECT_EQ(page->userName(), "Ann");
   EXPECT_EQ(page->deviceModel(), "Pixel");
+  EXPECT_EQ(page->userIcon(), 4);
+  // Too large for an avatar number: none, not its low bits.
+  stub->target.userIcon = (std::int64_t(1) << 32) + 4;
+  EXPECT_EQ(page->userIcon(), 0);
+  stub->target.id.clear();
+  EXPECT_EQ(page->userIcon(), 0);
 }
 
 TEST_F(TransferPageControllerTest, AFilledSessionRebuildsAndScrollsOnceAndWidensTheWindow) {
@@ -222,6 +229,28 @@ TEST_F(TransferPageControllerTest, ProgressAndEndEventsUpdateTheEntryAndReceived
   EXPECT_EQ(model->startTime, 50'000);
   EXPECT_EQ(model->endTime, 53'000);
   EXPECT_EQ(published, 3);
+}
+
+TEST_F(TransferPageControllerTest, EventsFindTheEntryOfTheirOwnSession) {
+  // The same record id in two sessions (a phone that sends a file again).
+  const auto first = announce(TransferType::receive(), 2);
+  add(first, "r1");
+  add(first, "r2");
+  const auto second = announce(TransferType::receive(), 1);
+  auto again = add(second, "r1");
+  again->state = TransferState::transferring();
+  page->dataSource->transferProgressChanged(second, again, 5, 10);
+
+  std::vector<std::shared_ptr<TransferFileEntry>> r1;
+  for (const auto& model : page->models()) {
+    auto file = std::dynamic_pointer_cast<TransferFileEntry>(model);
+    if (file && file->item.id == "r1") r1.push_back(file);
+  }
+  ASSERT_EQ(r1.size(), 2u);
+  EXPECT_EQ(r1[0]->item.progress, 0);
+  EXPECT_EQ(r1[1]->item.progress, 0.5);
+  EXPECT_EQ(page->dataSource->getModel(first->sid, *again), r1[0]);
+  EXPECT_EQ(page->dataSource->getModel("S-unknown", *again), nullptr);
 }
 
 TEST_F(TransferPageControllerTest, RecordsReportToTheDataSourceAndEndsAreCountedWithoutAnEntry) {

@@ -42,6 +42,7 @@
 #include "transfer/webserver/web_file_server.h"
 #include "transfer/webserver/x_web_server.h"
 #include "ui/host/main_window.h"
+#include "ui/pages/transfer/transfer_list.h"
 #include "ui/pages/transfer/transfer_page.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
@@ -247,6 +248,20 @@ TEST_F(WindowSessionTest, APhoneSessionFromConnectToGoodbyeAndTheNextPhone) {
       QFile saved(*done->item.path);
       ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
       EXPECT_EQ(saved.readAll(), photo);
+      // The list, widened by the session, drew the saved photo's thumbnail.
+      TransferListView* list = page()->list();
+      ASSERT_TRUE(list && list->isVisible());
+      EXPECT_TRUE(waitUntil([&] { return list->pictures().decodeCount() >= 1; }));
+      QPixmap thumbnail;
+      EXPECT_TRUE(waitUntil([&] {
+        return list->pictures().thumbnail(*done->item.path, QSize(40, 40),
+                                          list->devicePixelRatioF(),
+                                          &thumbnail) == TransferPictures::Thumbnail::ready;
+      }));
+      const QColor centre = thumbnail.toImage().pixelColor(thumbnail.width() / 2,
+                                                            thumbnail.height() / 2);
+      EXPECT_NEAR(centre.blue(), 220, 12);
+      EXPECT_NEAR(centre.red(), 40, 12);
     } else {
       EXPECT_TRUE(done->item.isCollection);
       EXPECT_TRUE(QFile::exists(*done->item.path + QStringLiteral("/b.txt")));
@@ -264,11 +279,16 @@ TEST_F(WindowSessionTest, APhoneSessionFromConnectToGoodbyeAndTheNextPhone) {
   }
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(dropped)});
-  // As a drag from the file manager arrives: enter, then drop, on the page.
-  QDragEnterEvent enter(QPoint(200, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(page(), &enter);
-  QDropEvent drop(QPointF(200, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(page(), &drop);
+  // As a drag from the file manager arrives: enter, then drop, on whatever lies under the
+  // pointer (Qt hands it on to the parents that take drops).
+  const QPoint at(200, 300);
+  QWidget* under = page()->childAt(at);
+  QWidget* target = under ? under : page();
+  const QPoint local = target->mapFrom(page(), at);
+  QDragEnterEvent enter(local, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(local), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
   EXPECT_TRUE(drop.isAccepted()) << "the page took no drop";
   QString recordId;
   for (std::optional<Json> m; recordId.isEmpty() && (m = a.socket->nextMessage(10s));) {

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QNetworkInterface>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -190,9 +191,25 @@ QString useLocale(const QString& locale) {
 
 }  // namespace
 
+// The home page starts the listener and discovery as the program does: refuse to run where they
+// could reach a real network (`./dev screens` runs this in a namespace with loopback only).
+bool onlyLoopback() {
+  for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+    if (!iface.flags().testFlag(QNetworkInterface::IsUp)) continue;
+    if (!iface.flags().testFlag(QNetworkInterface::IsLoopBack)) return false;
+  }
+  return true;
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (!onlyLoopback()) {
+    std::fprintf(stderr,
+                 "zelvo-screens: this machine has a network interface up; run it through "
+                 "`./dev screens`, which gives it a network of its own\n");
+    return 2;
+  }
   theme::apply(app);
   QStringList args = app.arguments().mid(1);
   if (args.isEmpty()) {

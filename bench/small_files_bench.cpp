@@ -37,134 +37,21 @@
 #include <unistd.h>
 
 #include "support/await.h"
-#include "support/fake_phone.h"
 #include "support/netns.h"
-#include "transfer/message/content_items_message.h"
-#include "transfer/message/contents_session_message.h"
+#include "support/phone_side.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
 namespace {
 
 using namespace zelvo;
+using namespace zelvo::bench;
 using namespace std::chrono_literals;
 
 constexpr qint64 kFileSize = 4 * 1024;
-constexpr int kItemsPerMessage = 8;
-constexpr quint16 kNginxPort = 18090;  // inside the phone's own namespace
-constexpr quint16 kControlPort = 55283;
 const QString kPhoneId = QStringLiteral("BENCH-PHONE");
 
-QString cliPath() {
-  const QString fromEnvironment = qEnvironmentVariable("ZELVO_CLI");
-  if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  return QDir(QCoreApplication::applicationDirPath())
-      .absoluteFilePath(QStringLiteral("../zelvo-cli"));
-}
-
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "small_files_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
-double peakRssMiB(qint64 pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  }
-  return -1;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
 QString fileName(int i) { return QStringLiteral("f%1.bin").arg(i); }
-
-// The served files and nginx in the phone's namespace; everything goes with the object.
-struct PhoneSide {
-  QTemporaryDir dir;
-  test::PeerNamespace* peer = nullptr;
-  pid_t nginx = -1;
-  std::string problem;
-
-  PhoneSide(test::PeerNamespace& p, int files) : peer(&p) {
-    const char* binary = std::getenv("ZELVO_NGINX");
-    if (!binary || !*binary || ::access(binary, X_OK) != 0) {
-      problem = "ZELVO_NGINX is not set or not executable (run through ./dev bench)";
-      return;
-    }
-    const QString root = dir.filePath(QStringLiteral("files"));
-    QDir().mkpath(root);
-    QByteArray body(kFileSize, Qt::Uninitialized);
-    for (int i = 0; i < files; ++i) {
-      for (qsizetype b = 0; b < body.size(); ++b) body[b] = static_cast<char>((b * 131 + i) % 251);
-      QFile f(root + QLatin1Char('/') + fileName(i));
-      if (!f.open(QIODevice::WriteOnly) || f.write(body) != body.size()) {
-        problem = "cannot write the served files";
-        return;
-      }
-    }
-    const std::string prefix = dir.path().toStdString();
-    const std::string config = prefix + "/nginx.conf";
-    {
-      std::ofstream out(config);
-      out << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
-          << "error_log " << prefix << "/error.log;\npid " << prefix << "/nginx.pid;\n"
-          << "events { worker_connections 1024; }\n"
-          << "http {\n  access_log off;\n  sendfile on;\n  keepalive_requests 1000000;\n"
-          << "  default_type application/octet-stream;\n"
-          << "  client_body_temp_path " << prefix << "/body;\n  proxy_temp_path " << prefix
-          << "/proxy;\n  fastcgi_temp_path " << prefix << "/fastcgi;\n  uwsgi_temp_path " << prefix
-          << "/uwsgi;\n  scgi_temp_path " << prefix << "/scgi;\n"
-          << "  server {\n    listen " << p.peerAddress().toString().toStdString() << ":"
-          << kNginxPort << ";\n    root " << root.toStdString()
-          << ";\n"
-          // The PC asks a phone for "/download?...&metadataid=<item id>".
-          << "    location = /download { try_files /$arg_metadataid =404; }\n"
-          << "  }\n}\n";
-    }
-    // Forked inside the phone's namespace, so it listens there; the child never comes back.
-    nginx = p.inPeer([&] {
-      const pid_t pid = ::fork();
-      if (pid == 0) {
-        ::execl(binary, binary, "-p", prefix.c_str(), "-e", (prefix + "/error.log").c_str(), "-c",
-                config.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-      }
-      return pid;
-    });
-    if (nginx < 0) {
-      problem = "fork failed";
-      return;
-    }
-    const std::string probe = "curl -s -o /dev/null -f 'http://" +
-                              p.peerAddress().toString().toStdString() + ":" +
-                              std::to_string(kNginxPort) + "/download?metadataid=f0.bin'";
-    for (int i = 0; i < 100; ++i) {
-      if (test::runCommand(probe)) return;
-      std::this_thread::sleep_for(50ms);
-    }
-    problem = "nginx did not start (see " + prefix + "/error.log)";
-  }
-  ~PhoneSide() {
-    if (nginx > 0) {
-      ::kill(nginx, SIGTERM);
-      int status = 0;
-      ::waitpid(nginx, &status, 0);
-    }
-  }
-  QString url(int i) const {
-    return QStringLiteral("http://%1:%2/download?metadataid=%3")
-        .arg(peer->peerAddress().toString())
-        .arg(kNginxPort)
-        .arg(fileName(i));
-  }
-};
 
 // One curl run of all N files, 5 at a time, each into a file: files per second.
 std::optional<double> curlOnce(const PhoneSide& phone, int files) {
@@ -175,7 +62,7 @@ std::optional<double> curlOnce(const PhoneSide& phone, int files) {
     if (!f.open(QIODevice::WriteOnly)) return std::nullopt;
     for (int i = 0; i < files; ++i) {
       f.write(QStringLiteral("url = \"%1\"\noutput = \"%2/%3\"\n")
-                  .arg(phone.url(i), out.path(), fileName(i))
+                  .arg(phone.url(fileName(i)), out.path(), fileName(i))
                   .toUtf8());
     }
   }
@@ -189,141 +76,8 @@ std::optional<double> curlOnce(const PhoneSide& phone, int files) {
   return files / seconds;
 }
 
-struct OursResult {
-  double filesPerSecond = 0;
-  double firstFileSeconds = 0;
-  double peakRssMiB = 0;
-  int historyFinished = 0;
-  std::string problem;
-};
-
-// One run of `zelvo-cli serve` receiving all N files from the scripted phone.
-OursResult oursOnce(test::PeerNamespace& peer, int files) {
-  OursResult result;
-  QTemporaryDir work;
-  const QString receiveDir = work.filePath(QStringLiteral("in"));
-  QProcess serve;
-  serve.setProgram(cliPath());
-  serve.setArguments({QStringLiteral("--profile"), work.filePath(QStringLiteral("pc")),
-                      QStringLiteral("--receive-dir"), receiveDir, QStringLiteral("serve"),
-                      QStringLiteral("--accept"), QStringLiteral("all")});
-  serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  serve.start();
-  if (!serve.waitForStarted()) {
-    result.problem = "zelvo-cli did not start";
-    return result;
-  }
-  int finished = 0;
-  int failed = 0;
-  QByteArray pending;
-  QObject::connect(&serve, &QProcess::readyReadStandardOutput, [&] {
-    pending += serve.readAllStandardOutput();
-    qsizetype newline;
-    while ((newline = pending.indexOf('\n')) >= 0) {
-      const QByteArray line = pending.left(newline);
-      pending.remove(0, newline + 1);
-      if (line.startsWith("finished ")) ++finished;
-      if (line.startsWith("failed ")) ++failed;
-    }
-  });
-
-  std::unique_ptr<test::FakePhone> phone;
-  QString pcId;
-  for (int attempt = 0; attempt < 50 && pcId.isEmpty(); ++attempt) {
-    phone = test::FakePhone::connectTo(peer.localAddress(), kControlPort, &peer);
-    if (!phone->waitConnected(1s)) {
-      test::spin(100ms);
-      continue;
-    }
-    UserPresenceFields fields = test::FakePhone::phoneFields(peer.peerAddress().toString());
-    fields.port = QString::number(kNginxPort);
-    phone->sendPresence(kPhoneId, QString(), fields);
-    for (std::optional<Json> m; (m = phone->nextMessage(5s));) {
-      if (m->value("msg_type", std::string()) == "user_presence") {
-        pcId = QString::fromStdString(m->value("from", std::string()));
-        break;
-      }
-    }
-  }
-  if (pcId.isEmpty()) {
-    result.problem = "the PC did not answer the phone";
-  } else {
-    const QString sid = QStringLiteral("BENCH-SESSION");
-    QElapsedTimer clock;
-    clock.start();
-    phone->sendFrame(ContentsSessionMessage(files, kPhoneId, sid, pcId).toJson());
-    std::vector<ContentItem> items;
-    for (int i = 0; i < files; ++i) {
-      ContentItem item;
-      item.recordId = QStringLiteral("R%1").arg(i);
-      item.sid = sid;
-      item.rawfilename = fileName(i);
-      item.id = fileName(i);
-      item.filepath = fileName(i);  // the phone serves it by this name
-      item.filesize = kFileSize;
-      item.time = 1700000000000 + i;
-      items.push_back(std::move(item));
-      if (items.size() == kItemsPerMessage || i == files - 1) {
-        phone->sendFrame(ContentItemsMessage(kPhoneId, pcId, std::move(items)).toJson());
-        items.clear();
-      }
-    }
-    QElapsedTimer keepAlive;
-    keepAlive.start();
-    const auto deadline = std::chrono::steady_clock::now() + 300s;
-    while (finished + failed < files && std::chrono::steady_clock::now() < deadline &&
-           serve.state() == QProcess::Running) {
-      serve.waitForReadyRead(20);
-      if (finished > 0 && result.firstFileSeconds == 0)
-        result.firstFileSeconds = clock.nsecsElapsed() / 1e9;
-      if (keepAlive.elapsed() > 2000) {
-        phone->sendKeepAlive();
-        keepAlive.restart();
-      }
-      QCoreApplication::processEvents();
-    }
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    result.peakRssMiB = peakRssMiB(serve.processId());
-    if (finished != files) {
-      result.problem = "only " + std::to_string(finished) + " of " + std::to_string(files) +
-                       " files arrived (" + std::to_string(failed) + " failed)";
-    } else {
-      result.filesPerSecond = files / seconds;
-    }
-  }
-  phone.reset();
-  ::kill(static_cast<pid_t>(serve.processId()), SIGTERM);
-  serve.waitForFinished(20000);
-
-  // The history, read after the program is gone.
-  {
-    QSqlDatabase db =
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-history"));
-    QStringList found;
-    QDirIterator it(work.filePath(QStringLiteral("pc")), {QStringLiteral("zelvo.db")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    if (it.hasNext()) {
-      db.setDatabaseName(it.next());
-      if (db.open()) {
-        QSqlQuery query(db);
-        if (query.exec(
-                QStringLiteral("SELECT COUNT(*) FROM \"transfer\" WHERE \"state\" = 'finished'")) &&
-            query.next()) {
-          result.historyFinished = query.value(0).toInt();
-        }
-      }
-    }
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-history"));
-  }
-  if (result.problem.empty() && result.historyFinished != files)
-    result.problem = "the history holds " + std::to_string(result.historyFinished) +
-                     " finished rows for " + std::to_string(files) + " files";
-  return result;
-}
-
 void smallFiles(benchmark::State& state, int files, int runs, double rssGoalMiB) {
-  ensureApp();
+  ensureApp("small_files_bench");
   const auto& network = test::enterPrivateNetwork();
   if (!network.ok) {
     state.SkipWithError(("no private network: " + network.problem).c_str());
@@ -338,7 +92,7 @@ void smallFiles(benchmark::State& state, int files, int runs, double rssGoalMiB)
     state.SkipWithError(peer.problem().c_str());
     return;
   }
-  PhoneSide phone(peer, files);
+  PhoneSide phone(peer, numberedFiles(files, kFileSize));
   if (!phone.problem.empty()) {
     std::printf("small files benchmark skipped: %s\n", phone.problem.c_str());
     state.SkipWithError(phone.problem.c_str());
@@ -355,12 +109,12 @@ void smallFiles(benchmark::State& state, int files, int runs, double rssGoalMiB)
         return;
       }
       curl.push_back(*c);
-      const OursResult r = oursOnce(peer, files);
+      const CliReceiveResult r = receiveWithCli(peer, numberedFiles(files, kFileSize), kPhoneId);
       if (!r.problem.empty()) {
         state.SkipWithError(r.problem.c_str());
         return;
       }
-      ours.push_back(r.filesPerSecond);
+      ours.push_back(files / r.seconds);
       first.push_back(r.firstFileSeconds);
       rss = std::max(rss, r.peakRssMiB);
     }

@@ -1,0 +1,87 @@
+#pragma once
+
+// The phone of the benchmarks that receive from one, in a second network namespace joined to
+// ours by a veth pair: nginx serving the file bodies the way a phone's file server does
+// ("/download?metadataid=NAME"), and the control connection that dials the PC, says hello and
+// announces the files.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "support/fake_phone.h"
+#include "support/netns.h"
+
+namespace zelvo::bench {
+
+struct ServedFile {
+  QString name;
+  qint64 size = 0;
+};
+
+// `count` files of `size` bytes, named f0.bin, f1.bin, ...
+std::vector<ServedFile> numberedFiles(int count, qint64 size);
+
+// nginx in the phone's namespace serving `files` (contents made from a pattern). `problem` says
+// why it could not start; nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package).
+class PhoneSide {
+ public:
+  static constexpr quint16 kPort = 18090;  // inside the phone's own namespace
+
+  PhoneSide(test::PeerNamespace& peer, const std::vector<ServedFile>& files);
+  ~PhoneSide();
+  PhoneSide(const PhoneSide&) = delete;
+  PhoneSide& operator=(const PhoneSide&) = delete;
+
+  std::string problem;
+  QString url(const QString& name) const;
+
+ private:
+  QTemporaryDir dir_;
+  test::PeerNamespace* peer_;
+  pid_t nginx_ = -1;
+};
+
+// The phone's control connection to a PC listening at the veth address of our namespace.
+class ScriptedPhone {
+ public:
+  // Dials until the PC answers the phone's presence (at most about 10 s); nullopt when it never
+  // did.
+  static std::unique_ptr<ScriptedPhone> dial(test::PeerNamespace& peer, const QString& phoneId);
+
+  const QString& pcId() const { return pcId_; }
+  // One session of `files`, announced in item messages of 8.
+  void announce(const std::vector<ServedFile>& files, const QString& sid);
+  void keepAlive() { socket_->sendKeepAlive(); }
+
+ private:
+  std::unique_ptr<test::FakePhone> socket_;
+  QString phoneId_;
+  QString pcId_;
+};
+
+struct CliReceiveResult {
+  double seconds = 0;  // from the first announcement to the last "finished" line
+  double firstFileSeconds = 0;
+  double peakRssMiB = 0;
+  int historyFinished = 0;
+  std::string problem;  // empty when every file arrived and the history holds each
+};
+
+// One run of `zelvo-cli serve` on a fresh profile receiving `files` from a scripted phone.
+CliReceiveResult receiveWithCli(test::PeerNamespace& peer, const std::vector<ServedFile>& files,
+                                const QString& phoneId);
+
+// The receiving program's VmHWM.
+double peakRssMiB(qint64 pid);
+double median(std::vector<double> values);
+// zelvo-cli beside the benchmarks (or $ZELVO_CLI).
+QString cliPath();
+// A QCoreApplication when the benchmark has none yet.
+void ensureApp(const char* name);
+
+}  // namespace zelvo::bench

@@ -43,7 +43,7 @@
 #include <unistd.h>
 
 #include "database/database_controller.h"
-#include "service/document_factory.h"
+#include "transfer/api/document_factory.h"
 #include "support/folder_per_kind.h"
 #include "support/netns.h"
 #include "history/transfer_history.h"

@@ -2,6 +2,8 @@
 // together in this process (offscreen) exactly as the program does it; a scripted phone in a
 // second network namespace, joined by a veth pair, connects, and nginx in the phone's namespace
 // serves the file bodies.
+// Each benchmark is one or more phone sessions in the same open window, the small files first
+// (the big file's turns stop and restart the window's listener around each headless run).
 // - One 1 GiB file phone -> PC with the transfer page open, against `zelvo-cli serve` receiving
 //   the same file in the same run (taking turns): MB/s of both, ratio window / headless (goal
 //   >= 0.95).
@@ -232,6 +234,40 @@ Window* sharedWindow(std::string& problem) {
   return problem.empty() ? window : nullptr;
 }
 
+void BM_WindowSmallFilesStall(benchmark::State& state) {
+  ensureQApplication();
+  std::string problem;
+  test::PeerNamespace* peer = sharedPeer(problem);
+  Window* w = peer ? sharedWindow(problem) : nullptr;
+  if (!w) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  const std::vector<ServedFile> files = numberedFiles(kSmallFiles, kSmallSize);
+  PhoneSide phone(*peer, files);
+  if (!phone.problem.empty()) {
+    state.SkipWithError(phone.problem.c_str());
+    return;
+  }
+  WindowRun r;
+  for (auto _ : state) {
+    r = receiveWithWindow(*w, *peer, files, QStringLiteral("SMALL-PHONE"), true);
+    if (!r.problem.empty()) {
+      state.SkipWithError(r.problem.c_str());
+      return;
+    }
+  }
+  state.counters["files/s"] = kSmallFiles / r.seconds;
+  state.counters["longest_stall_ms"] = r.longestStallMs;
+  state.counters["longest_scroll_frame_ms"] = r.longestScrollFrameMs;
+  std::printf(
+      "%d files of 4 KiB phone -> PC with the transfer page open: %.0f files/s; longest "
+      "event-loop stall %.1f ms (goal < 50); longest frame scrolling the list %.1f ms\n",
+      kSmallFiles, kSmallFiles / r.seconds, r.longestStallMs, r.longestScrollFrameMs);
+}
+BENCHMARK(BM_WindowSmallFilesStall)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+
 void BM_WindowBigFileAgainstHeadless(benchmark::State& state) {
   ensureQApplication();
   std::string problem;
@@ -283,38 +319,5 @@ void BM_WindowBigFileAgainstHeadless(benchmark::State& state) {
       *std::max_element(headless.begin(), headless.end()), ours / cli);
 }
 BENCHMARK(BM_WindowBigFileAgainstHeadless)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-void BM_WindowSmallFilesStall(benchmark::State& state) {
-  ensureQApplication();
-  std::string problem;
-  test::PeerNamespace* peer = sharedPeer(problem);
-  Window* w = peer ? sharedWindow(problem) : nullptr;
-  if (!w) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
-  const std::vector<ServedFile> files = numberedFiles(kSmallFiles, kSmallSize);
-  PhoneSide phone(*peer, files);
-  if (!phone.problem.empty()) {
-    state.SkipWithError(phone.problem.c_str());
-    return;
-  }
-  WindowRun r;
-  for (auto _ : state) {
-    r = receiveWithWindow(*w, *peer, files, QStringLiteral("SMALL-PHONE"), true);
-    if (!r.problem.empty()) {
-      state.SkipWithError(r.problem.c_str());
-      return;
-    }
-  }
-  state.counters["files/s"] = kSmallFiles / r.seconds;
-  state.counters["longest_stall_ms"] = r.longestStallMs;
-  state.counters["longest_scroll_frame_ms"] = r.longestScrollFrameMs;
-  std::printf(
-      "%d files of 4 KiB phone -> PC with the transfer page open: %.0f files/s; longest "
-      "event-loop stall %.1f ms (goal < 50); longest frame scrolling the list %.1f ms\n",
-      kSmallFiles, kSmallFiles / r.seconds, r.longestStallMs, r.longestScrollFrameMs);
-}
-BENCHMARK(BM_WindowSmallFilesStall)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

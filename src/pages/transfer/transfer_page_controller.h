@@ -96,7 +96,8 @@ class TransferPageController : public QObject {
   QCoro::Task<void> onTapReceived();
   QCoro::Task<void> onDoubleTapFileCover(std::shared_ptr<TransferFileEntry> model);
   QCoro::Task<void> onTapCancel(std::shared_ptr<TransferFileEntry> model);
-  // `globalPosition`: where the entry was tapped, on the screen; nothing happens without one.
+  // `globalPosition`: where the entry was tapped, in the program's view (where the host places
+  // its menus); nothing happens without one.
   QCoro::Task<void> onTapOption(std::shared_ptr<TransferFileEntry> model,
                                 std::optional<QPointF> globalPosition);
   // False for a path that is neither an existing file nor folder.

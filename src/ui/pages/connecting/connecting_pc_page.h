@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "pages/connecting/connecting_controller.h"
+#include "ui/views/back_button.h"
 #include "ui/views/base_page.h"
 #include "ui/views/interactive_button.h"
 #include "ui/views/picture_button.h"
@@ -43,8 +44,7 @@ class ConnectingPcPage : public ControllerPage<ConnectingController> {
   PictureButton* close_;
   ShinningIndicator* indicator_;
   QLabel* connecting_;
-  InteractiveButton* back_;
-  QLabel* backLabel_;
+  BackButton* back_;
 };
 
 }  // namespace zelvo

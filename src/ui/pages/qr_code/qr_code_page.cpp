@@ -7,6 +7,7 @@
 
 #include "service/hotspot.h"
 #include "ui/theme.h"
+#include "ui/views/back_button.h"
 #include "ui/views/image_ex.h"
 #include "ui/views/unsupport_hotspot_dialog.h"
 
@@ -102,28 +103,7 @@ QRCodePage::QRCodePage(QrCodePageController* controller, QWidget* parent)
   scroll->setWidget(lines);
   column->addWidget(scroll, 1);
 
-  backLabel_ = new QLabel;
-  back_ = new InteractiveButton({}, this);
-  back_->setObjectName(QStringLiteral("backButton"));
-  auto* backRow = new QHBoxLayout(back_);
-  backRow->setContentsMargins(8, 4, 8, 4);
-  backRow->setSpacing(4);
-  auto* arrow = image_ex::name(QStringLiteral("back_normal.png"), QSize(20, 20), back_);
-  arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-  arrow->setMirroredRightToLeft(true);
-  backRow->addWidget(arrow);
-  backLabel_->setParent(back_);
-  backLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  backRow->addWidget(backLabel_);
-  back_->setBuilder([this, arrow](InteractiveButton&, InteractiveButtonState state) {
-    const qreal opacity = state == InteractiveButtonState::normal   ? 1.0
-                          : state == InteractiveButtonState::hover ? 0.75
-                                                                   : 0.5;
-    QColor colour = theme::titleColor();
-    colour.setAlphaF(float(opacity));
-    backLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
-    arrow->setWindowOpacity(opacity);
-  });
+  back_ = new BackButton(this);
   column->addWidget(back_, 0, Qt::AlignHCenter);
 
   if (controller_) {
@@ -154,7 +134,7 @@ void QRCodePage::retranslate() {
   nameTitle_->setText(qtTrId("scanPCHotspot_Name"));
   unsupported_->setText(qtTrId("scanPCTips_hotspot_not_sup"));
   passwordTitle_->setText(qtTrId("scanPCHotspot_PassWord"));
-  backLabel_->setText(qtTrId("scanPCBack"));
+  back_->setText(qtTrId("scanPCBack"));
   redraw();
 }
 

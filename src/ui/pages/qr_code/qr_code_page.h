@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "pages/qr_code/qr_code_page_controller.h"
+#include "ui/views/back_button.h"
 #include "ui/views/base_page.h"
 #include "ui/views/link_button.h"
 #include "ui/views/qr_view.h"
@@ -46,8 +47,7 @@ class QRCodePage : public ControllerPage<QrCodePageController> {
   QWidget* passwordRow_;
   QLabel* passwordTitle_;
   QLabel* passwordValue_;
-  InteractiveButton* back_;
-  QLabel* backLabel_;
+  BackButton* back_;
 };
 
 }  // namespace zelvo

@@ -234,15 +234,20 @@ Window* sharedWindow(std::string& problem) {
   return problem.empty() ? window : nullptr;
 }
 
-void BM_WindowSmallFilesStall(benchmark::State& state) {
+// The shared phone host and window, or null (the benchmark skipped with the reason).
+Window* sharedSetup(benchmark::State& state, test::PeerNamespace*& peer) {
   ensureQApplication();
   std::string problem;
-  test::PeerNamespace* peer = sharedPeer(problem);
+  peer = sharedPeer(problem);
   Window* w = peer ? sharedWindow(problem) : nullptr;
-  if (!w) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
+  if (!w) state.SkipWithError(problem.c_str());
+  return w;
+}
+
+void BM_WindowSmallFilesStall(benchmark::State& state) {
+  test::PeerNamespace* peer = nullptr;
+  Window* w = sharedSetup(state, peer);
+  if (!w) return;
   const std::vector<ServedFile> files = numberedFiles(kSmallFiles, kSmallSize);
   PhoneSide phone(*peer, files);
   if (!phone.problem.empty()) {
@@ -267,16 +272,10 @@ void BM_WindowSmallFilesStall(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowSmallFilesStall)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-
 void BM_WindowBigFileAgainstHeadless(benchmark::State& state) {
-  ensureQApplication();
-  std::string problem;
-  test::PeerNamespace* peer = sharedPeer(problem);
-  Window* w = peer ? sharedWindow(problem) : nullptr;
-  if (!w) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
+  test::PeerNamespace* peer = nullptr;
+  Window* w = sharedSetup(state, peer);
+  if (!w) return;
   const std::vector<ServedFile> files{{QStringLiteral("big.bin"), kBigSize}};
   PhoneSide phone(*peer, files);
   if (!phone.problem.empty()) {

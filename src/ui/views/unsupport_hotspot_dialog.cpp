@@ -66,4 +66,10 @@ UnsupportHotspotDialog::UnsupportHotspotDialog(std::function<void()> openNetwork
                     0, Qt::AlignHCenter);
 }
 
+void UnsupportHotspotDialog::openOver(QWidget* parent, std::function<void()> openNetworkSettings) {
+  auto* dialog = new UnsupportHotspotDialog(std::move(openNetworkSettings), parent->window());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
 }  // namespace zelvo

@@ -16,6 +16,9 @@ class UnsupportHotspotDialog : public QDialog {
   UnsupportHotspotDialog(std::function<void()> openNetworkSettings, QWidget* parent = nullptr);
   LinkButton* networkLink() const { return link_; }
 
+  // Opens one over `parent`'s window, window-modal, deleted when closed.
+  static void openOver(QWidget* parent, std::function<void()> openNetworkSettings);
+
  private:
   LinkButton* link_;
 };

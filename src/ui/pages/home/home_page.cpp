@@ -132,13 +132,9 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
   if (controller_) {
     connect(controller_, &HomeController::updateRequested, this, &HomePage::redraw);
     connect(controller_, &HomeController::unsupportedHotspotRequested, this, [this] {
-      auto* dialog = new UnsupportHotspotDialog(
-          [c = controller_] {
-            if (c) c->onTapOpenNetworkSettings();
-          },
-          window());
-      dialog->setAttribute(Qt::WA_DeleteOnClose);
-      dialog->open();
+      UnsupportHotspotDialog::openOver(this, [c = controller_] {
+        if (c) c->onTapOpenNetworkSettings();
+      });
     });
     connect(unsupported_, &InteractiveButton::tapped, controller_,
             &HomeController::onTapUnsupportHotspot);

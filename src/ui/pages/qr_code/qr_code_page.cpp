@@ -109,13 +109,9 @@ QRCodePage::QRCodePage(QrCodePageController* controller, QWidget* parent)
   if (controller_) {
     connect(controller_, &QrCodePageController::updateRequested, this, [this] { redraw(); });
     connect(controller_, &QrCodePageController::unsupportedHotspotRequested, this, [this] {
-      auto* dialog = new UnsupportHotspotDialog(
-          [c = controller_] {
-            if (c) c->onTapOpenNetworkSettings();
-          },
-          window());
-      dialog->setAttribute(Qt::WA_DeleteOnClose);
-      dialog->open();
+      UnsupportHotspotDialog::openOver(this, [c = controller_] {
+        if (c) c->onTapOpenNetworkSettings();
+      });
     });
     connect(unsupported_, &InteractiveButton::tapped, controller_,
             &QrCodePageController::onTapUnsupportHotspot);

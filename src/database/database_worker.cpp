@@ -34,12 +34,16 @@ void DatabaseWorker::deliver(std::function<void()> fn) {
 }
 
 bool DatabaseWorker::enqueue(Job job) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return false;
     queue_.push_back(std::move(job));
+    // The worker sleeps only on an empty queue; while it gathers it wakes by itself or once a
+    // round is full, not once per job.
+    wake = queue_.size() == 1 || queue_.size() == kRoundJobs;
   }
-  wake_.notify_one();
+  if (wake) wake_.notify_one();
   return true;
 }
 
@@ -65,6 +69,12 @@ void DatabaseWorker::run() {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) break;
+        // Jobs come one at a time while many files end: waiting a moment for the next ones turns
+        // a commit per job into one per round.
+        if (!stopping_ && queue_.size() < kRoundJobs) {
+          wake_.wait_for(lock, kGatherTime,
+                         [this] { return stopping_ || queue_.size() >= kRoundJobs; });
+        }
         jobs.swap(queue_);
       }
       Deliveries deliveries;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -23,7 +24,8 @@ namespace zelvo {
 // event thread in one event per round of jobs, where they complete the jobs' JobReply handles;
 // the event thread never waits on the database.
 //
-// The jobs it finds queued together run in one transaction (one commit instead of one per job),
+// The jobs it finds queued together (it waits up to kGatherTime for more when it finds few) run
+// in one transaction (one commit instead of one per job),
 // and their outcomes are delivered only after that commit. When any of them fails, or the commit
 // does, the transaction is rolled back and the same jobs run again one by one, so each gets the
 // outcome it would have had alone and one failure never takes the others' writes with it.
@@ -81,6 +83,10 @@ class DatabaseWorker {
     Mode mode = Mode::batched;
   };
   using Deliveries = std::vector<std::function<void()>>;
+
+  // A round waits at most this long for more jobs, and not at all once it has this many.
+  static constexpr std::chrono::milliseconds kGatherTime{2};
+  static constexpr std::size_t kRoundJobs = 64;
 
   bool enqueue(Job job);
   void run();

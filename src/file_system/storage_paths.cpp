@@ -1,11 +1,14 @@
 #include "file_system/storage_paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include "file_system/safe_path.h"
 #include "file_system/storage_folder_error.h"
+
+#include <sys/stat.h>
 
 namespace zelvo {
 
@@ -21,8 +24,10 @@ QString parentFolder(const QString& path) {
 }  // namespace
 
 bool fileExists(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
+  if (path.isEmpty()) return false;
+  // One lstat: a dangling link takes the name as much as a file does.
+  struct stat st;
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
 QString uniquePath(const QString& candidate) {

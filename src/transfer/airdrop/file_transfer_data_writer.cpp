@@ -2,11 +2,15 @@
 
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "base/logging.h"
 #include "file_system/storage_paths.h"
 #include "transfer/transfer_error.h"
+
+#include <fcntl.h>
 
 namespace zelvo {
 
@@ -50,21 +54,47 @@ std::unique_ptr<QFile> FileTransferDataWriter::openWrite() const {
 
 std::optional<QString> FileTransferDataWriter::move(const QString& destination) const {
   try {
-    makeFolder(QFileInfo(destination).path());
+    // The common case in one system call: a rename that never replaces. Only a taken name, a
+    // missing folder or a file system that cannot do it costs more.
     QString candidate = destination;
+    bool folderMade = false;
+    const QByteArray source = QFile::encodeName(tempPath_);
     for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
-      if (fileExists(candidate)) candidate = uniquePath(candidate);
-      QFile file(tempPath_);
-      // QFile refuses an existing destination and renames without replacing where the system
-      // can; across file systems it copies and removes the source.
-      if (file.rename(candidate)) return candidate;
-      if (!fileExists(candidate)) return moveFailed(file.errorString());
-      // Someone took the name between our look and the rename: number again.
+      if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD,
+                      QFile::encodeName(candidate).constData(), RENAME_NOREPLACE) == 0) {
+        return candidate;
+      }
+      const int error = errno;
+      if (error == EEXIST) {
+        candidate = uniquePath(candidate);
+      } else if ((error == ENOENT || error == ENOTDIR) && !folderMade && fileExists(tempPath_)) {
+        makeFolder(QFileInfo(candidate).path());
+        folderMade = true;
+      } else if (error == EXDEV || error == EINVAL || error == ENOSYS) {
+        return moveByCopy(candidate);
+      } else {
+        return moveFailed(QString::fromLocal8Bit(std::strerror(error)));
+      }
     }
     return moveFailed(QStringLiteral("no free name for ") + destination);
   } catch (const std::exception& e) {
     return moveFailed(QString::fromUtf8(e.what()));
   }
+}
+
+// Across file systems (or where the system cannot rename without replacing): QFile copies and
+// removes the source, refusing an existing destination.
+std::optional<QString> FileTransferDataWriter::moveByCopy(const QString& destination) const {
+  makeFolder(QFileInfo(destination).path());
+  QString candidate = destination;
+  for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
+    if (fileExists(candidate)) candidate = uniquePath(candidate);
+    QFile file(tempPath_);
+    if (file.rename(candidate)) return candidate;
+    if (!fileExists(candidate)) return moveFailed(file.errorString());
+    // Someone took the name between our look and the rename: number again.
+  }
+  return moveFailed(QStringLiteral("no free name for ") + destination);
 }
 
 void FileTransferDataWriter::removeTemp() const {

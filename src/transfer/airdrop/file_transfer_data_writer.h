@@ -20,6 +20,7 @@ class FileSystemError : public std::runtime_error {
   const QString& message() const { return message_; }
 
  private:
+  std::optional<QString> moveByCopy(const QString& destination) const;
   int osError_;
   QString message_;
 };
@@ -48,6 +49,8 @@ class FileTransferDataWriter {
   void removeTemp() const;
 
  private:
+  std::optional<QString> moveByCopy(const QString& destination) const;
+
   QString tempPath_;
 };
 

@@ -8,6 +8,11 @@
 #include "file_system/storage_paths.h"
 #include "transfer/file_format.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace zelvo {
 
 namespace {
@@ -20,25 +25,34 @@ QCoro::Task<QString> storagePath(std::shared_ptr<RepositoryDirectory> repository
     folder = *record.documentPath;
   } else {
     folder = co_await repository->folder(DocumentFactory::storageKind(name, record.mediaType));
-    makeFolder(folder);
   }
+  // uniquePath makes the folder when the name is free.
   co_return uniquePath(joinPath(folder, name));
 }
 
 QCoro::Task<QString> tempStoragePath(DocumentFactory::TempFolder tempFolder, QString name) {
   const QString folder = co_await tempFolder();
-  makeFolder(folder);
   QString hash = Encrypt::getMd5(name);
+  bool folderMade = false;
   for (;;) {
     const QString candidate = joinPath(folder, hash + QStringLiteral(".tmp"));
-    if (!fileExists(candidate)) {
-      QFile file(candidate);
-      // NewOnly: a file made by someone else in between is never truncated; we rehash instead.
-      if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) co_return candidate;
-      if (!fileExists(candidate))
-        throw StorageFolderError(candidate, QStringLiteral("Cannot create the temporary file"));
+    // O_EXCL: a file (or link) made by someone else is never truncated or followed; we rehash
+    // instead. The folder is made only when it is missing: one system call per file otherwise.
+    const int fd = ::open(QFile::encodeName(candidate).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      co_return candidate;
     }
-    hash = Encrypt::getMd5(hash);
+    const int error = errno;
+    if (error == EEXIST) {
+      hash = Encrypt::getMd5(hash);
+    } else if ((error == ENOENT || error == ENOTDIR) && !folderMade) {
+      makeFolder(folder);
+      folderMade = true;
+    } else {
+      throw StorageFolderError(candidate, QStringLiteral("Cannot create the temporary file"));
+    }
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace zelvo {
 namespace {
 
@@ -132,6 +134,31 @@ TEST_F(WriterTest, MoveTakesTheNextFreeName) {
       EXPECT_EQ(readFile(base + existing), "existing") << existing.toStdString();
     EXPECT_FALSE(QFile::exists(writer.tempPath()));
   }
+}
+
+// A temporary folder on another file system (a RAM disk, a second disk): the rename cannot work
+// there, so the file is copied, the temporary file removed, and taken names still respected.
+TEST_F(WriterTest, MoveAcrossFileSystemsCopiesWithoutOverwriting) {
+  QTemporaryDir shm(QStringLiteral("/dev/shm/zelvo-writer-XXXXXX"));
+  struct stat here {}, there {};
+  if (!shm.isValid() || ::stat(QFile::encodeName(dir_.path()).constData(), &here) != 0 ||
+      ::stat(QFile::encodeName(shm.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  const QString temp = shm.filePath(QStringLiteral("x.tmp"));
+  {
+    QFile file(temp);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("across");
+  }
+  writeFile(QStringLiteral("out/a.txt"), "existing");
+
+  const std::optional<QString> moved = FileTransferDataWriter(temp).move(path("out/a.txt"));
+
+  ASSERT_TRUE(moved.has_value());
+  EXPECT_EQ(*moved, path("out/a(1).txt"));
+  EXPECT_EQ(readFile("out/a(1).txt"), "across");
+  EXPECT_EQ(readFile("out/a.txt"), "existing");
+  EXPECT_FALSE(QFile::exists(temp));
 }
 
 TEST_F(WriterTest, FailedMoveRaisesTheEventAndKeepsTheTemporaryFile) {

@@ -31,10 +31,13 @@ bool fileExists(const QString& path) {
 }
 
 QString uniquePath(const QString& candidate) {
-  if (!fileExists(candidate)) {
-    makeFolder(parentFolder(candidate));
-    return candidate;
-  }
+  const QString path = freePath(candidate);
+  if (path == candidate) makeFolder(parentFolder(candidate));
+  return path;
+}
+
+QString freePath(const QString& candidate) {
+  if (!fileExists(candidate)) return candidate;
   const QString folder = parentFolder(candidate);
   const QString fileName = candidate.mid(candidate.lastIndexOf(QLatin1Char('/')) + 1);
   const QString extension = pathExtension(fileName);

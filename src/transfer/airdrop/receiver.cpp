@@ -1,6 +1,7 @@
 #include "transfer/airdrop/receiver.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTimer>
 
 #include "base/logging.h"
@@ -89,12 +90,17 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
                     std::vector<std::pair<Session, ContentItem>> offered) -> QCoro::Task<void> {
     std::vector<std::pair<Session, Record>> records;
     auto listener = std::weak_ptr<TransferRecordListener>(self->options_.dataSource.lock());
+    // The items of one message mostly share a few extensions: one folder look-up for each.
+    QHash<QString, QString> folders;
     for (auto& [session, item] : offered) {
       const QString extension = item.parsedExtension();
       QString folder;
-      if (self->options_.config.documentFactory) {
+      if (auto known = folders.constFind(extension); known != folders.constEnd()) {
+        folder = *known;
+      } else if (self->options_.config.documentFactory) {
         auto finding = self->options_.config.documentFactory->validFileDirPath(extension);
         folder = co_await std::move(finding);
+        folders.insert(extension, folder);
       }
       Record record = AssetTransferRecord::generateRecord(
           item, folder.isEmpty() ? std::nullopt : std::optional<QString>(folder), listener);
@@ -359,8 +365,20 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     record->errMsg = message;
     logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
   };
-  hooks.success = [self, record, entry, writer] {
-    return fileDownloaded(self, record, entry, writer);
+  hooks.success = [self, record, entry, writer]() -> QCoro::Task<void> {
+    // The lane goes on with its next request at once and the file is put in place from the event
+    // loop meanwhile: with many small files the next body travels while this one is renamed and
+    // recorded, instead of every lane waiting for that in turn.
+    QTimer::singleShot(0, [self, record, entry, writer] {
+      if (record->state.isEnded() || record->state == TransferState::cancelled()) {
+        // Cancelled or failed in between (the session went away): nothing to put in place.
+        writer->removeTemp();
+        return;
+      }
+      logFailure(fileDownloaded(self, record, entry, writer), lcTransfer(),
+                 "Receiver download success:");
+    });
+    co_return;
   };
 
   auto task = downloader_->add(std::move(hooks));

@@ -26,8 +26,8 @@ QCoro::Task<QString> storagePath(std::shared_ptr<RepositoryDirectory> repository
   } else {
     folder = co_await repository->folder(DocumentFactory::storageKind(name, record.mediaType));
   }
-  // uniquePath makes the folder when the name is free.
-  co_return uniquePath(joinPath(folder, name));
+  makeFolder(folder);
+  co_return freePath(joinPath(folder, name));
 }
 
 QCoro::Task<QString> tempStoragePath(DocumentFactory::TempFolder tempFolder, QString name) {

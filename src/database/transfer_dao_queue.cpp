@@ -29,11 +29,10 @@ QCoro::Task<void> TransferDAOQueue::save(TransferModel model) {
 }
 
 QCoro::Task<void> TransferDAOQueue::saveAll(QList<TransferModel> models) {
-  QList<QVariantMap> rows;
-  rows.reserve(models.size());
-  for (const TransferModel& model : models) rows.append(model.toMap());
-  return enqueue<void>([rows = std::move(rows)](DatabaseExtension& db) {
-    for (const QVariantMap& values : rows) db.replace(kTable, values);
+  // Made into rows on the worker: while thousands of announced files wait for it, a model costs a
+  // tenth of its row.
+  return enqueue<void>([models = std::move(models)](DatabaseExtension& db) {
+    for (const TransferModel& model : models) db.replace(kTable, model.toMap());
   });
 }
 
@@ -41,7 +40,8 @@ QCoro::Task<void> TransferDAOQueue::finishReceived(QString id, QString path, qin
                                                    FileModel file) {
   const QString stored = AbsolutePath::root().relative(path);
   file.path = stored;
-  return enqueue<void>([id, stored, timestamp, values = file.toMap()](DatabaseExtension& db) {
+  return enqueue<void>([id, stored, timestamp, file = std::move(file)](DatabaseExtension& db) {
+    const QVariantMap values = file.toMap();
     db.exec(QStringLiteral("UPDATE \"transfer\" SET \"state\" = ?, \"timestamp\" = ?, \"path\" = ? "
                            "WHERE \"id\" = ?"),
             {TransferState::finished().text(), timestamp, stored, id});

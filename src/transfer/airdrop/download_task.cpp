@@ -335,23 +335,31 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
 
 DownloadTask::DownloadTask(std::chrono::milliseconds stallTimeout,
                            std::weak_ptr<DownloadConnections> connections)
-    : state_(std::make_shared<State>()) {
-  state_->stallTimeout = stallTimeout.count() > 0 ? stallTimeout : kDefaultStallTimeout;
-  state_->connections = std::move(connections);
-}
+    : stallTimeout_(stallTimeout.count() > 0 ? stallTimeout : kDefaultStallTimeout),
+      connections_(std::move(connections)) {}
 
 DownloadTask::~DownloadTask() = default;
 
-QCoro::Task<void> DownloadTask::start(DownloadHooks hooks) { return run(state_, std::move(hooks)); }
+QCoro::Task<void> DownloadTask::start(DownloadHooks hooks) {
+  state_ = std::make_shared<State>();
+  state_->stallTimeout = stallTimeout_;
+  state_->connections = connections_;
+  state_->stopped = cancelledEarly_;
+  return run(state_, std::move(hooks));
+}
 
 void DownloadTask::cancel() {
+  if (!state_) {
+    cancelledEarly_ = true;
+    return;
+  }
   State& state = *state_;
   state.stopped = true;
   if (state.socket) state.finish(cancelled(), true);
   state.closeSink();
 }
 
-bool DownloadTask::stopped() const { return state_->stopped; }
+bool DownloadTask::stopped() const { return state_ ? state_->stopped : cancelledEarly_; }
 
 QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks hooks) {
   // One way out: every failure closes the output and removes its file before the hook hears of

@@ -83,7 +83,11 @@ class DownloadTask {
   struct State;
   static QCoro::Task<void> run(std::shared_ptr<State> state, DownloadHooks hooks);
 
+  // Made when the download starts: a queue of thousands of files holds only what is below.
   std::shared_ptr<State> state_;
+  std::chrono::milliseconds stallTimeout_;
+  std::weak_ptr<DownloadConnections> connections_;
+  bool cancelledEarly_ = false;
 };
 
 }  // namespace zelvo

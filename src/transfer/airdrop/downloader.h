@@ -28,6 +28,11 @@ class Downloader {
   Downloader& operator=(const Downloader&) = delete;
 
   std::shared_ptr<DownloadTask> add(DownloadHooks hooks);
+  // The same, with hooks that `prepare` makes only once a lane takes the download, so that a long
+  // queue holds no more than `prepare` captures. nullopt, or a cancel while still queued, skips
+  // the download without any hook; a cancel during `prepare` ends it through the failure hook.
+  using Prepare = std::function<QCoro::Task<std::optional<DownloadHooks>>()>;
+  std::shared_ptr<DownloadTask> addPrepared(Prepare prepare);
 
   void setDisabled();
   bool disabled() const { return disabled_; }

@@ -1,8 +1,8 @@
 #include "transfer/airdrop/receiver.h"
 
 #include <QDir>
-#include <QHash>
 #include <QTimer>
+#include <algorithm>
 
 #include "base/logging.h"
 #include "common/log_failure.h"
@@ -74,6 +74,7 @@ void Receiver::receiveSession(Session session) {
 void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
                                    const ContentItemsMessage& message) {
   std::vector<std::pair<Session, ContentItem>> offered;
+  offered.reserve(message.message().size());
   for (ContentItem item : message.message()) {
     if (item.rawfileExt == QLatin1String("apk")) continue;
     Session target = session(item.sid);
@@ -91,21 +92,25 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
     std::vector<std::pair<Session, Record>> records;
     auto listener = std::weak_ptr<TransferRecordListener>(self->options_.dataSource.lock());
     // The items of one message mostly share a few extensions: one folder look-up for each.
-    QHash<QString, QString> folders;
+    std::vector<std::pair<QString, QString>> folders;
     for (auto& [session, item] : offered) {
       const QString extension = item.parsedExtension();
       QString folder;
-      if (auto known = folders.constFind(extension); known != folders.constEnd()) {
-        folder = *known;
+      const auto known = std::find_if(folders.begin(), folders.end(),
+                                      [&](const auto& f) { return f.first == extension; });
+      if (known != folders.end()) {
+        folder = known->second;
       } else if (self->options_.config.documentFactory) {
         auto finding = self->options_.config.documentFactory->validFileDirPath(extension);
         folder = co_await std::move(finding);
-        folders.insert(extension, folder);
+        folders.emplace_back(extension, folder);
       }
       Record record = AssetTransferRecord::generateRecord(
           item, folder.isEmpty() ? std::nullopt : std::optional<QString>(folder), listener);
       if (record) records.emplace_back(session, std::move(record));
     }
+    // The announced items are records now: not kept while the history is written.
+    offered = {};
     if (records.empty()) co_return;
     co_await self->receiveRecords(std::move(controller), std::move(records));
   };
@@ -307,22 +312,37 @@ QCoro::Task<void> Receiver::accept(std::weak_ptr<ReceiverReplies> controller, Se
   if (record->isCollection()) {
     logFailure(downloadCollection(record, entry), lcTransfer(), "Receiver downloadCollection:");
   } else {
-    logFailure(download(record, entry), lcTransfer(), "Receiver download:");
+    download(record, entry);
   }
 }
 
-QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> entry) {
-  auto self = shared_from_this();
+void Receiver::download(Record record, std::shared_ptr<StoredFile> entry) {
+  if (record->tasklist().empty()) return;
+  if (lcTransfer().isInfoEnabled()) {
+    qCInfo(lcTransfer).noquote() << QStringLiteral("ADD DOWNLOAD: ") +
+                                        text(record->tasklist().front()->uri(options_.authority, 0));
+  }
+  // The hooks, the temporary file and the request are made only when a lane takes the file:
+  // thousands of queued files then hold little more than their records.
+  auto task = downloader_->addPrepared(
+      [self = shared_from_this(), record, entry]() { return prepareDownload(self, record, entry); });
+  record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(task)] {
+    if (auto t = weak.lock()) t->cancel();
+  });
+}
+
+QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
+    std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry) {
+  if (record->state == TransferState::cancelled() || record->state.isEnded()) co_return std::nullopt;
   const auto tasks = record->tasklist();
-  if (tasks.empty()) co_return;
-  const QUrl uri = tasks.front()->uri(options_.authority, 0);
-  qCInfo(lcTransfer).noquote() << QStringLiteral("ADD DOWNLOAD: ") + text(uri);
+  if (tasks.empty()) co_return std::nullopt;
+  const QUrl uri = tasks.front()->uri(self->options_.authority, 0);
   auto received = std::make_shared<qint64>(0);
 
   std::shared_ptr<FileTransferDataWriter> writer;
   std::optional<QString> writerProblem;
   try {
-    writer = co_await options_.writerProvider(record, nullptr);
+    writer = co_await self->options_.writerProvider(record, nullptr);
   } catch (const std::exception& e) {
     writerProblem = QString::fromUtf8(e.what());
   }
@@ -332,7 +352,7 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
                       writerProblem.value_or(QStringLiteral("no temporary file"))));
     auto failing = fileFailed(self, record, entry);
     co_await std::move(failing);
-    co_return;
+    co_return std::nullopt;
   }
 
   DownloadHooks hooks;
@@ -357,8 +377,10 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     *received += n;
     entry->transferProgressChanged(*received, entry->size());
   };
-  hooks.failure = [self, record, entry](QString code, std::optional<QString> errorCode,
-                                        QString message) -> QCoro::Task<void> {
+  hooks.failure = [self, record, entry, writer](QString code, std::optional<QString> errorCode,
+                                                QString message) -> QCoro::Task<void> {
+    // Also when it ended before the file was opened (cancelled in the queue, refused start).
+    writer->removeTemp();
     if (record->state == TransferState::cancelled()) co_return;
     TransferErrorStatistics::event(TransferError(code, errorCode, message));
     record->errCode = code;
@@ -381,16 +403,14 @@ QCoro::Task<void> Receiver::download(Record record, std::shared_ptr<StoredFile> 
     co_return;
   };
 
-  auto task = downloader_->add(std::move(hooks));
-  record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(task)] {
-    if (auto t = weak.lock()) t->cancel();
-  });
+  co_return hooks;
 }
 
 // Marks the record and every record that joined its download as failed.
 QCoro::Task<void> Receiver::fileFailed(std::shared_ptr<Receiver> self, Record record,
                                        std::shared_ptr<StoredFile> entry) {
   record->state = TransferState::failure();
+  record->cancelHooks = {};
   if (self->options_.interceptor) co_await self->options_.interceptor->transferDidFailure(record);
   setStates(*entry, TransferState::failure());
   entry->transferFailed();
@@ -416,6 +436,8 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
   }
   record->localPath = path;
   record->state = TransferState::finished();
+  // Nothing is left to cancel: a finished record keeps only what the page shows.
+  record->cancelHooks = {};
   // The history says "finished" before anyone hears of it; the lane does not wait for that.
   auto settle = [](std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry,
                    QString path) -> QCoro::Task<void> {

@@ -95,11 +95,14 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // After the history row: into the session, then present already, joined or downloaded.
   QCoro::Task<void> accept(std::weak_ptr<ReceiverReplies> controller, Session session,
                            Record record);
-  QCoro::Task<void> download(Record record, std::shared_ptr<StoredFile> entry);
+  void download(Record record, std::shared_ptr<StoredFile> entry);
   QCoro::Task<void> downloadCollection(Record record, std::shared_ptr<StoredFile> entry);
   // The steps of a download that wait. Static, with their state as parameters: the hooks that
   // start them may be gone when they resume.
   struct FolderDownload;
+  static QCoro::Task<std::optional<DownloadHooks>> prepareDownload(std::shared_ptr<Receiver> self,
+                                                                   Record record,
+                                                                   std::shared_ptr<StoredFile> entry);
   static QCoro::Task<void> fileDownloaded(std::shared_ptr<Receiver> self, Record record,
                                           std::shared_ptr<StoredFile> entry,
                                           std::shared_ptr<FileTransferDataWriter> writer);

@@ -530,6 +530,43 @@ TEST_F(DownloaderTest, DisablingDropsWaitingDownloads) {
   EXPECT_EQ(server_.requestCount(), 1);
 }
 
+// Prepared downloads make their hooks only when a lane takes them: a cancel while queued leaves
+// nothing to undo, and one during the preparation still ends through the failure hook.
+TEST_F(DownloaderTest, PreparedDownloadsAreMadeWhenALaneTakesThem) {
+  ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
+  startServer();
+  server_.setResponse(QStringLiteral("/download"), {.body = "body", .delay = 100ms});
+
+  Downloader downloader(1);
+  std::vector<Outcome> outs(4);
+  std::vector<int> prepared;
+  std::vector<std::shared_ptr<DownloadTask>> tasks;
+  for (int i = 0; i < 4; ++i) {
+    Script s = script(QStringLiteral("/download"));
+    s.tempPath = dir_.filePath(QStringLiteral("p%1.tmp").arg(i));
+    tasks.push_back(downloader.addPrepared(
+        [&, i, s]() -> QCoro::Task<std::optional<DownloadHooks>> {
+          prepared.push_back(i);
+          if (i == 2) tasks[2]->cancel();  // cancelled while its hooks are being made
+          if (i == 3) co_return std::nullopt;
+          co_return hooksFor(&outs[i], s);
+        }));
+  }
+  // The first is prepared at once (a lane is free), the others wait for it.
+  EXPECT_EQ(prepared, std::vector<int>{0});
+  tasks[1]->cancel();
+
+  ASSERT_TRUE(test::waitUntil([&] { return prepared.size() == 3 && outs[2].done(); }, 10s));
+  test::spin(100ms);
+  EXPECT_EQ(prepared, (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(outs[0].successes, 1);
+  EXPECT_FALSE(outs[1].done());
+  EXPECT_EQ(outs[2].failures, std::vector<Triple>{kCancelled});
+  EXPECT_EQ(outs[2].startChecks, 0);
+  EXPECT_FALSE(outs[3].done());
+  EXPECT_EQ(server_.requestCount(), 1);
+}
+
 TEST_F(DownloaderTest, StallTimeoutReachesItsTasks) {
   ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
   startServer();

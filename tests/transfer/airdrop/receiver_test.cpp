@@ -380,5 +380,40 @@ TEST_F(ReceiverTest, CancelKeepsTheRecordCancelled) {
   EXPECT_EQ(row->state, TransferState::cancelled());
 }
 
+// Files waiting for a lane have no temporary file yet; one cancelled while it waits never gets
+// one, and the others arrive once the lanes are free.
+TEST_F(ReceiverTest, QueuedFilesTakeNoTemporaryFileUntilALaneTakesThem) {
+  makeReceiver();
+  std::vector<ContentItem> items;
+  QStringList ids;
+  for (int i = 0; i < 8; ++i) {
+    const QString path = QStringLiteral("/sdcard/q%1.txt").arg(i);
+    phone_->serve(path, QByteArray::number(i));
+    if (i < 5) phone_->hold(path);  // the five lanes wait on these
+    const QString id = QStringLiteral("Q%1").arg(i);
+    items.push_back(fileItem(id, QStringLiteral("q%1.txt").arg(i), path, 1));
+    ids << id;
+  }
+  announce(std::move(items));
+  ASSERT_TRUE(waitUntil([&] {
+    for (int i = 0; i < 5; ++i) {
+      if (phone_->requestCount(QStringLiteral("/sdcard/q%1.txt").arg(i)) != 1) return false;
+    }
+    return true;
+  }));
+  EXPECT_EQ(filesUnder(dir_.path() + QStringLiteral("/tmp")).size(), 5);
+  EXPECT_TRUE(receiver_->cancel(QStringLiteral("Q6")));
+
+  phone_->release();
+  ASSERT_TRUE(waitUntil([&] { return ended(ids); }));
+  ASSERT_TRUE(waitUntil([&] { return filesUnder(dir_.path() + QStringLiteral("/tmp")).isEmpty(); }));
+  EXPECT_EQ(phone_->requestCount(QStringLiteral("/sdcard/q6.txt")), 0);
+  EXPECT_EQ(record("Q6")->state, TransferState::cancelled());
+  for (int i : {0, 1, 2, 3, 4, 5, 7}) {
+    EXPECT_EQ(record(QStringLiteral("Q%1").arg(i))->state, TransferState::finished()) << i;
+    EXPECT_EQ(read(recv_ + QStringLiteral("/file/q%1.txt").arg(i)), QByteArray::number(i)) << i;
+  }
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -119,6 +119,22 @@ QCoro::Task<std::optional<TransferModel>> TransferDAOQueue::load(
       });
 }
 
+QCoro::Task<std::vector<std::optional<TransferModel>>> TransferDAOQueue::loadByMetadataIds(
+    QStringList metadataids) {
+  return enqueue<std::vector<std::optional<TransferModel>>>(
+      [metadataids = std::move(metadataids)](DatabaseExtension& db) {
+        std::vector<std::optional<TransferModel>> models;
+        models.reserve(static_cast<std::size_t>(metadataids.size()));
+        for (const QString& id : metadataids) {
+          const QList<QSqlRecord> rows = db.select(
+              QStringLiteral("SELECT * FROM \"transfer\" WHERE \"metadataid\" = ? LIMIT 1"), {id});
+          models.push_back(rows.isEmpty() ? std::nullopt
+                                          : std::optional<TransferModel>(readRow(rows.first())));
+        }
+        return models;
+      });
+}
+
 QCoro::Task<QList<TransferModel>> TransferDAOQueue::list(int limit) {
   return enqueue<QList<TransferModel>>([limit](DatabaseExtension& db) {
     QList<TransferModel> models;

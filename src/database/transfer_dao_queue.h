@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "database/dao_queue.h"
 #include "database/file_model.h"
@@ -29,6 +31,8 @@ class TransferDAOQueue : public DAOQueue {
   // job. A failing "file" row is logged and does not undo the state.
   QCoro::Task<void> finishReceived(QString id, QString path, qint64 timestamp, FileModel file);
   // The first row matching the given keys (both: both must match; neither: the table's first).
+  // The first row of each source id, in one job.
+  QCoro::Task<std::vector<std::optional<TransferModel>>> loadByMetadataIds(QStringList metadataids);
   QCoro::Task<std::optional<TransferModel>> load(std::optional<QString> recordid,
                                                  std::optional<QString> metadataid);
   // At most `limit` rows (negative: all), the latest state change first; rows never changed

@@ -170,9 +170,12 @@ QCoro::Task<void> ReceiveTransferHistory::transferSaveDb(
   co_await std::move(saving);
 }
 
-QCoro::Task<bool> ReceiveTransferHistory::queryExisted(std::shared_ptr<TransferRecord> record,
-                                                       Sessions sessions) {
-  // Received in this connection already?
+namespace {
+
+// A finished record of these sessions with the same content as `record`, or nullptr.
+std::shared_ptr<TransferRecord> finishedTwin(
+    const std::shared_ptr<TransferRecord>& record,
+    const ADReceiveTransferInterceptor::Sessions& sessions) {
   const bool asset = isAsset(*record);
   for (const auto& session : sessions) {
     if (!session) continue;
@@ -181,25 +184,79 @@ QCoro::Task<bool> ReceiveTransferHistory::queryExisted(std::shared_ptr<TransferR
       const bool same = asset
                             ? r->metadataid == record->metadataid
                             : !r->identifier().isEmpty() && r->identifier() == record->identifier();
-      if (!same) continue;
-      record->localPath = r->localPath;
-      record->state = TransferState::finished();
-      co_await setState(record->id, TransferState::finished(), r->localPath.value_or(QString()),
-                        "ADReceiveTransferInterceptor queryExisted: ");
-      co_return true;
+      if (same) return r;
     }
   }
+  return nullptr;
+}
+
+// Whether a history row can name a stored file at all; most rows of new items cannot.
+bool namesAFile(const std::optional<TransferModel>& row) {
+  return row && row->path && row->host && row->size && row->changetime && row->metadataid;
+}
+
+}  // namespace
+
+QCoro::Task<bool> ReceiveTransferHistory::takeTwin(std::shared_ptr<TransferRecord> record,
+                                                   Sessions sessions) {
+  const auto twin = finishedTwin(record, sessions);
+  if (!twin) co_return false;
+  record->localPath = twin->localPath;
+  record->state = TransferState::finished();
+  co_await setState(record->id, TransferState::finished(), twin->localPath.value_or(QString()),
+                    "ADReceiveTransferInterceptor queryExisted: ");
+  co_return true;
+}
+
+QCoro::Task<bool> ReceiveTransferHistory::queryExisted(std::shared_ptr<TransferRecord> record,
+                                                       Sessions sessions) {
+  // Received in this connection already?
+  auto twin = takeTwin(record, sessions);
+  if (co_await std::move(twin)) co_return true;
 
   // Received before, and still on disk?
   if (!transferQueue()) co_return false;
   qCInfo(lcTransfer).noquote() << QStringLiteral("record.identifier: ") + record->identifier();
-  const std::optional<TransferModel> row =
-      co_await transferQueue()->load(std::nullopt, historyLookupId(*record));
-  if (!row || !row->path || !row->host || !row->size || !row->changetime || !row->metadataid) {
-    co_return false;
+  auto loading = transferQueue()->load(std::nullopt, historyLookupId(*record));
+  std::optional<TransferModel> row = co_await std::move(loading);
+  auto checking = storedBefore(record, std::move(row));
+  co_return co_await std::move(checking);
+}
+
+QCoro::Task<std::vector<bool>> ReceiveTransferHistory::queryExistedAll(
+    std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) {
+  std::vector<bool> found(records.size(), false);
+  QStringList lookups;
+  std::vector<std::size_t> asked;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    auto twin = takeTwin(records[i], sessions);
+    if (co_await std::move(twin)) {
+      found[i] = true;
+    } else {
+      lookups << historyLookupId(*records[i]);
+      asked.push_back(i);
+    }
   }
+  if (lookups.isEmpty() || !transferQueue()) co_return found;
+  // One job for all of them: thousands of announced files otherwise queue a look-up each.
+  auto loading = transferQueue()->loadByMetadataIds(std::move(lookups));
+  std::vector<std::optional<TransferModel>> rows = co_await std::move(loading);
+  for (std::size_t k = 0; k < asked.size() && k < rows.size(); ++k) {
+    if (!namesAFile(rows[k])) continue;
+    auto checking = storedBefore(records[asked[k]], std::move(rows[k]));
+    found[asked[k]] = co_await std::move(checking);
+  }
+  co_return found;
+}
+
+QCoro::Task<bool> ReceiveTransferHistory::storedBefore(std::shared_ptr<TransferRecord> record,
+                                                       std::optional<TransferModel> row) {
+  if (!namesAFile(row)) co_return false;
   const QString stored = *row->path;
-  if (!fileQueue() || !co_await fileQueue()->load(stored)) co_return false;
+  if (!fileQueue()) co_return false;
+  auto fileRow = fileQueue()->load(stored);
+  const bool known = static_cast<bool>(co_await std::move(fileRow));
+  if (!known) co_return false;
   const QString absolute = AbsolutePath::root().absolute(stored);
   if (!fileExists(absolute)) co_return false;
   const QString identity =

@@ -41,12 +41,20 @@ class ReceiveTransferHistory : public ADReceiveTransferInterceptor {
       QString nickname) override;
   QCoro::Task<bool> queryExisted(std::shared_ptr<TransferRecord> record,
                                  Sessions sessions) override;
+  QCoro::Task<std::vector<bool>> queryExistedAll(std::vector<std::shared_ptr<TransferRecord>> records,
+                                                 Sessions sessions) override;
   QCoro::Task<void> transferWillStart(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> record,
                                       std::optional<QString> path,
                                       std::optional<QString> assetId) override;
   QCoro::Task<void> transferDidFailure(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> transferWillCancelled(std::shared_ptr<TransferRecord> record) override;
+ private:
+  // A finished record of these sessions with the same content lends its path.
+  static QCoro::Task<bool> takeTwin(std::shared_ptr<TransferRecord> record, Sessions sessions);
+  // The row's stored file, when it is still there and the same item.
+  static QCoro::Task<bool> storedBefore(std::shared_ptr<TransferRecord> record,
+                                        std::optional<TransferModel> row);
 };
 
 // The id the history keeps for a record: the library id of photos, videos, music and contacts,

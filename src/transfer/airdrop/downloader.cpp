@@ -19,18 +19,15 @@ std::shared_ptr<DownloadTask> Downloader::add(DownloadHooks hooks) {
   return task;
 }
 
-std::shared_ptr<DownloadTask> Downloader::addPrepared(Prepare prepare) {
-  auto task = std::make_shared<DownloadTask>(stallTimeout_, connections_);
-  if (disabled_) return task;
-  runner_.add([task, prepare = std::move(prepare)]() -> QCoro::Task<void> {
-    if (task->stopped()) co_return;
-    std::optional<DownloadHooks> hooks = co_await prepare();
-    // Cancelled while being prepared: started all the same, it ends at once through its failure
-    // hook, which can let go of what `prepare` made.
-    if (!hooks) co_return;
-    co_await task->start(std::move(*hooks));
-  });
-  return task;
+QCoro::Task<void> Downloader::skipped() { co_return; }
+
+QCoro::Task<void> Downloader::runPrepared(std::shared_ptr<DownloadTask> task,
+                                          QCoro::Task<std::optional<DownloadHooks>> preparing) {
+  std::optional<DownloadHooks> hooks = co_await std::move(preparing);
+  // Cancelled while being prepared: started all the same, it ends at once through its failure
+  // hook, which can let go of what `prepare` made.
+  if (!hooks) co_return;
+  co_await task->start(std::move(*hooks));
 }
 
 void Downloader::setDisabled() {

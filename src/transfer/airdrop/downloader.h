@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "base/task_runner.h"
 #include "transfer/airdrop/download_connections.h"
@@ -31,8 +32,17 @@ class Downloader {
   // The same, with hooks that `prepare` makes only once a lane takes the download, so that a long
   // queue holds no more than `prepare` captures. nullopt, or a cancel while still queued, skips
   // the download without any hook; a cancel during `prepare` ends it through the failure hook.
-  using Prepare = std::function<QCoro::Task<std::optional<DownloadHooks>>()>;
-  std::shared_ptr<DownloadTask> addPrepared(Prepare prepare);
+  // (A template: the queue then holds `prepare` itself, not a function object wrapping it.)
+  template <class Prepare>
+  std::shared_ptr<DownloadTask> addPrepared(Prepare prepare) {
+    auto task = std::make_shared<DownloadTask>(stallTimeout_, connections_);
+    if (disabled_) return task;
+    runner_.add([task, prepare = std::move(prepare)]() {
+      // Cancelled while queued: never prepared.
+      return task->stopped() ? skipped() : runPrepared(task, prepare());
+    });
+    return task;
+  }
 
   void setDisabled();
   bool disabled() const { return disabled_; }
@@ -47,6 +57,10 @@ class Downloader {
   int queued() const { return runner_.queued(); }
 
  private:
+  static QCoro::Task<void> skipped();
+  static QCoro::Task<void> runPrepared(std::shared_ptr<DownloadTask> task,
+                                       QCoro::Task<std::optional<DownloadHooks>> preparing);
+
   TaskRunner runner_;
   std::shared_ptr<DownloadConnections> connections_;
   bool disabled_ = false;

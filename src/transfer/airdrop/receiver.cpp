@@ -256,18 +256,27 @@ QCoro::Task<void> Receiver::receiveRecords(std::weak_ptr<ReceiverReplies> contro
       qCWarning(lcTransfer) << "Receiver transferSaveDb:" << e.what();
     }
   }
-  // All started before any is awaited: those that ask the history ask together.
+  for (auto& [session, record] : records) place(session, record);
+  // Found here before? One look-up for all of them.
+  std::vector<bool> existed(records.size(), false);
+  if (!options_.ignoreExisting && options_.interceptor) {
+    std::vector<Record> asked;
+    asked.reserve(records.size());
+    for (const auto& entry : records) asked.push_back(entry.second);
+    auto querying = options_.interceptor->queryExistedAll(std::move(asked), sessions_);
+    existed = co_await std::move(querying);
+    existed.resize(records.size(), false);
+  }
+  // All started before any is awaited.
   std::vector<QCoro::Task<void>> accepting;
   accepting.reserve(records.size());
-  for (auto& [session, record] : records) accepting.push_back(accept(controller, session, record));
+  for (std::size_t i = 0; i < records.size(); ++i)
+    accepting.push_back(accept(controller, records[i].first, records[i].second, existed[i]));
   for (auto& task : accepting) co_await std::move(task);
 }
 
-QCoro::Task<void> Receiver::accept(std::weak_ptr<ReceiverReplies> controller, Session session,
-                                   Record record) {
-  auto self = shared_from_this();
+void Receiver::place(const Session& session, const Record& record) {
   qCInfo(lcTransfer).noquote() << QStringLiteral("RECORD: ") + record->metadataid;
-
   auto& positions = positions_[session.get()];
   auto& records = session->records;
   std::optional<std::size_t> same;
@@ -288,8 +297,12 @@ QCoro::Task<void> Receiver::accept(std::weak_ptr<ReceiverReplies> controller, Se
     records.push_back(record);
     if (auto dataSource = options_.dataSource.lock()) dataSource->transferRecord(session, record);
   }
+}
 
-  if (co_await queryExists(record)) {
+QCoro::Task<void> Receiver::accept(std::weak_ptr<ReceiverReplies> controller, Session session,
+                                   Record record, bool existed) {
+  auto self = shared_from_this();
+  if (existed) {
     if (auto c = controller.lock()) co_await c->sendExistMessage(record);
     record->notifyExisted(session);
     co_return;

@@ -92,9 +92,11 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
 
  private:
   explicit Receiver(Options options);
-  // After the history row: into the session, then present already, joined or downloaded.
+  // After the history row: into the session (and onto the page).
+  void place(const Session& session, const Record& record);
+  // Then present already (`existed`), joined or downloaded.
   QCoro::Task<void> accept(std::weak_ptr<ReceiverReplies> controller, Session session,
-                           Record record);
+                           Record record, bool existed);
   void download(Record record, std::shared_ptr<StoredFile> entry);
   QCoro::Task<void> downloadCollection(Record record, std::shared_ptr<StoredFile> entry);
   // The steps of a download that wait. Static, with their state as parameters: the hooks that

@@ -53,6 +53,10 @@ class ADReceiveTransferInterceptor {
   // a finished record of these sessions, or a history row whose stored file still exists.
   virtual QCoro::Task<bool> queryExisted(std::shared_ptr<TransferRecord> record,
                                          Sessions sessions) = 0;
+  // The same for several records at once, one answer per record in their order. By default one
+  // after another; a history can answer them with one look-up.
+  virtual QCoro::Task<std::vector<bool>> queryExistedAll(
+      std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions);
   virtual QCoro::Task<void> transferWillStart(std::shared_ptr<TransferRecord> record) = 0;
   // `path`: where the file or folder now is; `assetId`: its id in a media library, if any.
   virtual QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> record,
@@ -61,5 +65,16 @@ class ADReceiveTransferInterceptor {
   virtual QCoro::Task<void> transferDidFailure(std::shared_ptr<TransferRecord> record) = 0;
   virtual QCoro::Task<void> transferWillCancelled(std::shared_ptr<TransferRecord> record) = 0;
 };
+
+inline QCoro::Task<std::vector<bool>> ADReceiveTransferInterceptor::queryExistedAll(
+    std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) {
+  std::vector<bool> found;
+  found.reserve(records.size());
+  for (const auto& record : records) {
+    auto asking = queryExisted(record, sessions);
+    found.push_back(co_await std::move(asking));
+  }
+  co_return found;
+}
 
 }  // namespace zelvo

@@ -237,24 +237,34 @@ TEST_F(ReceiverTest, ReceivedBeforeIsAnsweredUnlessIgnored) {
   ASSERT_TRUE(
       waitUntil([&] { return runAwait(db().file()->load(*record("R1")->localPath)).has_value(); }));
 
-  // A later connection offers the same file again.
+  // A later connection offers the same file again, between two new ones in the same message:
+  // only it is answered from the history.
   receiver_->removeAll();
   makeReceiver();
+  phone_->serve(QStringLiteral("/sdcard/n1.txt"), "n1");
+  phone_->serve(QStringLiteral("/sdcard/n2.txt"), "n2");
   announce(
       {
+          fileItem("N1", "n1.txt", "/sdcard/n1.txt", 2),
           fileItem("R2", "d.pdf", "/sdcard/d.pdf", 3),
+          fileItem("N2", "n2.txt", "/sdcard/n2.txt", 2),
       },
       QStringLiteral("S2"));
-  ASSERT_TRUE(waitUntil([&] { return replies_->sent.contains("exist:R2"); }));
+  ASSERT_TRUE(waitUntil([&] { return replies_->sent.contains("exist:R2") && ended({"N1", "N2"}); }));
   EXPECT_EQ(record("R2")->state, TransferState::finished());
   EXPECT_EQ(phone_->requestCount(QStringLiteral("/sdcard/d.pdf")), 1);
+  EXPECT_FALSE(replies_->sent.contains("exist:N1"));
+  EXPECT_FALSE(replies_->sent.contains("exist:N2"));
+  EXPECT_EQ(read(recv_ + QStringLiteral("/file/n1.txt")), "n1");
+  EXPECT_EQ(read(recv_ + QStringLiteral("/file/n2.txt")), "n2");
 
   receiver_->removeAll();
   makeReceiver(/*ignoreExisting=*/true);
   announce({fileItem("R3", "d.pdf", "/sdcard/d.pdf", 3)}, QStringLiteral("S3"));
   ASSERT_TRUE(waitUntil([&] { return ended({"R3"}); }));
   EXPECT_EQ(phone_->requestCount(QStringLiteral("/sdcard/d.pdf")), 2);
-  EXPECT_EQ(filesUnder(recv_), (QStringList{"/file/d(1).pdf", "/file/d.pdf"}));
+  EXPECT_EQ(filesUnder(recv_),
+            (QStringList{"/file/d(1).pdf", "/file/d.pdf", "/file/n1.txt", "/file/n2.txt"}));
 }
 
 ContentCollectionChildNode node(QString name, bool folder,

@@ -263,8 +263,13 @@ QCoro::Task<void> Receiver::receiveRecords(std::weak_ptr<ReceiverReplies> contro
     std::vector<Record> asked;
     asked.reserve(records.size());
     for (const auto& entry : records) asked.push_back(entry.second);
-    auto querying = options_.interceptor->queryExistedAll(std::move(asked), sessions_);
-    existed = co_await std::move(querying);
+    try {
+      auto querying = options_.interceptor->queryExistedAll(std::move(asked), sessions_);
+      existed = co_await std::move(querying);
+    } catch (const std::exception& e) {
+      // Without the history's answer the files are fetched again rather than not at all.
+      qCWarning(lcTransfer) << "Receiver queryExistedAll:" << e.what();
+    }
     existed.resize(records.size(), false);
   }
   // All started before any is awaited.

@@ -5,6 +5,13 @@
 
 namespace zelvo {
 
+namespace {
+bool isAsciiLetter(QChar c) {
+  return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+         (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+}  // namespace
+
 AbsolutePath::AbsolutePath(QString base) : base_(std::move(base)) {}
 
 AbsolutePath& AbsolutePath::root() {
@@ -15,6 +22,8 @@ AbsolutePath& AbsolutePath::root() {
 void AbsolutePath::setupRootPath() { root() = AbsolutePath(); }
 
 bool AbsolutePath::isUri(const QString& text) {
+  // A scheme starts with a letter: paths ("/home/...") are told apart without parsing them.
+  if (text.isEmpty() || !isAsciiLetter(text.front())) return false;
   const QUrl url(text, QUrl::StrictMode);
   return url.isValid() && url.scheme().size() > 1;
 }

@@ -144,15 +144,12 @@ void Receiver::receiveErrorMessage(const ContentItemErrorMessage& message) {
 
 void Receiver::addEntry(const std::shared_ptr<StoredFile>& entry) {
   storedFiles_.insert(entry.get(), entry);
-  if (!entry->identifier().isEmpty()) entriesByIdentity_[entry->identifier()].push_back(entry);
+  if (!entry->identifier().isEmpty()) entriesByIdentity_.insert(entry->identifier(), entry);
 }
 
 void Receiver::removeEntry(const std::shared_ptr<StoredFile>& entry) {
   storedFiles_.remove(entry.get());
-  auto it = entriesByIdentity_.find(entry->identifier());
-  if (it == entriesByIdentity_.end()) return;
-  std::erase(it.value(), entry);
-  if (it.value().empty()) entriesByIdentity_.erase(it);
+  entriesByIdentity_.remove(entry->identifier(), entry);
 }
 
 std::shared_ptr<StoredFile> Receiver::entryOf(const TransferRecord& record) const {
@@ -160,8 +157,9 @@ std::shared_ptr<StoredFile> Receiver::entryOf(const TransferRecord& record) cons
   if (!callback || record.identifier().isEmpty()) return nullptr;
   // Looked up by identity: with thousands of files announced at once, a scan per record
   // would cost the square of their number.
-  for (const auto& entry : entriesByIdentity_.value(record.identifier())) {
-    if (callback->sameContent(*entry)) return entry;
+  for (auto it = entriesByIdentity_.constFind(record.identifier());
+       it != entriesByIdentity_.cend() && it.key() == record.identifier(); ++it) {
+    if (callback->sameContent(**it)) return *it;
   }
   return nullptr;
 }

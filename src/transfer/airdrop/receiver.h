@@ -129,7 +129,8 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // Where each record id sits in its session's list, so that an announced record finds the
   // one it replaces without a scan per record (the square of thousands). Checked before use.
   QHash<const TransferSession*, QHash<QString, std::size_t>> positions_;
-  QHash<QString, std::vector<std::shared_ptr<StoredFile>>> entriesByIdentity_;
+  // Several only when the same identity was announced with different contents.
+  QMultiHash<QString, std::shared_ptr<StoredFile>> entriesByIdentity_;
   std::unique_ptr<Downloader> downloader_;
 };
 

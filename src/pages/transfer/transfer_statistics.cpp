@@ -65,10 +65,10 @@ std::optional<Json> transferResultFields(const TransferType& type, const Transfe
   fields["peer_tellam_id"] = peer ? json::str(peer->id) : Json(0);
   fields["result"] = json::str(result);
   fields["modify_time"] = record.changeTime;
-  // Only files sent from this PC can come from the external folder; asking for the temporary
-  // folder resolves links on disk, so received files do not.
+  // Asked once: QDir::tempPath() resolves links on disk, once per finished file otherwise.
+  static const QString externalFolder = QDir::tempPath() + QStringLiteral("/external/");
   if (dynamic_cast<const FileTransferRecord*>(&record) &&
-      record.metadataid.startsWith(QDir::tempPath() + QStringLiteral("/external/"))) {
+      record.metadataid.startsWith(externalFolder)) {
     fields["from"] = "external";
   }
   if (record.isCollection()) fields["itemcount"] = record.child ? record.child->itemCount : 0;

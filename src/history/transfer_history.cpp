@@ -210,17 +210,11 @@ QCoro::Task<bool> ReceiveTransferHistory::takeTwin(std::shared_ptr<TransferRecor
 
 QCoro::Task<bool> ReceiveTransferHistory::queryExisted(std::shared_ptr<TransferRecord> record,
                                                        Sessions sessions) {
-  // Received in this connection already?
-  auto twin = takeTwin(record, sessions);
-  if (co_await std::move(twin)) co_return true;
-
-  // Received before, and still on disk?
-  if (!transferQueue()) co_return false;
-  qCInfo(lcTransfer).noquote() << QStringLiteral("record.identifier: ") + record->identifier();
-  auto loading = transferQueue()->load(std::nullopt, historyLookupId(*record));
-  std::optional<TransferModel> row = co_await std::move(loading);
-  auto checking = storedBefore(record, std::move(row));
-  co_return co_await std::move(checking);
+  std::vector<std::shared_ptr<TransferRecord>> one;
+  one.push_back(std::move(record));
+  auto querying = queryExistedAll(std::move(one), std::move(sessions));
+  const std::vector<bool> found = co_await std::move(querying);
+  co_return !found.empty() && found.front();
 }
 
 QCoro::Task<std::vector<bool>> ReceiveTransferHistory::queryExistedAll(

@@ -30,6 +30,11 @@ void forEachRecord(const StoredFile& entry, F&& f) {
   }
 }
 
+// Finished, failed or cancelled: nothing more to fetch or put in place.
+bool settled(const TransferRecord& record) {
+  return record.state.isEnded() || record.state == TransferState::cancelled();
+}
+
 void setStates(const StoredFile& entry, const TransferState& state) {
   forEachRecord(entry, [&](const auto& record, const auto&) { record->state = state; });
 }
@@ -220,11 +225,6 @@ void Receiver::removeAll() {
   entriesByIdentity_.clear();
 }
 
-QCoro::Task<bool> Receiver::queryExists(Record record) {
-  if (options_.ignoreExisting || !options_.interceptor) co_return false;
-  co_return co_await options_.interceptor->queryExisted(record, sessions_);
-}
-
 QCoro::Task<void> Receiver::receiveRecord(std::weak_ptr<ReceiverReplies> controller,
                                           Session session, Record record) {
   std::vector<std::pair<Session, Record>> one{{std::move(session), std::move(record)}};
@@ -349,7 +349,7 @@ void Receiver::download(Record record, std::shared_ptr<StoredFile> entry) {
 
 QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry) {
-  if (record->state == TransferState::cancelled() || record->state.isEnded()) co_return std::nullopt;
+  if (settled(*record)) co_return std::nullopt;
   const auto tasks = record->tasklist();
   if (tasks.empty()) co_return std::nullopt;
   const QUrl uri = tasks.front()->uri(self->options_.authority, 0);
@@ -408,7 +408,7 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     // loop meanwhile: with many small files the next body travels while this one is renamed and
     // recorded, instead of every lane waiting for that in turn.
     QTimer::singleShot(0, [self, record, entry, writer] {
-      if (record->state.isEnded() || record->state == TransferState::cancelled()) {
+      if (settled(*record)) {
         // Cancelled or failed in between (the session went away): nothing to put in place.
         writer->removeTemp();
         return;

@@ -81,7 +81,6 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // downloaded). Completes once each has.
   QCoro::Task<void> receiveRecords(std::weak_ptr<ReceiverReplies> controller,
                                    std::vector<std::pair<Session, Record>> records);
-  QCoro::Task<bool> queryExists(Record record);
 
   const std::vector<Session>& sessions() const { return sessions_; }
   Session session(const QString& sid) const;

@@ -124,6 +124,7 @@ QStringList absolutePaths(const QStringList& paths) {
 
 // Reads one answer from the terminal without stopping the event loop.
 QCoro::Task<int> askOnTerminal(ConfirmRequest request) {
+  std::fflush(stdout);  // the events before the question come first
   std::fprintf(stderr, "%s [y]es / [n]o / [t]rust: ", request.message.toUtf8().constData());
   std::fflush(stderr);
   OneShot<int> answer;

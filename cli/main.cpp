@@ -16,6 +16,9 @@ QCoro::Task<void> run(zelvo::cli::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt's own event loop instead of glib's: it wakes itself once per burst of posted events where
+  // glib writes its wake-up descriptor for every one, and a busy receive posts several per file.
+  if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("zelvo-cli"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZELVO_VERSION));

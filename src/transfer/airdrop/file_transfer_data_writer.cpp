@@ -41,9 +41,11 @@ std::nullopt_t moveFailed(const QString& text) {
 
 }  // namespace
 
-FileTransferDataWriter::FileTransferDataWriter(QString tempPath) : tempPath_(std::move(tempPath)) {}
+FileTransferDataWriter::FileTransferDataWriter(QString tempPath, std::unique_ptr<QFile> opened)
+    : tempPath_(std::move(tempPath)), opened_(std::move(opened)) {}
 
-std::unique_ptr<QFile> FileTransferDataWriter::openWrite() const {
+std::unique_ptr<QFile> FileTransferDataWriter::openWrite() {
+  if (opened_) return std::move(opened_);
   try {
     return openOnce(tempPath_);
   } catch (const FileSystemError& e) {

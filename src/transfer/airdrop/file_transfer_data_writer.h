@@ -20,7 +20,6 @@ class FileSystemError : public std::runtime_error {
   const QString& message() const { return message_; }
 
  private:
-  std::optional<QString> moveByCopy(const QString& destination) const;
   int osError_;
   QString message_;
 };
@@ -29,7 +28,8 @@ class FileSystemError : public std::runtime_error {
 //
 // - openWrite() creates or truncates the temporary file and opens it unbuffered for writing (the
 //   downloader writes large chunks). A failed open is logged as "openWrite: " + error and tried
-//   once more; a second failure throws FileSystemError.
+//   once more; a second failure throws FileSystemError. A file handed over already open (just
+//   made, empty) is answered by the first call without opening it again.
 // - move() never overwrites: when something exists at the destination (another download may have
 //   just taken that numbered name), the next free numbered name is taken. It creates the
 //   destination's folder with its parents; across file systems the file is copied, then the
@@ -39,11 +39,11 @@ class FileSystemError : public std::runtime_error {
 // Synchronous; event thread only.
 class FileTransferDataWriter {
  public:
-  explicit FileTransferDataWriter(QString tempPath);
+  explicit FileTransferDataWriter(QString tempPath, std::unique_ptr<QFile> opened = nullptr);
 
   const QString& tempPath() const { return tempPath_; }
 
-  std::unique_ptr<QFile> openWrite() const;
+  std::unique_ptr<QFile> openWrite();
   // The path the file now has, or nullopt.
   std::optional<QString> move(const QString& destination) const;
   void removeTemp() const;
@@ -52,6 +52,7 @@ class FileTransferDataWriter {
   std::optional<QString> moveByCopy(const QString& destination) const;
 
   QString tempPath_;
+  std::unique_ptr<QFile> opened_;
 };
 
 }  // namespace zelvo

@@ -107,7 +107,13 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
         folder = known->second;
       } else if (self->options_.config.documentFactory) {
         auto finding = self->options_.config.documentFactory->validFileDirPath(extension);
-        folder = co_await std::move(finding);
+        try {
+          folder = co_await std::move(finding);
+        } catch (const std::exception& e) {
+          // Not a reason to drop the items unanswered: each then fails when it is put in place.
+          qCWarning(lcTransfer).noquote()
+              << QStringLiteral("Receiver receiveContentItems: ") + QString::fromUtf8(e.what());
+        }
         folders.emplace_back(extension, folder);
       }
       Record record = AssetTransferRecord::generateRecord(
@@ -441,9 +447,15 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
     // Arguments are built before the co_await: g++ 12 destroys temporaries inside a co_await
     // expression twice.
     StorageItem item{record->fullName(), record->type, record->documentPath};
-    auto placing = self->options_.config.documentFactory->getFileStoragePath(std::move(item));
-    const QString destination = co_await std::move(placing);
-    path = writer->move(destination);
+    auto placing = self->options_.config.documentFactory->getFileStorageTarget(std::move(item));
+    try {
+      // The move numbers a taken name and makes a missing folder.
+      const QString destination = co_await std::move(placing);
+      path = writer->move(destination);
+    } catch (const std::exception& e) {
+      // No folder to put it in: a failed file, not one left "transferring".
+      TransferErrorStatistics::event(TransferError::receiveMoveFile(QString::fromUtf8(e.what())));
+    }
   }
   if (!path) {
     writer->removeTemp();

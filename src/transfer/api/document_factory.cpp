@@ -17,20 +17,31 @@ namespace zelvo {
 
 namespace {
 
-QCoro::Task<QString> storagePath(std::shared_ptr<RepositoryDirectory> repository,
-                                 StorageItem record) {
-  const QString name = safePathComponent(record.fullName);
+struct Target {
   QString folder;
+  QString name;
+};
+
+QCoro::Task<Target> storageTarget(std::shared_ptr<RepositoryDirectory> repository,
+                                  StorageItem record) {
+  Target target{QString(), safePathComponent(record.fullName)};
   if (record.documentPath) {
-    folder = *record.documentPath;
+    target.folder = *record.documentPath;
   } else {
-    folder = co_await repository->folder(DocumentFactory::storageKind(name, record.mediaType));
+    target.folder =
+        co_await repository->folder(DocumentFactory::storageKind(target.name, record.mediaType));
   }
-  makeFolder(folder);
-  co_return freePath(joinPath(folder, name));
+  co_return target;
 }
 
-QCoro::Task<QString> tempStoragePath(DocumentFactory::TempFolder tempFolder, QString name) {
+QCoro::Task<QString> storagePath(std::shared_ptr<RepositoryDirectory> repository,
+                                 StorageItem record) {
+  const Target target = co_await storageTarget(std::move(repository), std::move(record));
+  makeFolder(target.folder);
+  co_return freePath(joinPath(target.folder, target.name));
+}
+
+QCoro::Task<TempFile> tempStorage(DocumentFactory::TempFolder tempFolder, QString name) {
   const QString folder = co_await tempFolder();
   QString hash = Encrypt::getMd5(name);
   bool folderMade = false;
@@ -41,8 +52,13 @@ QCoro::Task<QString> tempStoragePath(DocumentFactory::TempFolder tempFolder, QSt
     const int fd = ::open(QFile::encodeName(candidate).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      ::close(fd);
-      co_return candidate;
+      auto file = std::make_unique<QFile>(candidate);
+      // Unbuffered: the downloader writes large chunks.
+      if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle)) {
+        ::close(fd);
+        file.reset();
+      }
+      co_return TempFile{candidate, std::move(file)};
     }
     const int error = errno;
     if (error == EEXIST) {
@@ -91,8 +107,23 @@ QCoro::Task<QString> DocumentFactory::getFileStoragePath(StorageItem record) con
   return storagePath(repository_, std::move(record));
 }
 
+QCoro::Task<QString> DocumentFactory::getFileStorageTarget(StorageItem record) const {
+  auto finding = storageTarget(repository_, std::move(record));
+  const Target target = co_await std::move(finding);
+  // No folder is no place: never the root of the file system.
+  if (target.folder.isEmpty())
+    throw StorageFolderError(target.folder, QStringLiteral("Cannot create the folder"));
+  co_return joinPath(target.folder, target.name);
+}
+
 QCoro::Task<QString> DocumentFactory::getFileTempStoragePath(QString name) const {
-  return tempStoragePath(tempFolder_, std::move(name));
+  auto making = openFileTempStorage(std::move(name));
+  const TempFile temp = co_await std::move(making);
+  co_return temp.path;
+}
+
+QCoro::Task<TempFile> DocumentFactory::openFileTempStorage(QString name) const {
+  return tempStorage(tempFolder_, std::move(name));
 }
 
 QCoro::Task<QString> DocumentFactory::validFileDirPath(QString extension) const {
@@ -109,8 +140,8 @@ ReplaceDocumentFactory::ReplaceDocumentFactory()
     : DocumentFactory([]() -> QCoro::Task<QString> { co_return QString(); },
                       std::make_shared<ReplaceRepositoryDirectory>()) {}
 
-QCoro::Task<QString> ReplaceDocumentFactory::getFileTempStoragePath(QString /*name*/) const {
-  co_return QString();
+QCoro::Task<TempFile> ReplaceDocumentFactory::openFileTempStorage(QString /*name*/) const {
+  co_return TempFile{};
 }
 
 }  // namespace zelvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -42,6 +43,12 @@ struct StorageItem {
   std::optional<QString> documentPath;    // a folder chosen in advance, if any
 };
 
+// A new temporary file and, where one was made, that file open for writing (unbuffered).
+struct TempFile {
+  QString path;
+  std::unique_ptr<QFile> file;
+};
+
 // Decides where received files land and names temporary download files. Every path it answers
 // has been prepared on disk: its folder exists (and a temporary file exists, empty).
 //
@@ -61,9 +68,15 @@ class DocumentFactory {
   // The final path of a received file: the record's document path, or the folder of its kind,
   // then its name (made one safe path component), numbered until nothing exists there.
   QCoro::Task<QString> getFileStoragePath(StorageItem record) const;
+  // Where a received file is meant to go, as above but neither numbered nor prepared: for a
+  // move that takes the next free number and makes the folder itself (one rename instead of
+  // looking first).
+  QCoro::Task<QString> getFileStorageTarget(StorageItem record) const;
   // A new, empty temporary file for downloading an item called `name`:
   // <temp folder>/<md5 of name>.tmp, rehashed while the name is taken.
-  virtual QCoro::Task<QString> getFileTempStoragePath(QString name) const;
+  QCoro::Task<QString> getFileTempStoragePath(QString name) const;
+  // The same file left open, so that the download does not open it a second time.
+  virtual QCoro::Task<TempFile> openFileTempStorage(QString name) const;
   // The folder, created if needed, for received content with this extension (dot optional).
   QCoro::Task<QString> validFileDirPath(QString extension) const;
 
@@ -80,7 +93,7 @@ class DocumentFactory {
 class ReplaceDocumentFactory : public DocumentFactory {
  public:
   ReplaceDocumentFactory();
-  QCoro::Task<QString> getFileTempStoragePath(QString name) const override;
+  QCoro::Task<TempFile> openFileTempStorage(QString name) const override;
 };
 
 }  // namespace zelvo

@@ -33,9 +33,9 @@ namespace {
 QCoro::Task<std::shared_ptr<FileTransferDataWriter>> temporaryWriter(
     std::shared_ptr<DocumentFactory> factory, QString name) {
   if (!factory) co_return std::shared_ptr<FileTransferDataWriter>();
-  auto making = factory->getFileTempStoragePath(std::move(name));
-  const QString temp = co_await std::move(making);
-  co_return std::make_shared<FileTransferDataWriter>(temp);
+  auto making = factory->openFileTempStorage(std::move(name));
+  TempFile temp = co_await std::move(making);
+  co_return std::make_shared<FileTransferDataWriter>(std::move(temp.path), std::move(temp.file));
 }
 
 constexpr std::size_t kItemsPerMessage = 8;

@@ -91,8 +91,9 @@ class ReceiverTest : public test::HistoryTest {
         [factory](auto record, auto task) -> QCoro::Task<std::shared_ptr<FileTransferDataWriter>> {
       const QString name =
           task ? task->relativePath.section(QLatin1Char('/'), -1) : record->fullName();
-      co_return std::make_shared<FileTransferDataWriter>(
-          co_await factory->getFileTempStoragePath(name));
+      TempFile temp = co_await factory->openFileTempStorage(name);
+      co_return std::make_shared<FileTransferDataWriter>(std::move(temp.path),
+                                                         std::move(temp.file));
     };
     o.interceptor = std::make_shared<ReceiveTransferHistory>();
     o.dataSource = page_;
@@ -209,6 +210,24 @@ TEST_F(ReceiverTest, NotFoundFailsWithTheStatusCode) {
   }));
   EXPECT_TRUE(filesUnder(recv_).isEmpty());
   EXPECT_TRUE(filesUnder(dir_.path() + QStringLiteral("/tmp")).isEmpty());
+}
+
+TEST_F(ReceiverTest, FileWithNoFolderToGoToFailsAndLeavesNothing) {
+  // The receive folder's place is taken by a file: its kind folder cannot be made.
+  const QString blocker = dir_.path() + QStringLiteral("/blocked");
+  QFile(blocker).open(QIODevice::WriteOnly);
+  recv_ = blocker + QStringLiteral("/Pixel");
+  makeReceiver();
+  phone_->serve(QStringLiteral("/sdcard/a.txt"), "body");
+  announce({fileItem("R1", "a.txt", "/sdcard/a.txt", 4)});
+  ASSERT_TRUE(waitUntil([&] { return ended({"R1"}); }));
+  EXPECT_EQ(record("R1")->state, TransferState::failure());
+  ASSERT_TRUE(waitUntil([&] {
+    auto row = runAwait(db().transfer()->load(QStringLiteral("R1"), std::nullopt));
+    return row && row->state == TransferState::failure();
+  }));
+  EXPECT_TRUE(filesUnder(dir_.path() + QStringLiteral("/tmp")).isEmpty());
+  EXPECT_EQ(read(blocker), QByteArray());
 }
 
 TEST_F(ReceiverTest, SameFileOfferedTwiceIsDownloadedOnce) {

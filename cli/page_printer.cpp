@@ -54,6 +54,10 @@ PagePrinter::PagePrinter(const EventPrinter& printer, TransferPageController& pa
     : printer_(printer), page_(page), style_(style) {
   connect(&page, &TransferPageController::sessionAdded, this, &PagePrinter::sessionAdded);
   connect(&page, &TransferPageController::entryAdded, this, &PagePrinter::entryAdded);
+  connect(&page, &TransferPageController::entryUpdated, this,
+          [this](const std::shared_ptr<TransferFileEntry>& entry) {
+            itemUpdated(entry->item.id, entry->item);
+          });
 }
 
 PagePrinter::Style PagePrinter::styleFor(const EventPrinter& printer) {
@@ -115,8 +119,6 @@ void PagePrinter::entryAdded(const std::shared_ptr<TransferFileEntry>& entry) {
   if (owner) owner->ids << item.id;
   entries_.insert(item.id, Entry{entry, owner, item.state, 0});
   const QString id = item.id;
-  connect(entry.get(), &TransferFileEntry::itemUpdated, this,
-          [this, id](const TransferPageItem& updated) { itemUpdated(id, updated); });
   if (style_ == Style::json)
     printLine(QString(), Json{{"event", "record"},
                               {"sid", s(owner ? owner->sid : QString())},

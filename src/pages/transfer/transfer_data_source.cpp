@@ -78,6 +78,7 @@ void TransferDataSource::transferProgressChanged(const Session& session, const R
   entry->item.doneBytes = done;
   entry->item.setFinishedBytes(done, clock());
   entry->update();
+  if (onEntryUpdated) onEntryUpdated(entry);
 }
 
 std::shared_ptr<TransferFileEntry> TransferDataSource::refresh(const Session& session,
@@ -89,6 +90,7 @@ std::shared_ptr<TransferFileEntry> TransferDataSource::refresh(const Session& se
   if (takeLocalPath && session->type == TransferType::receive())
     entry->item.path = record->localPath;
   entry->update();
+  if (onEntryUpdated) onEntryUpdated(entry);
   return entry;
 }
 

@@ -37,6 +37,8 @@ class TransferDataSource : public TransferSessionListener {
   QHash<QString, TransferPageSession> sessions;
 
   EntryCallback onRecordAdded;
+  // After an entry published a change of its record (progress, end, saved path).
+  EntryCallback onEntryUpdated;
   Callback onSessionFilled;
   SessionCallback onSessionStarted;
   PeerProvider peer;

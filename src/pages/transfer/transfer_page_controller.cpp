@@ -101,6 +101,9 @@ TransferPageController::TransferPageController(
         Q_EMIT guard->sessionAdded(session);
         logFailure(guard->sessionStarted(), lcTransfer(), "sessionStarted:");
       });
+  dataSource->onEntryUpdated = [guard](const std::shared_ptr<TransferFileEntry>& entry) {
+    if (guard) Q_EMIT guard->entryUpdated(entry);
+  };
   if (!dynamic_cast<BackupController*>(transferController.get())) {
     transferController->listen(dataSource);
   }

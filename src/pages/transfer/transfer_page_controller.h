@@ -117,6 +117,9 @@ class TransferPageController : public QObject {
   void sessionAdded(const std::shared_ptr<zelvo::TransferSession>& session);
   // A record joined the list; its entry tells of every change by itemUpdated.
   void entryAdded(const std::shared_ptr<zelvo::TransferFileEntry>& entry);
+  // The same changes of every entry, for a view that follows them all (one connection instead of
+  // one per entry: thousands of small files).
+  void entryUpdated(const std::shared_ptr<zelvo::TransferFileEntry>& entry);
   // After the next frame: scroll the list to its end plus `extraPixels`, animated.
   void scrollToEndRequested(int extraPixels, int durationMs);
   void closeRequested();

@@ -39,5 +39,9 @@ int main(int argc, char** argv) {
     return zelvo::cli::kExitOk;
   }
   QTimer::singleShot(0, [options] { run(options); });
-  return app.exec();
+  const int code = app.exec();
+  // Waiters that the last completions resumed (a goodbye's second close waiting for the first)
+  // run to their end before the process does, instead of staying suspended forever.
+  QCoreApplication::sendPostedEvents();
+  return code;
 }

@@ -41,6 +41,20 @@ inline void spin(std::chrono::milliseconds duration) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
 }
 
+// Lets the work a test left in flight end before the process does: waiters that its last
+// completions resumed, closes in their short pause, deferred deletes. Under the address
+// sanitizer the loop runs long enough for those pauses, so that the leak check at exit reports
+// only memory that is really lost; otherwise only what is already posted is run.
+inline void settleBeforeExit() {
+#ifdef __SANITIZE_ADDRESS__
+  spin(std::chrono::milliseconds(700));
+#endif
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // A manual one-shot event for steering coroutines step by step in tests: `co_await gate` suspends
 // until open() is called (at once if it already was). open() resumes the waiters inside the call.
 class Gate {

@@ -20,6 +20,18 @@ MethodResult success(const QVariant& value) {
   return MethodResult::success(value);
 }
 
+// Parameters, not captures: a coroutine lambda's captures live in the script, which dies with the
+// host, while these answers may come after it.
+QCoro::Task<MethodResult> answerLater(std::chrono::milliseconds delay, QVariant value) {
+  co_await QCoro::sleepFor(delay);
+  co_return success(value);
+}
+
+QCoro::Task<MethodResult> answerOnRelease(OneShot<bool> gate, QVariant value) {
+  co_await gate.get();
+  co_return success(value);
+}
+
 }  // namespace
 
 FakeHost::FakeHost(MethodChannelMessenger& messenger) : messenger_(messenger) {
@@ -36,6 +48,10 @@ FakeHost::FakeHost(MethodChannelMessenger& messenger) : messenger_(messenger) {
 FakeHost::~FakeHost() {
   for (qsizetype i = 0; i < channels_.size(); ++i)
     messenger_.removeHostHandler(channels_[i], ids_[i]);
+  // Calls still held are answered, so that nobody waits for them forever.
+  for (QList<OneShot<bool>>& waiting : held_) {
+    for (OneShot<bool>& gate : waiting) gate.complete(false);
+  }
 }
 
 void FakeHost::answer(const QString& channel, const QString& method, QVariant value) {
@@ -64,19 +80,15 @@ void FakeHost::fail(const QString& channel, const QString& method, QString code,
 
 void FakeHost::answerAfter(const QString& channel, const QString& method, QVariant value,
                            std::chrono::milliseconds delay) {
-  script(channel, method, [value, delay](QVariantList) -> QCoro::Task<MethodResult> {
-    co_await QCoro::sleepFor(delay);
-    co_return success(value);
-  });
+  script(channel, method, [value, delay](QVariantList) { return answerLater(delay, value); });
 }
 
 void FakeHost::hold(const QString& channel, const QString& method, QVariant value) {
   const Key k = key(channel, method);
-  script(channel, method, [this, k, value](QVariantList) -> QCoro::Task<MethodResult> {
+  script(channel, method, [this, k, value](QVariantList) {
     OneShot<bool> gate;
     held_[k].append(gate);
-    co_await gate.get();
-    co_return success(value);
+    return answerOnRelease(gate, value);
   });
 }
 

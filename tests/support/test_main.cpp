@@ -1,9 +1,13 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "support/await.h"
+
 // Every test binary gets a QCoreApplication so timers, sockets and coroutines have an event loop.
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int code = RUN_ALL_TESTS();
+  zelvo::test::settleBeforeExit();
+  return code;
 }

@@ -30,9 +30,9 @@ class TransferDAOQueue : public DAOQueue {
   // `timestamp`), and the file gets its "file" row (replacing one with the same path), in one
   // job. A failing "file" row is logged and does not undo the state.
   QCoro::Task<void> finishReceived(QString id, QString path, qint64 timestamp, FileModel file);
-  // The first row matching the given keys (both: both must match; neither: the table's first).
   // The first row of each source id, in one job.
   QCoro::Task<std::vector<std::optional<TransferModel>>> loadByMetadataIds(QStringList metadataids);
+  // The first row matching the given keys (both: both must match; neither: the table's first).
   QCoro::Task<std::optional<TransferModel>> load(std::optional<QString> recordid,
                                                  std::optional<QString> metadataid);
   // At most `limit` rows (negative: all), the latest state change first; rows never changed

@@ -237,16 +237,15 @@ QCoro::Task<std::vector<bool>> ReceiveTransferHistory::queryExistedAll(
   std::vector<std::optional<TransferModel>> rows = co_await std::move(loading);
   for (std::size_t k = 0; k < asked.size() && k < rows.size(); ++k) {
     if (!namesAFile(rows[k])) continue;
-    auto checking = storedBefore(records[asked[k]], std::move(rows[k]));
+    auto checking = storedBefore(records[asked[k]], std::move(*rows[k]));
     found[asked[k]] = co_await std::move(checking);
   }
   co_return found;
 }
 
 QCoro::Task<bool> ReceiveTransferHistory::storedBefore(std::shared_ptr<TransferRecord> record,
-                                                       std::optional<TransferModel> row) {
-  if (!namesAFile(row)) co_return false;
-  const QString stored = *row->path;
+                                                       TransferModel row) {
+  const QString stored = *row.path;
   if (!fileQueue()) co_return false;
   auto fileRow = fileQueue()->load(stored);
   const bool known = static_cast<bool>(co_await std::move(fileRow));
@@ -254,7 +253,7 @@ QCoro::Task<bool> ReceiveTransferHistory::storedBefore(std::shared_ptr<TransferR
   const QString absolute = AbsolutePath::root().absolute(stored);
   if (!fileExists(absolute)) co_return false;
   const QString identity =
-      transferIdentifier(row->type, *row->host, *row->metadataid, *row->size, *row->changetime);
+      transferIdentifier(row.type, *row.host, *row.metadataid, *row.size, *row.changetime);
   if (identity != record->identifier()) co_return false;
 
   record->state = TransferState::finished();

@@ -52,9 +52,8 @@ class ReceiveTransferHistory : public ADReceiveTransferInterceptor {
  private:
   // A finished record of these sessions with the same content lends its path.
   static QCoro::Task<bool> takeTwin(std::shared_ptr<TransferRecord> record, Sessions sessions);
-  // The row's stored file, when it is still there and the same item.
-  static QCoro::Task<bool> storedBefore(std::shared_ptr<TransferRecord> record,
-                                        std::optional<TransferModel> row);
+  // The stored file of a row that names one, when it is still there and the same item.
+  static QCoro::Task<bool> storedBefore(std::shared_ptr<TransferRecord> record, TransferModel row);
 };
 
 // The id the history keeps for a record: the library id of photos, videos, music and contacts,

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s قيد التشغيل بالفعل.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>متوقفة</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>متوقفة أثناء اتصال Wi-Fi بالشبكة ”%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>تشغيل نقطة الاتصال</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>سيؤدي تشغيل نقطة الاتصال إلى فصل هذا الكمبيوتر عن شبكة Wi-Fi ”%s“ حتى تتوقف نقطة الاتصال. هل تريد تشغيلها الآن؟</translation>
+    </message>
 </context>
 </TS>

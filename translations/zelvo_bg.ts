@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s вече работи.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Изключена</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Изключена, докато Wi-Fi е свързан с „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Стартиране</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Стартиране на точката за достъп</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Стартирането на точката за достъп ще изключи този компютър от Wi-Fi мрежата „%s“, докато точката за достъп не бъде спряна. Да се стартира ли сега?</translation>
+    </message>
 </context>
 </TS>

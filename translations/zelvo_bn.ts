@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s ইতিমধ্যে চলছে।</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi “%s” নেটওয়ার্কে যুক্ত থাকায় বন্ধ</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>চালু করুন</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>হটস্পট চালু করুন</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>হটস্পট চালু করলে এই পিসি Wi-Fi নেটওয়ার্ক “%s” থেকে বিচ্ছিন্ন হবে, যতক্ষণ না হটস্পট বন্ধ হয়। এখনই চালু করবেন?</translation>
+    </message>
 </context>
 </TS>

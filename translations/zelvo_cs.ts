@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>Aplikace %s je již spuštěna.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Vypnuto, dokud je Wi-Fi připojena k síti „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Spustit</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Spustit hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Spuštěním hotspotu se tento počítač odpojí od sítě Wi-Fi „%s“, dokud hotspot nevypnete. Spustit ho nyní?</translation>
+    </message>
 </context>
 </TS>

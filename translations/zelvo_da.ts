@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s kører allerede.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Slået fra</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Slået fra, mens Wi-Fi er forbundet til “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Start hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Når hotspottet startes, afbrydes denne pc fra Wi-Fi-netværket “%s”, indtil hotspottet stoppes. Vil du starte det nu?</translation>
+    </message>
 </context>
 </TS>

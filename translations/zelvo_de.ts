@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s wird bereits ausgeführt.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Aus, solange das WLAN mit „%s“ verbunden ist</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Hotspot starten</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Wenn der Hotspot startet, verlässt dieser PC das WLAN „%s“, bis der Hotspot beendet wird. Jetzt starten?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>Το %s εκτελείται ήδη.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Ανενεργό όσο το Wi-Fi είναι συνδεδεμένο στο «%s»</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Έναρξη</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Έναρξη σημείου πρόσβασης</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Με την έναρξη του σημείου πρόσβασης, αυτός ο υπολογιστής θα αποσυνδεθεί από το δίκτυο Wi-Fi «%s» μέχρι να σταματήσει το σημείο πρόσβασης. Να γίνει έναρξη τώρα;</translation>
+    </message>
 </context>
 </TS>

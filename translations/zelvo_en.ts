@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s is already running.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Off while the Wi-Fi is on “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Start hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</translation>
+    </message>
 </context>
 </TS>

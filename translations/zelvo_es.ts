@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s ya se está ejecutando.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Desactivado mientras el Wi-Fi está conectado a «%s»</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Iniciar punto de acceso</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Al iniciar el punto de acceso, este PC se desconectará de la red Wi-Fi «%s» hasta que el punto de acceso se detenga. ¿Iniciarlo ahora?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s juba töötab.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Väljas</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Väljas, kuni Wi-Fi on ühendatud võrguga „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Käivita</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Käivita kuumkoht</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Kuumkoha käivitamisel katkestab see arvuti ühenduse Wi-Fi-võrguga „%s“, kuni kuumkoht peatatakse. Kas käivitada see kohe?</translation>
+    </message>
 </context>
 </TS>

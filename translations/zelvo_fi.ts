@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s on jo käynnissä.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Pois päältä</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Pois päältä, kun Wi-Fi on yhdistetty verkkoon ”%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Käynnistä</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Käynnistä yhteyspiste</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Kun yhteyspiste käynnistetään, tämä tietokone irtoaa Wi-Fi-verkosta ”%s”, kunnes yhteyspiste pysäytetään. Käynnistetäänkö nyt?</translation>
+    </message>
 </context>
 </TS>

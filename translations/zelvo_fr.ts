@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s est déjà en cours d’exécution.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Désactivé tant que le Wi-Fi est connecté à « %s »</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Démarrer le point d’accès</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Le démarrage du point d’accès déconnecte ce PC du réseau Wi-Fi « %s » jusqu’à l’arrêt du point d’accès. Le démarrer maintenant ?</translation>
+    </message>
 </context>
 </TS>

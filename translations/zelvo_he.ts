@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s כבר פועל.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>כבויה</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>כבויה כל עוד ה-Wi-Fi מחובר אל ”%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>הפעלה</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>הפעלת הנקודה החמה</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>הפעלת הנקודה החמה תנתק את המחשב הזה מרשת ה-Wi-Fi ”%s” עד שהנקודה החמה תיעצר. להפעיל אותה עכשיו?</translation>
+    </message>
 </context>
 </TS>

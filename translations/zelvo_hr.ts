@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>Aplikacija %s već je pokrenuta.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Isključeno dok je Wi-Fi povezan s mrežom „%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Pokreni</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Pokreni žarišnu točku</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Pokretanjem žarišne točke ovo će se računalo odspojiti s Wi-Fi mreže „%s” dok se žarišna točka ne zaustavi. Pokrenuti je sada?</translation>
+    </message>
 </context>
 </TS>

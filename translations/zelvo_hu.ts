@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>A(z) %s már fut.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Kikapcsolva</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Kikapcsolva, amíg a Wi-Fi a(z) „%s” hálózathoz csatlakozik</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Indítás</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Hotspot indítása</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>A hotspot indításakor ez a számítógép leválik a(z) „%s” Wi-Fi-hálózatról, amíg a hotspot le nem áll. Elindítja most?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s sudah berjalan.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Mati selama Wi-Fi terhubung ke “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Mulai hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Memulai hotspot akan memutuskan PC ini dari jaringan Wi-Fi “%s” sampai hotspot dihentikan. Mulai sekarang?</translation>
+    </message>
 </context>
 </TS>

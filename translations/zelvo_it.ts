@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s è già in esecuzione.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Disattivato finché il Wi-Fi è connesso a “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Avvia hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Avviando l’hotspot, questo PC si disconnetterà dalla rete Wi-Fi “%s” finché l’hotspot non verrà fermato. Avviarlo ora?</translation>
+    </message>
 </context>
 </TS>

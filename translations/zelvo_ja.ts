@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s はすでに実行中です。</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi が「%s」に接続中のためオフ</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>ホットスポットを開始</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>ホットスポットを開始すると、ホットスポットを停止するまでこの PC は Wi-Fi ネットワーク「%s」から切断されます。今すぐ開始しますか?</translation>
+    </message>
 </context>
 </TS>

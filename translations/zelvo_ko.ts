@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s이(가) 이미 실행 중입니다.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi가 “%s”에 연결되어 있어 꺼짐</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>핫스팟 시작</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>핫스팟을 시작하면 핫스팟을 중지할 때까지 이 PC가 Wi-Fi 네트워크 “%s”에서 연결 해제됩니다. 지금 시작하시겠습니까?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s jau veikia.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Išjungta, kol „Wi-Fi“ prijungtas prie „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Įjungti</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Įjungti interneto prieigos tašką</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Įjungus interneto prieigos tašką, šis kompiuteris atsijungs nuo „Wi-Fi“ tinklo „%s“, kol prieigos taškas bus išjungtas. Įjungti dabar?</translation>
+    </message>
 </context>
 </TS>

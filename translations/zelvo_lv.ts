@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s jau darbojas.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Izslēgts</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Izslēgts, kamēr Wi-Fi ir savienots ar “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Sākt</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Sākt tīklāju</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Sākot tīklāju, šis dators atvienosies no Wi-Fi tīkla “%s”, līdz tīklājs tiks apturēts. Vai sākt tagad?</translation>
+    </message>
 </context>
 </TS>

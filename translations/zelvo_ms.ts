@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s sudah berjalan.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Mati semasa Wi-Fi disambungkan ke “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Mula</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Mulakan titik panas</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Memulakan titik panas akan memutuskan PC ini daripada rangkaian Wi-Fi “%s” sehingga titik panas dihentikan. Mulakan sekarang?</translation>
+    </message>
 </context>
 </TS>

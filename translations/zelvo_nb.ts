@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s kjører allerede.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Av mens Wi-Fi er koblet til «%s»</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Start Wi-Fi-sone</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Når Wi-Fi-sonen startes, kobles denne PC-en fra Wi-Fi-nettverket «%s» til Wi-Fi-sonen stoppes. Vil du starte den nå?</translation>
+    </message>
 </context>
 </TS>

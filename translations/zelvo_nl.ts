@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s is al actief.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Uit zolang de wifi verbonden is met ‘%s’</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Hotspot starten</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Als de hotspot start, verlaat deze pc het wifi-netwerk ‘%s’ tot de hotspot stopt. Nu starten?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>Aplikacja %s jest już uruchomiona.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wyłączony, gdy Wi-Fi jest połączone z „%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Uruchom</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Uruchom hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Uruchomienie hotspotu odłączy ten komputer od sieci Wi-Fi „%s” do czasu zatrzymania hotspotu. Uruchomić go teraz?</translation>
+    </message>
 </context>
 </TS>

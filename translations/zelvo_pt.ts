@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>O %s já está em execução.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Desligado enquanto o Wi-Fi está ligado a “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Iniciar hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Ao iniciar o hotspot, este PC desliga-se da rede Wi-Fi “%s” até o hotspot parar. Iniciar agora?</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,13 @@
         <source>Enter text</source>
         <translation>Digite o texto</translation>
     </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Desligado enquanto o Wi-Fi está conectado a “%s”</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Ao iniciar o hotspot, este PC se desconecta da rede Wi-Fi “%s” até o hotspot parar. Iniciar agora?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s rulează deja.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Oprit</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Oprit cât timp Wi-Fi este conectat la „%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Pornește</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Pornește hotspotul</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Pornirea hotspotului deconectează acest PC de la rețeaua Wi-Fi „%s” până la oprirea hotspotului. Îl porniți acum?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s уже запущен.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Выключена</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Выключена, пока Wi-Fi подключён к «%s»</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Запустить</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Запустить точку доступа</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>При запуске точки доступа этот компьютер отключится от сети Wi-Fi «%s», пока точка доступа не будет остановлена. Запустить сейчас?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>Aplikácia %s je už spustená.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Vypnutý</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Vypnutý, kým je Wi-Fi pripojené k sieti „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Spustiť</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Spustiť hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Spustením hotspotu sa tento počítač odpojí od siete Wi-Fi „%s“, kým hotspot nezastavíte. Spustiť ho teraz?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>Aplikacija %s se že izvaja.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Izklopljeno</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Izklopljeno, dokler je Wi-Fi povezan z omrežjem »%s«</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Zaženi</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Zaženi dostopno točko</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Z zagonom dostopne točke se bo ta računalnik odklopil od omrežja Wi-Fi »%s«, dokler dostopne točke ne ustavite. Jo želite zagnati zdaj?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>Апликација %s је већ покренута.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Искључен</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Искључен док је Wi-Fi повезан са „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Покрени</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Покрени хотспот</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Покретањем хотспота овај рачунар ће се одвојити од Wi-Fi мреже „%s“ док се хотспот не заустави. Покренути га сада?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s körs redan.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Av medan Wi-Fi är anslutet till ”%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Starta surfzon</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>När surfzonen startar kopplas den här datorn från Wi-Fi-nätverket ”%s” tills surfzonen stoppas. Vill du starta den nu?</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s กำลังทำงานอยู่แล้ว</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>ปิดอยู่ขณะที่ Wi-Fi เชื่อมต่อกับ “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>เริ่มฮอตสปอต</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>การเริ่มฮอตสปอตจะทำให้พีซีเครื่องนี้ออกจากเครือข่าย Wi-Fi “%s” จนกว่าฮอตสปอตจะหยุด ต้องการเริ่มตอนนี้หรือไม่</translation>
+    </message>
 </context>
 </TS>

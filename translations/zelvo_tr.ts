@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s zaten çalışıyor.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi “%s” ağına bağlıyken kapalı</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Erişim noktasını başlat</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Erişim noktası başlatıldığında bu bilgisayar, erişim noktası durdurulana kadar “%s” Wi-Fi ağından ayrılır. Şimdi başlatılsın mı?</translation>
+    </message>
 </context>
 </TS>

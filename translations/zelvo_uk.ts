@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s уже запущено.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Вимкнено</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Вимкнено, доки Wi-Fi підключено до «%s»</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Запустити</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Запустити точку доступу</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Після запуску точки доступу цей комп’ютер від’єднається від мережі Wi-Fi «%s», доки точку доступу не буде зупинено. Запустити зараз?</translation>
+    </message>
 </context>
 </TS>

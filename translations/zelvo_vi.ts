@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s hiện đang chạy.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Tắt khi Wi-Fi đang kết nối với “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Bật</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Bật điểm phát sóng</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Khi bật điểm phát sóng, máy tính này sẽ ngắt kết nối khỏi mạng Wi-Fi “%s” cho đến khi điểm phát sóng dừng. Bật ngay bây giờ?</translation>
+    </message>
 </context>
 </TS>

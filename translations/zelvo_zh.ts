@@ -407,5 +407,25 @@
         <source>%s is already running.</source>
         <translation>%s 已在运行。</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>已关闭</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi 已连接“%s”，热点未开启</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>开启</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>开启热点</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>开启热点后，这台电脑将断开 Wi-Fi 网络“%s”，直到热点关闭。现在开启吗？</translation>
+    </message>
 </context>
 </TS>

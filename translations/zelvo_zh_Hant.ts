@@ -363,5 +363,25 @@
         <source>%s is already running.</source>
         <translation>%s 已在執行中。</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>已關閉</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi 已連線至「%s」，熱點未開啟</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>開啟</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>開啟熱點</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>開啟熱點後，這台電腦會中斷 Wi-Fi 網路「%s」的連線，直到熱點關閉。要現在開啟嗎？</translation>
+    </message>
 </context>
 </TS>

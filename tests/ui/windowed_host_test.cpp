@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,6 +118,31 @@ TEST_F(WindowedHostTest, ConfirmAnswersByButtonAndTickBox) {
     }
     EXPECT_EQ(runAwait(std::move(answer)), c.answer);
   }
+}
+
+// The program takes down a box it named when its question went away; the box answers 0.
+TEST_F(WindowedHostTest, ANamedConfirmBoxIsTakenDownByItsName) {
+  auto first = BusinessPlugin::confirm("Zelvo", "Would you accept Ana's connection request?",
+                                       "Accept", "Decline", "Trust it", "trust-1");
+  QPointer<QMessageBox> box = waitForTop<QMessageBox>("confirmBox");
+  ASSERT_NE(box, nullptr);
+  box->checkBox()->setChecked(true);
+  runAwait(BusinessPlugin::closeConfirm("trust-other"));  // not this box
+  EXPECT_TRUE(box->isVisible());
+  runAwait(BusinessPlugin::closeConfirm("trust-1"));
+  EXPECT_EQ(runAwait(std::move(first)), 0);
+  EXPECT_TRUE(waitUntil([&] { return !box || !box->isVisible(); }));
+  // Gone: its name takes nothing else down.
+  runAwait(BusinessPlugin::closeConfirm("trust-1"));
+}
+
+TEST_F(WindowedHostTest, TheScreenSizeIsThePrimaryScreensInPixels) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QSize pixels = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+  ASSERT_GT(pixels.width(), 0);
+  EXPECT_EQ(runAwait(Shell::screenWidth()), pixels.width());
+  EXPECT_EQ(runAwait(Shell::screenHeight()), pixels.height());
 }
 
 TEST_F(WindowedHostTest, InputAnswersTheTextOrNothing) {

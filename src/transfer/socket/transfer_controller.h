@@ -70,7 +70,9 @@ class SocketTransferController : public QObject,
   // The controller for a peer that has passed the identity exchange (not yet attached).
   using ControllerFactory =
       std::function<QCoro::Task<std::shared_ptr<SocketTransferController>>(ADUser peer)>;
-  using UserConfirm = std::function<QCoro::Task<bool>(ADUser peer)>;
+  // Whether to let the peer in. `exchangeOver` completes when the exchange has ended (decided,
+  // timed out, or the peer gone): a question still open then has lost its meaning.
+  using UserConfirm = std::function<QCoro::Task<bool>(ADUser peer, OneShot<void> exchangeOver)>;
 
   SocketTransferController(TransferConfig config, ADUser localUser, ControllerTimings timings = {});
   ~SocketTransferController() override;

@@ -15,6 +15,7 @@
 #include "plugins/business_plugin.h"
 #include "ui/views/image_ex.h"
 #include "ui/views/zip_data_image.h"
+#include "ui/views/plain_text.h"
 
 namespace zelvo {
 
@@ -92,7 +93,7 @@ SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, QWidge
   for (const TrustedDevice& device : trusted.all()) {
     auto* item = new QListWidgetItem(device.name.isEmpty() ? device.id : device.name, trustedList_);
     item->setData(Qt::UserRole, device.id);
-    item->setToolTip(device.id);
+    item->setToolTip(plain_text::toolTip(device.id));
   }
   if (trustedList_->count() == 0) {
     auto* none = new QListWidgetItem(qtTrId("hostSettingsNoTrusted"), trustedList_);

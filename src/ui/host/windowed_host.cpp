@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "base/logging.h"
@@ -21,6 +23,7 @@
 #include "ui/host/feedback_dialog.h"
 #include "ui/host/main_window.h"
 #include "ui/host/settings_dialog.h"
+#include "ui/views/plain_text.h"
 
 namespace zelvo {
 
@@ -66,6 +69,12 @@ HostChannel::Handler done(std::function<void(const QVariantList&)> action) {
   };
 }
 
+QSize screenPixels() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {0, 0};
+  return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+}
+
 // "*.*" means every file on the host the program was written for; here names need no dot.
 QString filterPattern(QString pattern) {
   return pattern.replace(QLatin1String("*.*"), QLatin1String("*"));
@@ -88,6 +97,9 @@ void WindowedHost::install() {
   business.on(QStringLiteral("confirm"),
               ArgSpec({T::Text, T::Text, T::Text, T::Text}, {T::Text, T::Text}),
               bound(this, &WindowedHost::confirm));
+  business.on(QStringLiteral("closeConfirm"), {T::Text}, done([this](const QVariantList& args) {
+                if (QMessageBox* box = openPrompts_.value(args[0].toString())) box->done(0);
+              }));
   business.on(QStringLiteral("alert"), {T::Text, T::Text}, bound(this, &WindowedHost::alert));
   business.on(QStringLiteral("input"), {T::Text, T::Text, T::Text},
               bound(this, &WindowedHost::input));
@@ -117,6 +129,14 @@ void WindowedHost::install() {
     return MethodResult::success(QVariantMap{{QStringLiteral("width"), double(window_.width())},
                                              {QStringLiteral("height"), double(window_.height())}});
   });
+  // The primary screen in device pixels (what a phone shows as the PC's screen); the headless
+  // host answers 0.
+  shell.onSync(QStringLiteral("screenWidth"), {}, [](const QVariantList&) {
+    return MethodResult::success(screenPixels().width());
+  });
+  shell.onSync(QStringLiteral("screenHeight"), {}, [](const QVariantList&) {
+    return MethodResult::success(screenPixels().height());
+  });
   shell.on(QStringLiteral("showWindow"), {}, done([this](const QVariantList&) {
              window_.show();
              window_.raise();
@@ -139,6 +159,8 @@ QCoro::Task<MethodResult> WindowedHost::confirm(QVariantList arguments) {
   box->setObjectName(QStringLiteral("confirmBox"));
   box->setIcon(QMessageBox::NoIcon);
   box->setWindowTitle(arguments[0].toString());
+  // The question may name a peer, which chose its own name.
+  box->setTextFormat(Qt::PlainText);
   box->setText(arguments[1].toString());
   // Neither button is the escape button: closing the box any other way answers 0.
   QAbstractButton* first = box->addButton(arguments[2].toString(), QMessageBox::ActionRole);
@@ -146,8 +168,13 @@ QCoro::Task<MethodResult> WindowedHost::confirm(QVariantList arguments) {
   box->setDefaultButton(static_cast<QPushButton*>(first));
   const QString tick = arguments.value(4).toString();
   if (!tick.isEmpty()) box->setCheckBox(new QCheckBox(tick, box));
+  // Named by the program so that it can take the box down when its question goes away.
+  const QString prompt = arguments.value(5).toString();
+  if (!prompt.isEmpty()) openPrompts_.insert(prompt, box);
+  QPointer<WindowedHost> self(this);
   QPointer<QMessageBox> guard(box);
   co_await awaitDialog(box);
+  if (self && !prompt.isEmpty()) openPrompts_.remove(prompt);
   if (!guard) co_return MethodResult::success(0);
   int answer = 0;
   if (box->clickedButton() == first) answer = 1;
@@ -161,6 +188,7 @@ QCoro::Task<MethodResult> WindowedHost::alert(QVariantList arguments) {
   const DeleteLater cleanup(box);
   box->setObjectName(QStringLiteral("alertBox"));
   box->setWindowTitle(qtTrId("commonAppName"));
+  box->setTextFormat(Qt::PlainText);
   box->setText(arguments[0].toString());
   QAbstractButton* button = box->addButton(arguments[1].toString(), QMessageBox::ActionRole);
   QPointer<QMessageBox> guard(box);
@@ -177,6 +205,7 @@ QCoro::Task<MethodResult> WindowedHost::input(QVariantList arguments) {
   dialog->setOkButtonText(arguments[2].toString());
   dialog->setCancelButtonText(qtTrId("dialogCancel"));
   dialog->setInputMode(QInputDialog::TextInput);
+  for (QLabel* label : dialog->findChildren<QLabel*>()) plain_text::literal(label);
   // The line edit exists once the mode is set.
   if (auto* edit = dialog->findChild<QLineEdit*>()) {
     const QString hint = arguments[1].toString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -55,6 +57,8 @@ class WindowedHost : public QObject {
   LinuxHost& host_;
   MainWindow& window_;
   QPointer<SettingsDialog> settings_;
+  // Open "confirm" boxes by the name the program gave them.
+  QHash<QString, QPointer<QMessageBox>> openPrompts_;
 };
 
 }  // namespace zelvo

@@ -47,6 +47,7 @@ class WindowedHost : public QObject {
   QCoro::Task<MethodResult> showCustomMenu(QVariantList arguments);
   QCoro::Task<MethodResult> showOpenFileDialog(QVariantList arguments);
   QCoro::Task<void> feedback();
+  void openWebAddress(const QString& address);
   void showMainMenu(bool transferPageShown);
   void showSettings();
   void showAbout();
@@ -55,6 +56,8 @@ class WindowedHost : public QObject {
   LinuxHost& host_;
   MainWindow& window_;
   QPointer<SettingsDialog> settings_;
+  // Feedback that was not sent, offered again when the form opens; never written anywhere.
+  QString feedbackDraft_;
 };
 
 }  // namespace zelvo

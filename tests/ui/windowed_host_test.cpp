@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -12,11 +13,18 @@
 #include <gtest/gtest.h>
 
 #include "host/host.h"
+#include "host/host_channel.h"
+#include "analytics/statistics_settings.h"
 #include "host/profile.h"
+#include "host/settings_store.h"
+#include "host/shell_host.h"
 #include "host/trusted_devices.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
+#include "service/app_settings.h"
 #include "support/await.h"
+#include "support/statistics_collector.h"
+#include "ui/host/feedback_dialog.h"
 #include "ui/host/main_window.h"
 #include "ui/host/settings_dialog.h"
 #include "ui/host/windowed_host.h"
@@ -277,6 +285,82 @@ TEST_F(WindowedHostTest, SettingsWindowChangesTheProfileAndTellsTheProgram) {
   QTest::mouseClick(settings->okButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return events.contains("onSettingsChanged"); }));
   EXPECT_TRUE(host->profile().languageIsSystem());
+}
+
+TEST_F(WindowedHostTest, TheStatisticsSwitchIsOffByDefaultAndWritesTheSettingTheProgramReads) {
+  const QString key =
+      ShellHost::registryKey(ShellHost::kProgramKeyPath, StatisticsSettings::kEnabledKey);
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    runAwait(BusinessPlugin::showSettings());
+    ASSERT_TRUE(waitUntil([&] { return windowed->settingsDialog() != nullptr; }));
+    SettingsDialog* settings = windowed->settingsDialog();
+    EXPECT_EQ(settings->statisticsBox()->isChecked(), !on);
+    settings->statisticsBox()->setChecked(on);
+    events.clear();
+    QTest::mouseClick(settings->okButton(), Qt::LeftButton);
+    // The program reads the statistics again on the settings' change.
+    ASSERT_TRUE(waitUntil([&] { return events.contains("onSettingsChanged"); }));
+    EXPECT_EQ(host->settings().value(key), QVariant(on));
+    EXPECT_EQ(runAwait(Shell::regReadKey(StatisticsSettings::kEnabledKey)), QVariant(on));
+  }
+}
+
+TEST_F(WindowedHostTest, FeedbackWithoutStatisticsSendsNothingKeepsTheTextAndOffersTheWebsite) {
+  host->settings().setValue(
+      ShellHost::registryKey(ShellHost::kProgramKeyPath, app_settings::kWebAddressKey),
+      QStringLiteral("https://maker.example/help"));
+  QList<QVariantList> opened;
+  host->shell().channel().on(
+      QStringLiteral("execute"),
+      ArgSpec({ArgType::Text, ArgType::Text, ArgType::TextOrNull, ArgType::TextOrNull}),
+      [&opened](QVariantList args) -> QCoro::Task<MethodResult> {
+        opened << args;
+        co_return MethodResult::success(true);
+      });
+  const QString text = QStringLiteral("The radar froze");
+
+  const auto openFeedback = [&]() -> FeedbackDialog* {
+    runAwait(BusinessPlugin::showMainMenu(false));
+    QMenu* menu = waitForTop<QMenu>("mainMenu");
+    if (!menu) return nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == qtTrId("hostMenuFeedback")) a->trigger();
+    menu->close();
+    return waitForTop<FeedbackDialog>("feedbackDialog");
+  };
+  FeedbackDialog* form = openFeedback();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->mode(), FeedbackDialog::Mode::keep);
+  EXPECT_EQ(form->sendButton(), nullptr);
+  ASSERT_NE(form->websiteButton(), nullptr);
+  form->textEdit()->setPlainText(text);
+  QTest::mouseClick(form->copyButton(), Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+  QTest::mouseClick(form->websiteButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+  EXPECT_EQ(opened.first().mid(0, 2), (QVariantList{"open", "https://maker.example/help"}));
+  form->reject();
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_FALSE(events.join(' ').contains("feedback:"));
+
+  // The text is still there the next time, and with statistics on (an address and a key) the
+  // same form sends it.
+  test::TestRsaKey key(1024);
+  const auto set = [this](const QString& name, const QVariant& value) {
+    host->settings().setValue(ShellHost::registryKey(ShellHost::kProgramKeyPath, name), value);
+  };
+  set(StatisticsSettings::kUrlKey, QStringLiteral("https://stats.example/c"));
+  set(StatisticsSettings::kPublicKeyKey, key.publicKeyBase64());
+  set(StatisticsSettings::kEnabledKey, true);
+  form = openFeedback();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->mode(), FeedbackDialog::Mode::send);
+  EXPECT_EQ(form->textEdit()->toPlainText(), text);
+  form->emailEdit()->setText("ann@mail.example");
+  QTest::mouseClick(form->sendButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return events.join(' ').contains("feedback:"); }));
+  EXPECT_TRUE(events.contains("feedback:" + text + "|ann@mail.example"));
 }
 
 }  // namespace

@@ -459,7 +459,7 @@ void PeerTransferController::listen(std::weak_ptr<TransferSessionListener> dataS
 }
 
 QCoro::Task<bool> PeerTransferController::connect(QString host, OneShot<void> cancelSignal,
-                                                  QString localAddress) {
+                                                  QString localAddress, quint16 port) {
   auto self = std::static_pointer_cast<PeerTransferController>(shared_from_this());
   notifyState(ADConnectionState::connecting, target.id);
   if (!serverHold_) serverHold_ = fileServer.hold();
@@ -469,7 +469,7 @@ QCoro::Task<bool> PeerTransferController::connect(QString host, OneShot<void> ca
       [self, cancelSignal, httpPort](QTcpSocket* socket) {
         return fromSocket(self, socket, cancelSignal, httpPort);
       },
-      host, localAddress, kControlPort, timings_.connection);
+      host, localAddress, port, timings_.connection);
   const TransferControllerHandle controller = co_await attempt->result;
   if (controller) {
     notifyState(ADConnectionState::connected, target.id);

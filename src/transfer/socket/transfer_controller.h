@@ -153,9 +153,10 @@ class PeerTransferController : public SocketTransferController {
   PeerTransferController(TransferConfig config, ADUser localUser, bool ignoreExisting,
                          ControllerTimings timings = {});
 
-  // Outgoing: TCP to host:55283 from localAddress, this PC's presence first, then the peer's
+  // Outgoing: TCP to host:port from localAddress, this PC's presence first, then the peer's
   // within targetLimit. True when attached.
-  QCoro::Task<bool> connect(QString host, OneShot<void> cancelSignal, QString localAddress);
+  QCoro::Task<bool> connect(QString host, OneShot<void> cancelSignal, QString localAddress,
+                            quint16 port = kControlPort);
   void listen(std::weak_ptr<TransferSessionListener> dataSource) override;
 
   bool ignoreExisting;

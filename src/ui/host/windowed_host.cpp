@@ -17,6 +17,7 @@
 #include "host/business_host.h"
 #include "host/host.h"
 #include "host/profile.h"
+#include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "plugins/shell.h"
 #include "ui/host/await_dialog.h"
@@ -292,7 +293,8 @@ void WindowedHost::showSettings() {
     settings_->activateWindow();
     return;
   }
-  auto* dialog = new SettingsDialog(host_.profile(), host_.trustedDevices(), &window_);
+  auto* dialog =
+      new SettingsDialog(host_.profile(), host_.trustedDevices(), host_.settings(), &window_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   settings_ = dialog;
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -309,12 +311,37 @@ void WindowedHost::showAbout() {
 
 QCoro::Task<void> WindowedHost::feedback() {
   QPointer<WindowedHost> self(this);
-  auto* dialog = new FeedbackDialog(&window_);
+  const SettingsStore& store = host_.settings();
+  // The text can only travel as a statistics event: without statistics it goes nowhere.
+  const auto mode = storedStatisticsSettings(store).active() ? FeedbackDialog::Mode::send
+                                                             : FeedbackDialog::Mode::keep;
+  auto* dialog = new FeedbackDialog(mode, storedWebAddress(store), &window_);
   const DeleteLater cleanup(dialog);
+  dialog->textEdit()->setPlainText(feedbackDraft_);
+  connect(dialog, &FeedbackDialog::openWebsiteRequested, this, &WindowedHost::openWebAddress);
   QPointer<FeedbackDialog> guard(dialog);
   const int code = co_await awaitDialog(dialog);
-  if (!self || !guard || code != QDialog::Accepted) co_return;
-  raise(QStringLiteral("onFeedbackCommited"), {dialog->feedback(), dialog->email()});
+  if (!self || !guard) co_return;
+  if (mode == FeedbackDialog::Mode::send && code == QDialog::Accepted) {
+    feedbackDraft_.clear();
+    raise(QStringLiteral("onFeedbackCommited"), {dialog->feedback(), dialog->email()});
+    co_return;
+  }
+  // Kept for the next opening of the form, in memory only.
+  feedbackDraft_ = dialog->textEdit()->toPlainText();
+}
+
+void WindowedHost::openWebAddress(const QString& address) {
+  // The shell's "open", as the program's own links use it.
+  [](std::weak_ptr<ShellHost> weak, QString address) -> QCoro::Task<void> {
+    const std::shared_ptr<ShellHost> shell = weak.lock();
+    if (!shell) co_return;
+    const MethodResult result =
+        co_await shell->call(QStringLiteral("execute"),
+                             QVariantList{QStringLiteral("open"), address, QVariant(), QVariant()});
+    if (!result.ok() || !result.value.toBool())
+      qCInfo(lcHost) << "the maker's web address could not be opened";
+  }(host_.shell().weak_from_this(), address);
 }
 
 void WindowedHost::syscommand(int code) {

@@ -49,6 +49,7 @@ class WindowedHost : public QObject {
   QCoro::Task<MethodResult> showCustomMenu(QVariantList arguments);
   QCoro::Task<MethodResult> showOpenFileDialog(QVariantList arguments);
   QCoro::Task<void> feedback();
+  void openWebAddress(const QString& address);
   void showMainMenu(bool transferPageShown);
   void showSettings();
   void showAbout();
@@ -59,6 +60,8 @@ class WindowedHost : public QObject {
   QPointer<SettingsDialog> settings_;
   // Open "confirm" boxes by the name the program gave them.
   QHash<QString, QPointer<QMessageBox>> openPrompts_;
+  // Feedback that was not sent, offered again when the form opens; never written anywhere.
+  QString feedbackDraft_;
 };
 
 }  // namespace zelvo

@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "base/one_shot.h"
 #include "transfer/socket/ad_user.h"
 
 namespace zelvo {

@@ -31,6 +31,7 @@
 #include "pages/routes.h"
 #include "pages/transfer/transfer_page_controller.h"
 #include "service/hotspot_service.h"
+#include "service/platform_mediator.h"
 #include "service/transfer_connect_service.h"
 #include "hostile_names.h"
 #include "support/await.h"
@@ -437,6 +438,24 @@ TEST_F(WindowSessionTest, EndingTheWindowSaysGoodbyeToTheConnectedPhone) {
   }
   EXPECT_TRUE(acked) << "no user_ack";
   EXPECT_TRUE(offline) << "no offline presence";
+}
+
+
+// After an installation the window opens on the guide, where no page owns the close button; the
+// desktop's close must still end it (nothing else has been started yet).
+TEST(WindowClientTest, TheGuideClosesWithTheWindowsCloseButton) {
+  QTemporaryDir dir;
+  PlatformMediator::resetForTesting();
+  AppRoot root(HostPaths::forProfile(dir.filePath(QStringLiteral("pc"))));
+  WindowClient client(root, {QStringLiteral("/installation")});
+  client.show();
+  ASSERT_TRUE(waitUntil([&] { return client.window().isVisible(); }));
+  EXPECT_EQ(client.navigator().top().name, routes::kFirst);
+  client.window().close();  // what the desktop's close button and Alt+F4 send
+  EXPECT_TRUE(waitUntil([&] { return !client.window().isVisible(); }));
+  test::runAwait(client.shutDown());
+  test::runAwait(root.stop());
+  PlatformMediator::resetForTesting();
 }
 
 }  // namespace

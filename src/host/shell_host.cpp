@@ -151,7 +151,8 @@ void ShellHost::registerMethods() {
                     QVariantMap{{QStringLiteral("active"), state.active},
                                 {QStringLiteral("ssid"), state.ssid},
                                 {QStringLiteral("adapter"), state.device},
-                                {QStringLiteral("network"), state.otherConnection}});
+                                {QStringLiteral("network"), state.otherConnection},
+                                {QStringLiteral("sharesConnection"), state.sharesConnection}});
               }));
 
   channel_.onSync(QStringLiteral("regReadKey"), {T::Text, T::Text, T::Bool},

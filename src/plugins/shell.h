@@ -32,6 +32,8 @@ struct WifiHotspotState {
   QString adapter;
   // The network that adapter is on instead, else empty.
   QString network;
+  // Devices that join the hotspot can reach this PC's other networks through it.
+  bool sharesConnection = false;
   friend bool operator==(const WifiHotspotState&, const WifiHotspotState&) = default;
 };
 

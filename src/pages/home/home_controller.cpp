@@ -43,9 +43,12 @@ HomeController::~HomeController() { onDispose(); }
 
 const char* HomeController::statusKey() const {
   switch (status_) {
-    case Status::Initializing: return "scanPCTips_Initializing";
-    case Status::Ready: return "scanPCTips_Hotspot_waiting";
-    case Status::Failed: return "scanPCTips_Initialization_failed";
+    case Status::Initializing:
+      return "scanPCTips_Initializing";
+    case Status::Ready:
+      return "scanPCTips_Hotspot_waiting";
+    case Status::Failed:
+      return "scanPCTips_Initialization_failed";
   }
   return "scanPCTips_Initializing";
 }
@@ -103,8 +106,7 @@ void HomeController::listenNative() {
             if (event == NativeEvent::feedback) Statistics::feedbackEvent(value);
           });
   // On the home page the window closes without a question.
-  mediator.own(NativeEvent::close, this,
-               [](const QVariant&) { WindowCommand::SC_CLOSE.send(); });
+  mediator.own(NativeEvent::close, this, [](const QVariant&) { WindowCommand::SC_CLOSE.send(); });
   mediator.own(NativeEvent::menu, this, [](const QVariant&) {
     logFailure(BusinessPlugin::showMainMenu(false), lcPages(), "main menu:");
   });
@@ -130,17 +132,20 @@ QCoro::Task<void> HomeController::start() {
   co_await NetworkUtility::setup();
   if (!self) co_return;
   Q_EMIT updateRequested({kHotspotText});
-  co_await HotspotService::shared().create(HotspotService::CreateMode::AtStartUp);
-  if (!self) co_return;
+  // The PC is found on the LAN at once; the hotspot comes up beside it (a made one restarts the
+  // listener and discovery on its address).
   ConnectService::shared().start();
+  logFailure(HotspotService::shared().create(HotspotService::CreateMode::AtStartUp), lcPages(),
+             "hotspot:");
   status_ = Status::Ready;
   Q_EMIT updateRequested({kHotspotText, kHotspotPassword, kStatus});
   connect(&HotspotService::shared(), &HotspotService::announced, this,
           [this](const Hotspot& hotspot) {
             if (hotspot.isValid()) Q_EMIT updateRequested({kHotspotText, kHotspotPassword});
           });
-  connect(&HotspotService::shared(), &HotspotService::statusChanged, this,
-          [this] { Q_EMIT updateRequested({kHotspotText, kHotspotPassword}); });
+  connect(&HotspotService::shared(), &HotspotService::statusChanged, this, [this] {
+    Q_EMIT updateRequested({kHotspotText, kHotspotPassword});
+  });
 }
 
 QCoro::Task<void> HomeController::askSupportHotspot() {
@@ -174,8 +179,7 @@ void HomeController::onTapRecreateHotspot() {
   Q_EMIT updateRequested({kHotspotText});
   HotspotService& service = HotspotService::shared();
   if (service.busy()) return;
-  logFailure(service.safeReCreate(HotspotService::CreateMode::OnRequest), lcPages(),
-             "hotspot:");
+  logFailure(service.safeReCreate(HotspotService::CreateMode::OnRequest), lcPages(), "hotspot:");
 }
 
 void HomeController::onTapOpenNetworkSettings() { app_settings::openNetworkSettings(); }

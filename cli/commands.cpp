@@ -9,8 +9,6 @@
 #include <QNetworkInterface>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 
 #include "analytics/analytics.h"
@@ -18,6 +16,7 @@
 #include "analytics/statistics.h"
 #include "analytics/statistics_settings.h"
 #include "app/app_root.h"
+#include "app/stop_signals.h"
 #include "base/logging.h"
 #include "base/one_shot.h"
 #include "common/log_failure.h"
@@ -64,22 +63,12 @@ namespace {
 
 std::string s(const QString& text) { return text.toStdString(); }
 
-// SIGINT and SIGTERM only set a flag; the event loop looks at it.
-std::atomic<bool> stopRequested{false};
-extern "C" void onStopSignal(int) { stopRequested = true; }
-
+// Completes on the first SIGINT or SIGTERM; later ones change nothing while the goodbye runs.
 OneShot<void> stopSignal() {
   OneShot<void> stop;
-  stopRequested = false;
-  std::signal(SIGINT, onStopSignal);
-  std::signal(SIGTERM, onStopSignal);
-  auto* timer = new QTimer(QCoreApplication::instance());
-  QObject::connect(timer, &QTimer::timeout, [stop, timer]() mutable {
-    if (!stopRequested) return;
-    timer->deleteLater();
-    stop.complete();
-  });
-  timer->start(100);
+  auto* stopSignals = new StopSignals(QCoreApplication::instance());
+  QObject::connect(stopSignals, &StopSignals::stopRequested, stopSignals,
+                   [stop](int) mutable { stop.complete(); });
   return stop;
 }
 

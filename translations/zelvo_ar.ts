@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s قيد التشغيل بالفعل.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>متوقفة</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>متوقفة أثناء اتصال Wi-Fi بالشبكة ”%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>تشغيل نقطة الاتصال</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>سيؤدي تشغيل نقطة الاتصال إلى فصل هذا الكمبيوتر عن شبكة Wi-Fi ”%s“ حتى تتوقف نقطة الاتصال. هل تريد تشغيلها الآن؟</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>الملف الشخصي</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>الاستلام</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>الخصوصية</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>إرسال إحصاءات استخدام مجهولة الهوية</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>تُرسَل أعداد الاتصالات وعمليات النقل إلى الجهة المطوِّرة لـ Zelvo. يؤدي إيقاف هذا الخيار إلى حذف ما جُمع.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>يُرسَل نصك وعنوان بريدك الإلكتروني إلى الجهة المطوِّرة لـ Zelvo مع إحصاءات الاستخدام.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>تُرسَل الملاحظات مع إحصاءات الاستخدام، وهي متوقفة أو غير مُعدّة، لذلك لا يستطيع Zelvo إرسالها. انسخ نصك وتواصل مع الجهة المطوِّرة عبر موقعها:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>فتح الموقع</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>نسخ النص</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>الاتصال عبر العنوان</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>أدخل عنوان IPv4 للجهاز الآخر، مثل 192.168.1.20. أضف نقطتين ثم رقم المنفذ إذا كان لا يستخدم 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>لا يمكن لـ Zelvo الاتصال بهذا العنوان. اكتب أربعة أرقام من 0 إلى 255 تفصل بينها نقاط، مثل 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>يجب أن يكون المنفذ رقمًا من 1 إلى 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>اتصال</translation>
+    </message>
 </context>
 </TS>

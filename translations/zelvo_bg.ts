@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s вече работи.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Изключена</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Изключена, докато Wi-Fi е свързан с „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Стартиране</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Стартиране на точката за достъп</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Стартирането на точката за достъп ще изключи този компютър от Wi-Fi мрежата „%s“, докато точката за достъп не бъде спряна. Да се стартира ли сега?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Профил</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Получаване</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Поверителност</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Изпращане на анонимна статистика за използването</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Броят на връзките и прехвърлянията се изпраща на производителя на Zelvo. Изключването изтрива събраното досега.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Текстът и имейл адресът ви се изпращат на производителя на Zelvo заедно със статистиката за използването.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Отзивите се изпращат със статистиката за използването, която е изключена или не е настроена, затова Zelvo не може да ги изпрати. Копирайте текста си и се свържете с производителя чрез уебсайта му:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Отваряне на уебсайта</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Копиране на текста</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Свързване по адрес</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Въведете IPv4 адреса на другото устройство, например 192.168.1.20. Добавете двоеточие и порта, ако то не използва 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo не може да се свърже с този адрес. Въведете четири числа от 0 до 255, разделени с точки, например 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Портът трябва да е число от 1 до 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Свързване</translation>
+    </message>
 </context>
 </TS>

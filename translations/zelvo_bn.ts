@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s ইতিমধ্যে চলছে।</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi “%s” নেটওয়ার্কে যুক্ত থাকায় বন্ধ</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>চালু করুন</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>হটস্পট চালু করুন</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>হটস্পট চালু করলে এই পিসি Wi-Fi নেটওয়ার্ক “%s” থেকে বিচ্ছিন্ন হবে, যতক্ষণ না হটস্পট বন্ধ হয়। এখনই চালু করবেন?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>প্রোফাইল</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>গ্রহণ</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>গোপনীয়তা</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>বেনামী ব্যবহারের পরিসংখ্যান পাঠান</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>সংযোগ ও স্থানান্তরের সংখ্যা Zelvo-এর নির্মাতার কাছে যায়। এটি বন্ধ করলে যা সংগ্রহ করা হয়েছে তা মুছে যায়।</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>আপনার লেখা ও ই-মেইল ঠিকানা ব্যবহারের পরিসংখ্যানের সাথে Zelvo-এর নির্মাতার কাছে যায়।</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>মতামত ব্যবহারের পরিসংখ্যানের সাথে যায়, যা বন্ধ আছে বা সেট আপ করা হয়নি, তাই Zelvo এটি পাঠাতে পারে না। আপনার লেখা কপি করুন এবং নির্মাতার ওয়েবসাইটের মাধ্যমে যোগাযোগ করুন:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>ওয়েবসাইট খুলুন</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>লেখা কপি করুন</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>ঠিকানা দিয়ে সংযোগ করুন</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>অন্য ডিভাইসের IPv4 ঠিকানা লিখুন, যেমন 192.168.1.20। ডিভাইসটি 55283 ব্যবহার না করলে একটি কোলন ও পোর্ট যোগ করুন।</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>এই ঠিকানায় Zelvo সংযোগ করতে পারে না। বিন্দু দিয়ে আলাদা করে 0 থেকে 255-এর মধ্যে চারটি সংখ্যা লিখুন, যেমন 192.168.1.20।</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>পোর্ট অবশ্যই 1 থেকে 65535-এর মধ্যে একটি সংখ্যা হতে হবে।</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>সংযোগ করুন</translation>
+    </message>
 </context>
 </TS>

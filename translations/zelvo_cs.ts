@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>Aplikace %s je již spuštěna.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Vypnuto, dokud je Wi-Fi připojena k síti „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Spustit</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Spustit hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Spuštěním hotspotu se tento počítač odpojí od sítě Wi-Fi „%s“, dokud hotspot nevypnete. Spustit ho nyní?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Příjem</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Soukromí</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Odesílat anonymní statistiky používání</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Počty připojení a přenosů se odesílají výrobci aplikace Zelvo. Vypnutím se smaže, co bylo shromážděno.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Váš text a e-mailová adresa se odešlou výrobci aplikace Zelvo spolu se statistikami používání.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Zpětná vazba se odesílá se statistikami používání, které jsou vypnuté nebo nenastavené, takže ji Zelvo nemůže odeslat. Zkopírujte si text a kontaktujte výrobce přes jeho web:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Otevřít web</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopírovat text</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Připojit podle adresy</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Zadejte IPv4 adresu druhého zařízení, například 192.168.1.20. Pokud nepoužívá port 55283, přidejte dvojtečku a port.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>K této adrese se Zelvo nemůže připojit. Zadejte čtyři čísla od 0 do 255 oddělená tečkami, například 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port musí být číslo od 1 do 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Připojit</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s wird bereits ausgeführt.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Aus, solange das WLAN mit „%s“ verbunden ist</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Hotspot starten</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Wenn der Hotspot startet, verlässt dieser PC das WLAN „%s“, bis der Hotspot beendet wird. Jetzt starten?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonyme Nutzungsstatistiken senden</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Die Anzahl der Verbindungen und Übertragungen geht an den Hersteller von Zelvo. Beim Ausschalten wird das bisher Gesammelte gelöscht.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Ihr Text und Ihre E-Mail-Adresse gehen mit den Nutzungsstatistiken an den Hersteller von Zelvo.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Feedback wird mit den Nutzungsstatistiken übertragen. Diese sind ausgeschaltet oder nicht eingerichtet, daher kann Zelvo es nicht senden. Kopieren Sie Ihren Text und erreichen Sie den Hersteller über seine Website:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Website öffnen</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Über Adresse verbinden</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Geben Sie die IPv4-Adresse des anderen Geräts ein, zum Beispiel 192.168.1.20. Hängen Sie einen Doppelpunkt und den Port an, wenn es nicht 55283 verwendet.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Mit dieser Adresse kann sich Zelvo nicht verbinden. Geben Sie vier Zahlen von 0 bis 255 ein, getrennt durch Punkte, zum Beispiel 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>Το %s εκτελείται ήδη.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Ανενεργό όσο το Wi-Fi είναι συνδεδεμένο στο «%s»</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Έναρξη</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Έναρξη σημείου πρόσβασης</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Με την έναρξη του σημείου πρόσβασης, αυτός ο υπολογιστής θα αποσυνδεθεί από το δίκτυο Wi-Fi «%s» μέχρι να σταματήσει το σημείο πρόσβασης. Να γίνει έναρξη τώρα;</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Προφίλ</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Απόρρητο</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Αποστολή ανώνυμων στατιστικών χρήσης</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Το πλήθος των συνδέσεων και των μεταφορών αποστέλλεται στον κατασκευαστή του Zelvo. Η απενεργοποίηση διαγράφει ό,τι έχει συλλεχθεί.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Το κείμενό σας και η διεύθυνση email σας αποστέλλονται στον κατασκευαστή του Zelvo μαζί με τα στατιστικά χρήσης.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Τα σχόλια αποστέλλονται μαζί με τα στατιστικά χρήσης, τα οποία είναι απενεργοποιημένα ή δεν έχουν ρυθμιστεί, οπότε το Zelvo δεν μπορεί να τα στείλει. Αντιγράψτε το κείμενό σας και επικοινωνήστε με τον κατασκευαστή μέσω του ιστότοπού του:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Άνοιγμα ιστότοπου</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Αντιγραφή κειμένου</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Σύνδεση μέσω διεύθυνσης</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Εισαγάγετε τη διεύθυνση IPv4 της άλλης συσκευής, για παράδειγμα 192.168.1.20. Προσθέστε άνω και κάτω τελεία και τη θύρα, αν δεν χρησιμοποιεί τη 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Το Zelvo δεν μπορεί να συνδεθεί σε αυτή τη διεύθυνση. Πληκτρολογήστε τέσσερις αριθμούς από 0 έως 255 χωρισμένους με τελείες, για παράδειγμα 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Η θύρα πρέπει να είναι αριθμός από 1 έως 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Σύνδεση</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s juba töötab.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Väljas</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Väljas, kuni Wi-Fi on ühendatud võrguga „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Käivita</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Käivita kuumkoht</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Kuumkoha käivitamisel katkestab see arvuti ühenduse Wi-Fi-võrguga „%s“, kuni kuumkoht peatatakse. Kas käivitada see kohe?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profiil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Vastuvõtmine</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privaatsus</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Saada anonüümset kasutusstatistikat</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Ühenduste ja ülekannete arv saadetakse Zelvo tootjale. Väljalülitamisel kustutatakse kogutud andmed.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Teie tekst ja e-posti aadress saadetakse koos kasutusstatistikaga Zelvo tootjale.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Tagasiside saadetakse koos kasutusstatistikaga, mis on välja lülitatud või seadistamata, seega ei saa Zelvo seda saata. Kopeerige oma tekst ja võtke tootjaga ühendust tema veebisaidi kaudu:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Ava veebisait</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopeeri tekst</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Ühenda aadressi kaudu</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Sisestage teise seadme IPv4-aadress, näiteks 192.168.1.20. Kui see ei kasuta porti 55283, lisage koolon ja port.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Selle aadressiga ei saa Zelvo ühendust luua. Sisestage neli punktidega eraldatud arvu vahemikus 0 kuni 255, näiteks 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port peab olema arv vahemikus 1 kuni 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Ühenda</translation>
+    </message>
 </context>
 </TS>

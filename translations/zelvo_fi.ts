@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s on jo käynnissä.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Pois päältä</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Pois päältä, kun Wi-Fi on yhdistetty verkkoon ”%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Käynnistä</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Käynnistä yhteyspiste</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Kun yhteyspiste käynnistetään, tämä tietokone irtoaa Wi-Fi-verkosta ”%s”, kunnes yhteyspiste pysäytetään. Käynnistetäänkö nyt?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profiili</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Vastaanotto</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Tietosuoja</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Lähetä nimettömiä käyttötilastoja</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Yhteyksien ja siirtojen määrät lähetetään Zelvon valmistajalle. Kun poistat tämän käytöstä, kerätyt tiedot poistetaan.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Tekstisi ja sähköpostiosoitteesi lähetetään Zelvon valmistajalle käyttötilastojen mukana.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Palaute kulkee käyttötilastojen mukana, ja ne ovat pois käytöstä tai määrittämättä, joten Zelvo ei voi lähettää sitä. Kopioi tekstisi ja ota yhteyttä valmistajaan sen verkkosivuston kautta:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Avaa verkkosivusto</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopioi teksti</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Yhdistä osoitteella</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Anna toisen laitteen IPv4-osoite, esimerkiksi 192.168.1.20. Lisää kaksoispiste ja portti, jos laite ei käytä porttia 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo ei voi muodostaa yhteyttä tähän osoitteeseen. Kirjoita neljä pisteillä erotettua lukua väliltä 0–255, esimerkiksi 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Portin on oltava luku väliltä 1–65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Yhdistä</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s est déjà en cours d’exécution.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Désactivé tant que le Wi-Fi est connecté à « %s »</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Démarrer le point d’accès</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Le démarrage du point d’accès déconnecte ce PC du réseau Wi-Fi « %s » jusqu’à l’arrêt du point d’accès. Le démarrer maintenant ?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Réception</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Envoyer des statistiques d’utilisation anonymes</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Le nombre de connexions et de transferts est envoyé à l’éditeur de Zelvo. Désactiver cette option supprime ce qui a été collecté.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Votre texte et votre adresse e-mail sont envoyés à l’éditeur de Zelvo avec les statistiques d’utilisation.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Les commentaires sont transmis avec les statistiques d’utilisation, qui sont désactivées ou non configurées : Zelvo ne peut donc pas les envoyer. Copiez votre texte et contactez l’éditeur via son site web :</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Se connecter par adresse</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Saisissez l’adresse IPv4 de l’autre appareil, par exemple 192.168.1.20. Ajoutez deux-points et le port s’il n’utilise pas le 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo ne peut pas se connecter à cette adresse. Saisissez quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre compris entre 1 et 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s כבר פועל.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>כבויה</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>כבויה כל עוד ה-Wi-Fi מחובר אל ”%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>הפעלה</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>הפעלת הנקודה החמה</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>הפעלת הנקודה החמה תנתק את המחשב הזה מרשת ה-Wi-Fi ”%s” עד שהנקודה החמה תיעצר. להפעיל אותה עכשיו?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>פרופיל</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>קבלה</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>פרטיות</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>שליחת נתוני שימוש אנונימיים</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>מספרי החיבורים וההעברות נשלחים ליצרנית של Zelvo. כיבוי האפשרות מוחק את מה שנאסף.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>הטקסט וכתובת הדוא״ל שלכם נשלחים ליצרנית של Zelvo יחד עם נתוני השימוש.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>המשוב נשלח יחד עם נתוני השימוש, שכבויים או לא הוגדרו, ולכן Zelvo לא יכולה לשלוח אותו. העתיקו את הטקסט ופנו ליצרנית דרך האתר שלה:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>פתיחת האתר</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>העתקת הטקסט</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>התחברות לפי כתובת</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>הזינו את כתובת ה-IPv4 של המכשיר השני, לדוגמה 192.168.1.20. אם הוא לא משתמש ב-55283, הוסיפו נקודתיים ואת מספר הפורט.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo לא יכולה להתחבר לכתובת הזו. הקלידו ארבעה מספרים מ-0 עד 255 מופרדים בנקודות, לדוגמה 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>הפורט חייב להיות מספר מ-1 עד 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>התחברות</translation>
+    </message>
 </context>
 </TS>

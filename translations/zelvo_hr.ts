@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>Aplikacija %s već je pokrenuta.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Isključeno dok je Wi-Fi povezan s mrežom „%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Pokreni</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Pokreni žarišnu točku</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Pokretanjem žarišne točke ovo će se računalo odspojiti s Wi-Fi mreže „%s” dok se žarišna točka ne zaustavi. Pokrenuti je sada?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Primanje</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privatnost</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Šalji anonimnu statistiku korištenja</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Broj veza i prijenosa šalje se proizvođaču aplikacije Zelvo. Isključivanjem se briše ono što je prikupljeno.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Vaš tekst i adresa e-pošte šalju se proizvođaču aplikacije Zelvo zajedno sa statistikom korištenja.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Povratne informacije šalju se sa statistikom korištenja, koja je isključena ili nije postavljena, pa ih Zelvo ne može poslati. Kopirajte tekst i javite se proizvođaču putem njegove web-stranice:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Otvori web-stranicu</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopiraj tekst</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Poveži se putem adrese</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Unesite IPv4 adresu drugog uređaja, na primjer 192.168.1.20. Dodajte dvotočku i priključak ako ne koristi 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo se ne može povezati s ovom adresom. Upišite četiri broja od 0 do 255 odvojena točkama, na primjer 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Priključak mora biti broj od 1 do 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Poveži</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>A(z) %s már fut.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Kikapcsolva</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Kikapcsolva, amíg a Wi-Fi a(z) „%s” hálózathoz csatlakozik</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Indítás</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Hotspot indítása</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>A hotspot indításakor ez a számítógép leválik a(z) „%s” Wi-Fi-hálózatról, amíg a hotspot le nem áll. Elindítja most?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Fogadás</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Adatvédelem</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Névtelen használati statisztikák küldése</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>A kapcsolatok és átvitelek száma a Zelvo készítőjéhez kerül. Kikapcsoláskor a már összegyűjtött adatok törlődnek.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>A szöveg és az e-mail-cím a használati statisztikákkal együtt a Zelvo készítőjéhez kerül.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>A visszajelzés a használati statisztikákkal együtt utazik, ezek azonban ki vannak kapcsolva vagy nincsenek beállítva, így a Zelvo nem tudja elküldeni. Másolja ki a szöveget, és forduljon a készítőhöz a webhelyén keresztül:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Webhely megnyitása</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Szöveg másolása</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Csatlakozás cím alapján</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Adja meg a másik eszköz IPv4-címét, például 192.168.1.20. Ha az eszköz nem az 55283-as portot használja, írjon utána kettőspontot és a portot.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Ehhez a címhez a Zelvo nem tud csatlakozni. Írjon be négy, pontokkal elválasztott számot 0 és 255 között, például 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>A port 1 és 65535 közötti szám lehet.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Csatlakozás</translation>
+    </message>
 </context>
 </TS>

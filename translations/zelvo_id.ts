@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s sudah berjalan.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Mati selama Wi-Fi terhubung ke “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Mulai hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Memulai hotspot akan memutuskan PC ini dari jaringan Wi-Fi “%s” sampai hotspot dihentikan. Mulai sekarang?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Penerimaan</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privasi</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Kirim statistik penggunaan anonim</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Jumlah koneksi dan transfer dikirim ke pembuat Zelvo. Menonaktifkan opsi ini akan menghapus data yang telah dikumpulkan.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Teks dan alamat email Anda dikirim ke pembuat Zelvo bersama statistik penggunaan.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Masukan dikirim bersama statistik penggunaan, yang sedang nonaktif atau belum disiapkan, sehingga Zelvo tidak dapat mengirimnya. Salin teks Anda dan hubungi pembuatnya melalui situs web mereka:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Buka situs web</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Salin teks</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Hubungkan lewat alamat</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Masukkan alamat IPv4 perangkat lain, misalnya 192.168.1.20. Tambahkan titik dua dan port jika perangkat tidak memakai 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo tidak dapat terhubung ke alamat ini. Ketik empat angka dari 0 sampai 255 yang dipisahkan titik, misalnya 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port harus berupa angka dari 1 sampai 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Hubungkan</translation>
+    </message>
 </context>
 </TS>

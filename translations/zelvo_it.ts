@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s è già in esecuzione.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Disattivato finché il Wi-Fi è connesso a “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Avvia hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Avviando l’hotspot, questo PC si disconnetterà dalla rete Wi-Fi “%s” finché l’hotspot non verrà fermato. Avviarlo ora?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profilo</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Ricezione</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Invia statistiche di utilizzo anonime</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Il numero di connessioni e trasferimenti viene inviato al produttore di Zelvo. Disattivando l’opzione si elimina quanto raccolto.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Il tuo testo e il tuo indirizzo email vengono inviati al produttore di Zelvo insieme alle statistiche di utilizzo.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Il feedback viaggia con le statistiche di utilizzo, che sono disattivate o non configurate, quindi Zelvo non può inviarlo. Copia il testo e contatta il produttore tramite il suo sito web:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Apri sito web</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Connetti tramite indirizzo</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Inserisci l’indirizzo IPv4 dell’altro dispositivo, ad esempio 192.168.1.20. Aggiungi i due punti e la porta se non usa la 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo non può connettersi a questo indirizzo. Digita quattro numeri da 0 a 255 separati da punti, ad esempio 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>La porta deve essere un numero da 1 a 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s はすでに実行中です。</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi が「%s」に接続中のためオフ</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>ホットスポットを開始</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>ホットスポットを開始すると、ホットスポットを停止するまでこの PC は Wi-Fi ネットワーク「%s」から切断されます。今すぐ開始しますか?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>受信</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>匿名の使用統計を送信する</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>接続数と転送数が Zelvo の開発元に送信されます。オフにすると、収集済みのデータは削除されます。</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>入力したテキストとメールアドレスは、使用統計と一緒に Zelvo の開発元に送信されます。</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>フィードバックは使用統計と一緒に送信されますが、使用統計がオフか未設定のため、Zelvo から送信できません。テキストをコピーし、開発元のウェブサイトからご連絡ください:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>ウェブサイトを開く</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>アドレスで接続</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>相手のデバイスの IPv4 アドレスを入力してください (例: 192.168.1.20)。ポートが 55283 以外の場合は、コロンに続けてポート番号を入力します。</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>このアドレスには Zelvo から接続できません。0～255 の数字 4 つをドットで区切って入力してください (例: 192.168.1.20)。</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>ポートは 1～65535 の数字で指定してください。</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s이(가) 이미 실행 중입니다.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi가 “%s”에 연결되어 있어 꺼짐</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>핫스팟 시작</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>핫스팟을 시작하면 핫스팟을 중지할 때까지 이 PC가 Wi-Fi 네트워크 “%s”에서 연결 해제됩니다. 지금 시작하시겠습니까?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>프로필</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>받기</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>개인정보 보호</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>익명 사용 통계 보내기</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>연결 및 전송 횟수가 Zelvo 제작사로 전송됩니다. 이 옵션을 끄면 지금까지 수집된 내용이 삭제됩니다.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>입력한 텍스트와 이메일 주소는 사용 통계와 함께 Zelvo 제작사로 전송됩니다.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>피드백은 사용 통계와 함께 전송되는데, 사용 통계가 꺼져 있거나 설정되지 않아 Zelvo에서 보낼 수 없습니다. 텍스트를 복사한 후 제작사 웹사이트를 통해 연락하세요.</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>웹사이트 열기</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>텍스트 복사</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>주소로 연결</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>다른 기기의 IPv4 주소를 입력하세요(예: 192.168.1.20). 55283 포트를 사용하지 않으면 콜론과 포트 번호를 덧붙이세요.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo에서 연결할 수 없는 주소입니다. 0~255 사이의 숫자 네 개를 점으로 구분해 입력하세요(예: 192.168.1.20).</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>포트는 1~65535 사이의 숫자여야 합니다.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
 </context>
 </TS>

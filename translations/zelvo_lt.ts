@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s jau veikia.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Išjungta, kol „Wi-Fi“ prijungtas prie „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Įjungti</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Įjungti interneto prieigos tašką</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Įjungus interneto prieigos tašką, šis kompiuteris atsijungs nuo „Wi-Fi“ tinklo „%s“, kol prieigos taškas bus išjungtas. Įjungti dabar?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profilis</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Gavimas</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privatumas</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Siųsti anoniminę naudojimo statistiką</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Ryšių ir perdavimų skaičius siunčiamas Zelvo kūrėjui. Išjungus ištrinama tai, kas surinkta.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Jūsų tekstas ir el. pašto adresas siunčiami Zelvo kūrėjui kartu su naudojimo statistika.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Atsiliepimai siunčiami kartu su naudojimo statistika, kuri išjungta arba nenustatyta, todėl Zelvo negali jų išsiųsti. Nukopijuokite tekstą ir susisiekite su kūrėju per jo svetainę:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Atidaryti svetainę</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopijuoti tekstą</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Prisijungti pagal adresą</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Įveskite kito įrenginio IPv4 adresą, pavyzdžiui, 192.168.1.20. Jei jis nenaudoja 55283 prievado, pridėkite dvitaškį ir prievadą.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo negali prisijungti prie šio adreso. Įveskite keturis skaičius nuo 0 iki 255, atskirtus taškais, pavyzdžiui, 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Prievadas turi būti skaičius nuo 1 iki 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Prisijungti</translation>
+    </message>
 </context>
 </TS>

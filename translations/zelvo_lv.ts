@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s jau darbojas.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Izslēgts</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Izslēgts, kamēr Wi-Fi ir savienots ar “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Sākt</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Sākt tīklāju</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Sākot tīklāju, šis dators atvienosies no Wi-Fi tīkla “%s”, līdz tīklājs tiks apturēts. Vai sākt tagad?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profils</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Saņemšana</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privātums</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Sūtīt anonīmu lietojuma statistiku</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Savienojumu un pārsūtīšanu skaits tiek nosūtīts Zelvo izstrādātājam. Izslēdzot šo iespēju, savāktie dati tiek dzēsti.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Jūsu teksts un e-pasta adrese tiek nosūtīti Zelvo izstrādātājam kopā ar lietojuma statistiku.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Atsauksmes tiek sūtītas kopā ar lietojuma statistiku, kas ir izslēgta vai nav iestatīta, tāpēc Zelvo tās nevar nosūtīt. Nokopējiet tekstu un sazinieties ar izstrādātāju, izmantojot tā tīmekļa vietni:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Atvērt tīmekļa vietni</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopēt tekstu</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Savienot pēc adreses</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Ievadiet otras ierīces IPv4 adresi, piemēram, 192.168.1.20. Ja tā neizmanto portu 55283, pievienojiet kolu un portu.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo nevar izveidot savienojumu ar šo adresi. Ierakstiet četrus skaitļus no 0 līdz 255, atdalītus ar punktiem, piemēram, 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Portam jābūt skaitlim no 1 līdz 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Savienot</translation>
+    </message>
 </context>
 </TS>

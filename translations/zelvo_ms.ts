@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s sudah berjalan.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Mati semasa Wi-Fi disambungkan ke “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Mula</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Mulakan titik panas</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Memulakan titik panas akan memutuskan PC ini daripada rangkaian Wi-Fi “%s” sehingga titik panas dihentikan. Mulakan sekarang?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Penerimaan</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privasi</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Hantar statistik penggunaan tanpa nama</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Bilangan sambungan dan pemindahan dihantar kepada pembuat Zelvo. Mematikan pilihan ini memadamkan data yang telah dikumpul.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Teks dan alamat e-mel anda dihantar kepada pembuat Zelvo bersama statistik penggunaan.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Maklum balas dihantar bersama statistik penggunaan, yang dimatikan atau belum disediakan, jadi Zelvo tidak dapat menghantarnya. Salin teks anda dan hubungi pembuatnya melalui laman web mereka:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Buka laman web</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Salin teks</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Sambung melalui alamat</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Masukkan alamat IPv4 peranti lain, contohnya 192.168.1.20. Tambahkan titik bertindih dan port jika peranti itu tidak menggunakan 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo tidak dapat menyambung ke alamat ini. Taip empat nombor dari 0 hingga 255 yang dipisahkan oleh titik, contohnya 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port mestilah nombor dari 1 hingga 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Sambung</translation>
+    </message>
 </context>
 </TS>

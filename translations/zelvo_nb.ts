@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s kjører allerede.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Av mens Wi-Fi er koblet til «%s»</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Start Wi-Fi-sone</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Når Wi-Fi-sonen startes, kobles denne PC-en fra Wi-Fi-nettverket «%s» til Wi-Fi-sonen stoppes. Vil du starte den nå?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Mottak</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Personvern</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonym bruksstatistikk</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Antall tilkoblinger og overføringer sendes til produsenten av Zelvo. Slår du dette av, slettes det som er samlet inn.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Teksten og e-postadressen din sendes til produsenten av Zelvo sammen med bruksstatistikken.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Tilbakemeldinger sendes med bruksstatistikken, som er slått av eller ikke satt opp, så Zelvo kan ikke sende den. Kopier teksten din og kontakt produsenten via nettstedet deres:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Åpne nettsted</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopier tekst</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Koble til med adresse</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Skriv inn IPv4-adressen til den andre enheten, for eksempel 192.168.1.20. Legg til et kolon og porten hvis den ikke bruker 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo kan ikke koble til denne adressen. Skriv fire tall fra 0 til 255 atskilt med punktum, for eksempel 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Porten må være et tall fra 1 til 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Koble til</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s is al actief.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Uit zolang de wifi verbonden is met ‘%s’</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Hotspot starten</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Als de hotspot start, verlaat deze pc het wifi-netwerk ‘%s’ tot de hotspot stopt. Nu starten?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profiel</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Ontvangen</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonieme gebruiksstatistieken versturen</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Het aantal verbindingen en overdrachten gaat naar de maker van Zelvo. Als je dit uitzet, wordt wat is verzameld verwijderd.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Je tekst en e-mailadres gaan samen met de gebruiksstatistieken naar de maker van Zelvo.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Feedback gaat mee met de gebruiksstatistieken, die uitgeschakeld of niet ingesteld zijn, dus Zelvo kan hem niet versturen. Kopieer je tekst en neem contact op met de maker via hun website:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Website openen</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Tekst kopiëren</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Verbinden via adres</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Voer het IPv4-adres van het andere apparaat in, bijvoorbeeld 192.168.1.20. Voeg een dubbele punt en de poort toe als het niet 55283 gebruikt.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo kan geen verbinding maken met dit adres. Typ vier getallen van 0 tot 255, gescheiden door punten, bijvoorbeeld 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>De poort moet een getal van 1 tot 65535 zijn.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>Aplikacja %s jest już uruchomiona.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wyłączony, gdy Wi-Fi jest połączone z „%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Uruchom</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Uruchom hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Uruchomienie hotspotu odłączy ten komputer od sieci Wi-Fi „%s” do czasu zatrzymania hotspotu. Uruchomić go teraz?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Odbieranie</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Prywatność</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Wysyłaj anonimowe statystyki użytkowania</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Liczba połączeń i przesłań trafia do twórcy aplikacji Zelvo. Wyłączenie tej opcji usuwa zebrane dane.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Twój tekst i adres e-mail trafią do twórcy aplikacji Zelvo razem ze statystykami użytkowania.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Opinie są wysyłane razem ze statystykami użytkowania, które są wyłączone lub nieskonfigurowane, więc Zelvo nie może ich wysłać. Skopiuj tekst i skontaktuj się z twórcą przez jego stronę internetową:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Otwórz stronę</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopiuj tekst</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Połącz przez adres</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Wpisz adres IPv4 drugiego urządzenia, na przykład 192.168.1.20. Dodaj dwukropek i port, jeśli nie używa portu 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo nie może połączyć się z tym adresem. Wpisz cztery liczby od 0 do 255 oddzielone kropkami, na przykład 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port musi być liczbą od 1 do 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
 </context>
 </TS>

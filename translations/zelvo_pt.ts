@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>O %s já está em execução.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Desligado enquanto o Wi-Fi está ligado a “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Iniciar hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Ao iniciar o hotspot, este PC desliga-se da rede Wi-Fi “%s” até o hotspot parar. Iniciar agora?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Perfil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Receção</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Enviar estatísticas de utilização anónimas</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>O número de ligações e transferências é enviado ao fabricante do Zelvo. Desativar esta opção elimina o que foi recolhido.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>O seu texto e o seu endereço de e-mail são enviados ao fabricante do Zelvo juntamente com as estatísticas de utilização.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>O feedback é enviado com as estatísticas de utilização, que estão desativadas ou por configurar, pelo que o Zelvo não o pode enviar. Copie o seu texto e contacte o fabricante através do respetivo site:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Abrir site</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Ligar por endereço</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Introduza o endereço IPv4 do outro dispositivo, por exemplo 192.168.1.20. Acrescente dois pontos e a porta se não utilizar a 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>O Zelvo não consegue ligar-se a este endereço. Escreva quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>A porta tem de ser um número de 1 a 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Ligar</translation>
+    </message>
 </context>
 </TS>

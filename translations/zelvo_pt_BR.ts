@@ -255,5 +255,53 @@
         <source>Enter text</source>
         <translation>Digite o texto</translation>
     </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Desligado enquanto o Wi-Fi está conectado a “%s”</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Ao iniciar o hotspot, este PC se desconecta da rede Wi-Fi “%s” até o hotspot parar. Iniciar agora?</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Recebimento</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Enviar estatísticas de uso anônimas</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>O número de conexões e transferências é enviado ao fabricante do Zelvo. Desativar esta opção exclui o que foi coletado.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Seu texto e seu endereço de e-mail são enviados ao fabricante do Zelvo junto com as estatísticas de uso.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>O feedback é enviado com as estatísticas de uso, que estão desativadas ou não configuradas, então o Zelvo não pode enviá-lo. Copie seu texto e entre em contato com o fabricante pelo site dele:</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Conectar por endereço</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Digite o endereço IPv4 do outro dispositivo, por exemplo 192.168.1.20. Adicione dois-pontos e a porta se ele não usar a 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>O Zelvo não consegue se conectar a este endereço. Digite quatro números de 0 a 255 separados por pontos, por exemplo 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>A porta precisa ser um número de 1 a 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s rulează deja.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Oprit</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Oprit cât timp Wi-Fi este conectat la „%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Pornește</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Pornește hotspotul</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Pornirea hotspotului deconectează acest PC de la rețeaua Wi-Fi „%s” până la oprirea hotspotului. Îl porniți acum?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Primire</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Confidențialitate</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Trimite statistici de utilizare anonime</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Numărul de conexiuni și transferuri este trimis producătorului Zelvo. Dezactivarea opțiunii șterge ce s-a colectat.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Textul și adresa dvs. de e-mail sunt trimise producătorului Zelvo împreună cu statisticile de utilizare.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Feedbackul este trimis împreună cu statisticile de utilizare, care sunt dezactivate sau neconfigurate, așa că Zelvo nu îl poate trimite. Copiați textul și contactați producătorul prin site-ul său web:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Deschide site-ul web</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Copiază textul</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Conectare prin adresă</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Introduceți adresa IPv4 a celuilalt dispozitiv, de exemplu 192.168.1.20. Adăugați două puncte și portul dacă nu folosește 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo nu se poate conecta la această adresă. Tastați patru numere de la 0 la 255 separate prin puncte, de exemplu 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Portul trebuie să fie un număr de la 1 la 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Conectare</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>Aplikácia %s je už spustená.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Vypnutý</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Vypnutý, kým je Wi-Fi pripojené k sieti „%s“</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Spustiť</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Spustiť hotspot</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Spustením hotspotu sa tento počítač odpojí od siete Wi-Fi „%s“, kým hotspot nezastavíte. Spustiť ho teraz?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Prijímanie</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Súkromie</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Odosielať anonymné štatistiky používania</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Počty pripojení a prenosov sa odosielajú výrobcovi aplikácie Zelvo. Vypnutím sa odstráni, čo sa zhromaždilo.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Váš text a e-mailová adresa sa odošlú výrobcovi aplikácie Zelvo spolu so štatistikami používania.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Spätná väzba sa odosiela so štatistikami používania, ktoré sú vypnuté alebo nenastavené, preto ju Zelvo nemôže odoslať. Skopírujte si text a kontaktujte výrobcu cez jeho webovú stránku:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Otvoriť webovú stránku</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopírovať text</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Pripojiť podľa adresy</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Zadajte IPv4 adresu druhého zariadenia, napríklad 192.168.1.20. Ak nepoužíva port 55283, pridajte dvojbodku a port.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>K tejto adrese sa Zelvo nemôže pripojiť. Zadajte štyri čísla od 0 do 255 oddelené bodkami, napríklad 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port musí byť číslo od 1 do 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Pripojiť</translation>
+    </message>
 </context>
 </TS>

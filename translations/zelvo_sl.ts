@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>Aplikacija %s se že izvaja.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Izklopljeno</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Izklopljeno, dokler je Wi-Fi povezan z omrežjem »%s«</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Zaženi</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Zaženi dostopno točko</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Z zagonom dostopne točke se bo ta računalnik odklopil od omrežja Wi-Fi »%s«, dokler dostopne točke ne ustavite. Jo želite zagnati zdaj?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Prejemanje</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Zasebnost</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Pošiljaj anonimno statistiko uporabe</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Število povezav in prenosov se pošlje izdelovalcu aplikacije Zelvo. Če to izklopite, se zbrani podatki izbrišejo.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Vaše besedilo in e-poštni naslov se pošljeta izdelovalcu aplikacije Zelvo skupaj s statistiko uporabe.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Povratne informacije se pošiljajo s statistiko uporabe, ki je izklopljena ali ni nastavljena, zato jih Zelvo ne more poslati. Kopirajte besedilo in se na izdelovalca obrnite prek njegovega spletnega mesta:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Odpri spletno mesto</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopiraj besedilo</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Poveži se prek naslova</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Vnesite naslov IPv4 druge naprave, na primer 192.168.1.20. Če ne uporablja vrat 55283, dodajte dvopičje in vrata.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo se s tem naslovom ne more povezati. Vnesite štiri števila od 0 do 255, ločena s pikami, na primer 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Vrata morajo biti število od 1 do 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Poveži</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s körs redan.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Av medan Wi-Fi är anslutet till ”%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Starta surfzon</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>När surfzonen startar kopplas den här datorn från Wi-Fi-nätverket ”%s” tills surfzonen stoppas. Vill du starta den nu?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Mottagning</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Integritet</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Skicka anonym användningsstatistik</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Antalet anslutningar och överföringar skickas till tillverkaren av Zelvo. Om du stänger av det raderas det som har samlats in.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Din text och e-postadress skickas till tillverkaren av Zelvo tillsammans med användningsstatistiken.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Feedback skickas med användningsstatistiken, som är avstängd eller inte konfigurerad, så Zelvo kan inte skicka den. Kopiera texten och kontakta tillverkaren via deras webbplats:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Öppna webbplatsen</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Kopiera text</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Anslut via adress</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Ange den andra enhetens IPv4-adress, till exempel 192.168.1.20. Lägg till ett kolon och porten om den inte använder 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo kan inte ansluta till den här adressen. Skriv fyra tal från 0 till 255 åtskilda av punkter, till exempel 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Porten måste vara ett tal från 1 till 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Anslut</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s กำลังทำงานอยู่แล้ว</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>ปิดอยู่ขณะที่ Wi-Fi เชื่อมต่อกับ “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>เริ่มฮอตสปอต</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>การเริ่มฮอตสปอตจะทำให้พีซีเครื่องนี้ออกจากเครือข่าย Wi-Fi “%s” จนกว่าฮอตสปอตจะหยุด ต้องการเริ่มตอนนี้หรือไม่</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>โปรไฟล์</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>การรับ</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>ความเป็นส่วนตัว</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>ส่งสถิติการใช้งานแบบไม่ระบุตัวตน</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>จำนวนการเชื่อมต่อและการโอนจะถูกส่งไปยังผู้พัฒนา Zelvo การปิดตัวเลือกนี้จะลบข้อมูลที่เก็บรวบรวมไว้</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>ข้อความและที่อยู่อีเมลของคุณจะถูกส่งไปยังผู้พัฒนา Zelvo พร้อมกับสถิติการใช้งาน</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>ความคิดเห็นจะถูกส่งไปพร้อมกับสถิติการใช้งาน ซึ่งปิดอยู่หรือยังไม่ได้ตั้งค่า Zelvo จึงส่งไม่ได้ โปรดคัดลอกข้อความของคุณแล้วติดต่อผู้พัฒนาผ่านเว็บไซต์:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>เปิดเว็บไซต์</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>คัดลอกข้อความ</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>เชื่อมต่อด้วยที่อยู่</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>ป้อนที่อยู่ IPv4 ของอุปกรณ์อีกเครื่อง เช่น 192.168.1.20 หากอุปกรณ์ไม่ได้ใช้พอร์ต 55283 ให้เติมเครื่องหมายทวิภาคและหมายเลขพอร์ต</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo เชื่อมต่อกับที่อยู่นี้ไม่ได้ โปรดพิมพ์ตัวเลข 0 ถึง 255 จำนวนสี่ชุดคั่นด้วยจุด เช่น 192.168.1.20</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>พอร์ตต้องเป็นตัวเลขตั้งแต่ 1 ถึง 65535</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>เชื่อมต่อ</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s zaten çalışıyor.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi “%s” ağına bağlıyken kapalı</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Erişim noktasını başlat</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Erişim noktası başlatıldığında bu bilgisayar, erişim noktası durdurulana kadar “%s” Wi-Fi ağından ayrılır. Şimdi başlatılsın mı?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Alma</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Gizlilik</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonim kullanım istatistikleri gönder</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Bağlantı ve aktarım sayıları Zelvo'nun yapımcısına gönderilir. Bu seçeneği kapatmak toplananları siler.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Metniniz ve e-posta adresiniz kullanım istatistikleriyle birlikte Zelvo'nun yapımcısına gönderilir.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Geri bildirim kullanım istatistikleriyle birlikte gönderilir; bunlar kapalı veya ayarlanmamış olduğundan Zelvo geri bildirimi gönderemez. Metninizi kopyalayın ve yapımcıya web sitesi üzerinden ulaşın:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Web sitesini aç</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Metni kopyala</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Adresle bağlan</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Diğer cihazın IPv4 adresini girin, örneğin 192.168.1.20. Cihaz 55283 numaralı bağlantı noktasını kullanmıyorsa iki nokta üst üste ve bağlantı noktasını ekleyin.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo bu adrese bağlanamaz. Noktalarla ayrılmış, 0 ile 255 arasında dört sayı yazın, örneğin 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Bağlantı noktası 1 ile 65535 arasında bir sayı olmalıdır.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Bağlan</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s уже запущено.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Вимкнено</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Вимкнено, доки Wi-Fi підключено до «%s»</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Запустити</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Запустити точку доступу</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Після запуску точки доступу цей комп’ютер від’єднається від мережі Wi-Fi «%s», доки точку доступу не буде зупинено. Запустити зараз?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Профіль</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Отримання</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Конфіденційність</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Надсилати анонімну статистику використання</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Кількість підключень і передавань надсилається розробнику Zelvo. Якщо вимкнути цей параметр, зібрані дані буде видалено.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Ваш текст і адресу електронної пошти буде надіслано розробнику Zelvo разом зі статистикою використання.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Відгуки надсилаються разом зі статистикою використання, яку вимкнено або не налаштовано, тому Zelvo не може їх надіслати. Скопіюйте текст і зв’яжіться з розробником через його вебсайт:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Відкрити вебсайт</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Копіювати текст</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Підключитися за адресою</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Введіть IPv4-адресу іншого пристрою, наприклад 192.168.1.20. Якщо він використовує не порт 55283, додайте двокрапку й номер порту.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo не може підключитися до цієї адреси. Введіть чотири числа від 0 до 255, розділені крапками, наприклад 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Порт має бути числом від 1 до 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Підключитися</translation>
+    </message>
 </context>
 </TS>

@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s hiện đang chạy.</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Tắt khi Wi-Fi đang kết nối với “%s”</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>Bật</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>Bật điểm phát sóng</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>Khi bật điểm phát sóng, máy tính này sẽ ngắt kết nối khỏi mạng Wi-Fi “%s” cho đến khi điểm phát sóng dừng. Bật ngay bây giờ?</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>Hồ sơ</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>Nhận tệp</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>Quyền riêng tư</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>Gửi thống kê sử dụng ẩn danh</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>Số lần kết nối và truyền tệp được gửi đến nhà phát triển Zelvo. Tắt tùy chọn này sẽ xóa những gì đã thu thập.</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>Nội dung và địa chỉ email của bạn được gửi đến nhà phát triển Zelvo cùng với thống kê sử dụng.</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>Phản hồi được gửi kèm thống kê sử dụng, nhưng thống kê đang tắt hoặc chưa được thiết lập nên Zelvo không thể gửi. Hãy sao chép nội dung và liên hệ nhà phát triển qua trang web của họ:</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>Mở trang web</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>Sao chép nội dung</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>Kết nối bằng địa chỉ</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>Nhập địa chỉ IPv4 của thiết bị kia, ví dụ 192.168.1.20. Thêm dấu hai chấm và cổng nếu thiết bị không dùng cổng 55283.</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo không thể kết nối đến địa chỉ này. Hãy nhập bốn số từ 0 đến 255, phân cách bằng dấu chấm, ví dụ 192.168.1.20.</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Cổng phải là một số từ 1 đến 65535.</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>Kết nối</translation>
+    </message>
 </context>
 </TS>

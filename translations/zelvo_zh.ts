@@ -407,5 +407,81 @@
         <source>%s is already running.</source>
         <translation>%s 已在运行。</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>已关闭</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi 已连接“%s”，热点未开启</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>开启</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>开启热点</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>开启热点后，这台电脑将断开 Wi-Fi 网络“%s”，直到热点关闭。现在开启吗？</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>个人资料</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>接收</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>隐私</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>发送匿名使用统计</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>连接和传输的次数会发送给 Zelvo 的开发者。关闭此项会删除已收集的数据。</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>你的文字和电子邮件地址会随使用统计一起发送给 Zelvo 的开发者。</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>反馈会随使用统计一起发送，而使用统计已关闭或尚未设置，因此 Zelvo 无法发送。请复制你的文字，并通过开发者的网站与其联系：</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>打开网站</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>复制文字</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>按地址连接</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>输入另一台设备的 IPv4 地址，例如 192.168.1.20。如果它不使用 55283 端口，请加上冒号和端口号。</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo 无法连接到此地址。请输入四个 0 到 255 之间的数字，用点分隔，例如 192.168.1.20。</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>端口必须是 1 到 65535 之间的数字。</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
 </context>
 </TS>

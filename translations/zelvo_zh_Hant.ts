@@ -363,5 +363,81 @@
         <source>%s is already running.</source>
         <translation>%s 已在執行中。</translation>
     </message>
+    <message id="hotspotOff">
+        <source>Off</source>
+        <translation>已關閉</translation>
+    </message>
+    <message id="hotspotOffOnNetwork">
+        <source>Off while the Wi-Fi is on “%s”</source>
+        <translation>Wi-Fi 已連線至「%s」，熱點未開啟</translation>
+    </message>
+    <message id="hotspotStart">
+        <source>Start</source>
+        <translation>開啟</translation>
+    </message>
+    <message id="hotspotStartButton">
+        <source>Start hotspot</source>
+        <translation>開啟熱點</translation>
+    </message>
+    <message id="hotspotLeaveNetworkPrompt">
+        <source>Starting the hotspot takes this PC off the Wi-Fi network “%s” until the hotspot stops. Start it now?</source>
+        <translation>開啟熱點後，這台電腦會中斷 Wi-Fi 網路「%s」的連線，直到熱點關閉。要現在開啟嗎？</translation>
+    </message>
+    <message id="hostSettingsSectionYou">
+        <source>You</source>
+        <translation>個人資料</translation>
+    </message>
+    <message id="hostSettingsSectionReceiving">
+        <source>Receiving</source>
+        <translation>接收</translation>
+    </message>
+    <message id="hostSettingsSectionPrivacy">
+        <source>Privacy</source>
+        <translation>隱私權</translation>
+    </message>
+    <message id="hostSettingsStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>傳送匿名使用統計資料</translation>
+    </message>
+    <message id="hostSettingsStatisticsNote">
+        <source>Counts of connections and transfers go to the maker of Zelvo. Turning this off deletes what was collected.</source>
+        <translation>連線和傳輸的次數會傳送給 Zelvo 的開發者。關閉此選項會刪除已收集的資料。</translation>
+    </message>
+    <message id="hostFeedbackWhere">
+        <source>Your text and e-mail address go to the maker of Zelvo with the usage statistics.</source>
+        <translation>你的文字和電子郵件地址會隨使用統計資料一起傳送給 Zelvo 的開發者。</translation>
+    </message>
+    <message id="hostFeedbackOff">
+        <source>Feedback travels with the usage statistics, which are off or not set up, so Zelvo cannot send it. Copy your text and reach the maker through their website:</source>
+        <translation>意見回饋會隨使用統計資料一起傳送，但使用統計資料已關閉或尚未設定，因此 Zelvo 無法傳送。請複製你的文字，並透過開發者的網站與其聯絡：</translation>
+    </message>
+    <message id="hostFeedbackOpenWebsite">
+        <source>Open website</source>
+        <translation>開啟網站</translation>
+    </message>
+    <message id="hostFeedbackCopy">
+        <source>Copy text</source>
+        <translation>複製文字</translation>
+    </message>
+    <message id="scanPCConnect_By_Address">
+        <source>Connect by address</source>
+        <translation>依位址連線</translation>
+    </message>
+    <message id="scanPCAddress_Prompt">
+        <source>Enter the IPv4 address of the other device, for example 192.168.1.20. Add a colon and the port if it does not use 55283.</source>
+        <translation>輸入另一台裝置的 IPv4 位址，例如 192.168.1.20。如果它不是使用 55283 連接埠，請加上冒號和連接埠號碼。</translation>
+    </message>
+    <message id="scanPCAddress_Invalid">
+        <source>This is not an address Zelvo can connect to. Type four numbers from 0 to 255 separated by dots, for example 192.168.1.20.</source>
+        <translation>Zelvo 無法連線到此位址。請輸入四個 0 到 255 之間的數字，以點分隔，例如 192.168.1.20。</translation>
+    </message>
+    <message id="scanPCAddress_Bad_Port">
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>連接埠必須是 1 到 65535 之間的數字。</translation>
+    </message>
+    <message id="scanPCAddress_Connect">
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
 </context>
 </TS>

@@ -48,8 +48,9 @@ std::unique_ptr<Tellam>& tellam() {
 }  // namespace
 
 void Analytics::event(const QString& name, const Json& values) {
-  qCInfo(lcStatistics).noquote() << "Analytics event: name = " + name +
-                                        " params = " + json::toQString(json::dump(values));
+  // Debug only: parameters can hold what a user wrote (the feedback's text and e-mail).
+  qCDebug(lcStatistics).noquote() << "Analytics event: name = " + name +
+                                         " params = " + json::toQString(json::dump(values));
   if (observer()) observer()(name, values);
   if (tellam() && tellam()->collector) tellam()->collector->onLogEvent(name, values);
 }

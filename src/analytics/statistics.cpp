@@ -54,6 +54,9 @@ QCoro::Task<void> Statistics::fireLaunchEvent() {
 }
 
 bool Statistics::feedbackEvent(const QVariant& value) {
+  // Statistics are the feedback's only way out: while they collect nothing, the text is not
+  // handled at all.
+  if (!Analytics::collecting()) return false;
   if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList)
     return false;
   const QVariantList list = value.toList();

@@ -29,8 +29,8 @@ class Statistics {
   // "UF_PortalInfo". A failed read or write of a counter is logged; the event is still sent.
   static QCoro::Task<void> fireLaunchEvent();
 
-  // "VE_Click" for the host's feedback: only a list of exactly two texts (feedback, e-mail).
-  // Answers whether an event was sent.
+  // "VE_Click" for the host's feedback: only a list of exactly two texts (feedback, e-mail), and
+  // only while statistics are collecting. Answers whether an event was sent.
   static bool feedbackEvent(const QVariant& value);
 };
 

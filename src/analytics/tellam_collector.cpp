@@ -79,7 +79,7 @@ QCoro::Task<void> TellamCollector::save() {
   } catch (const std::exception& error) {
     qCWarning(lcStatistics) << "statistics header failed:" << error.what();
   }
-  if (!ok) qCWarning(lcStatistics) << "插入失败." << events.size() << "event(s) dropped";
+  if (!ok) qCWarning(lcStatistics) << "insert failed:" << events.size() << "event(s) dropped";
   Q_EMIT saved(ok, int(events.size()));
 }
 

@@ -40,7 +40,7 @@ void openStore(DatabaseExtension& db, const QString& path) {
       db.execRaw(QStringLiteral("PRAGMA \"tellam\".user_version = ") +
                  QString::number(TellamDbProvider::kSchemaVersion));
     } catch (const DatabaseError& error) {
-      qCWarning(lcStatistics).noquote() << QStringLiteral("建表失败.") << error.what();
+      qCWarning(lcStatistics).noquote() << QStringLiteral("creating the table failed:") << error.what();
       throw;
     }
   }
@@ -92,7 +92,7 @@ QCoro::Task<bool> TellamDbProvider::saveItems(TellamLog log) {
                  log.lng ? QVariant(*log.lng) : QVariant()});
         return true;
       },
-      DatabaseWorker::Mode::batched, QStringLiteral("插入失败."));
+      DatabaseWorker::Mode::batched, QStringLiteral("insert failed"));
   co_return (co_await std::move(saved)).value_or(false);
 }
 

@@ -89,6 +89,8 @@ void BusinessHost::registerMethods() {
   channel_.on(QStringLiteral("confirm"),
               ArgSpec({T::Text, T::Text, T::Text, T::Text}, {T::Text, T::Text}),
               HostChannel::bind(weak, &BusinessHost::confirm));
+  // Without a screen there is no box to take down.
+  channel_.onConstant(QStringLiteral("closeConfirm"), {T::Text}, QVariant());
   channel_.onConstant(QStringLiteral("alert"), {T::Text, T::Text}, 0);
   channel_.onConstant(QStringLiteral("input"), {T::Text, T::Text, T::Text}, QVariant());
   channel_.onConstant(QStringLiteral("showSettings"), {}, QVariant());

@@ -199,6 +199,15 @@ void ShellHost::registerMethods() {
                       {T::TextList, T::Integer, T::TextOrNull, T::Bool}, QVariant());
 }
 
+std::optional<QUrl> ShellHost::webAddress(const QString& text) {
+  if (!text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+      !text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+    return std::nullopt;
+  const QUrl url(text, QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return std::nullopt;
+  return url;
+}
+
 bool ShellHost::openWithDesktop(const QString& path) {
   const QString opener = runner_->findExecutable(QStringLiteral("xdg-open"));
   if (opener.isEmpty()) {
@@ -207,6 +216,16 @@ bool ShellHost::openWithDesktop(const QString& path) {
   }
   // Absolute, so the path never reads as an option.
   return runner_->startDetached(opener, {QFileInfo(path).absoluteFilePath()});
+}
+
+bool ShellHost::openWebAddress(const QUrl& address) {
+  const QString opener = runner_->findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    qCInfo(lcHost) << "xdg-open is not installed";
+    return false;
+  }
+  // Encoded in full: the browser gets exactly the address that was checked.
+  return runner_->startDetached(opener, {address.toString(QUrl::FullyEncoded)});
 }
 
 bool ShellHost::openInstaller(const QString& path) {
@@ -261,6 +280,12 @@ QCoro::Task<MethodResult> ShellHost::execute(QVariantList arguments) {
     co_return MethodResult::success(co_await showInFileManager(*path));
   }
   if (parameters == kInstallerParameters) co_return MethodResult::success(openInstaller(file));
+  // A web page goes to the browser; other schemes (file:, javascript:, a program's own) stay
+  // refused, so a text handed in cannot start something the user did not mean.
+  if (const std::optional<QUrl> web = webAddress(file)) {
+    if (!parameters.isEmpty()) co_return MethodResult::success(false);
+    co_return MethodResult::success(openWebAddress(*web));
+  }
   // Any other parameters would start a program with arguments: nothing is started.
   if (!parameters.isEmpty() || file.isEmpty() || !QFileInfo::exists(file))
     co_return MethodResult::success(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -55,12 +56,15 @@ class ShellHost : public std::enable_shared_from_this<ShellHost> {
   static QString registryKey(const QString& keyPath, const QString& valueName);
   // The path inside `/select,"PATH"`, nothing when the text has another form.
   static std::optional<QString> selectParameterPath(const QString& parameters);
+  // An http or https address with a host and no user name or password in it.
+  static std::optional<QUrl> webAddress(const QString& text);
 
  private:
   void registerMethods();
   QCoro::Task<MethodResult> execute(QVariantList arguments);
   QCoro::Task<bool> showInFileManager(QString path);
   bool openWithDesktop(const QString& path);
+  bool openWebAddress(const QUrl& address);
   bool openInstaller(const QString& path);
 
   HostPaths paths_;

@@ -126,6 +126,10 @@ QCoro::Task<int> BusinessPlugin::confirm(QString title, QString message, QString
       .as<int>(0);
 }
 
+QCoro::Task<void> BusinessPlugin::closeConfirm(QString prompt) {
+  co_await call("closeConfirm", channel_call::args(prompt));
+}
+
 QCoro::Task<int> BusinessPlugin::alert(QString message, QString buttonText) {
   co_return (co_await call("alert", channel_call::args(message, buttonText))).as<int>(0);
 }

@@ -54,6 +54,9 @@ class BusinessPlugin {
   // not empty) is ticked. Null gives 0.
   static QCoro::Task<int> confirm(QString title, QString message, QString okText,
                                   QString cancelText, QString checkText = {}, QString extra = {});
+  // Takes down the open "confirm" box whose sixth text is `prompt`; that box answers 0. A box
+  // already answered, or none, changes nothing.
+  static QCoro::Task<void> closeConfirm(QString prompt);
   // 1 when the button was chosen; null gives 0.
   static QCoro::Task<int> alert(QString message, QString buttonText);
   // The entered text; nullopt for null.

@@ -18,15 +18,28 @@ namespace {
 
 // Runs on its own so that it finishes (and stores a ticked box) even when nobody awaits the
 // answer any more.
-QCoro::Task<void> askUser(ADUser peer, OneShot<bool> answer) {
+QCoro::Task<void> askUser(ADUser peer, OneShot<bool> answer, OneShot<void> exchangeOver) {
   bool allowed = false;
   try {
+    // The box is named, so that it can be taken down when the device gives up.
+    const QString prompt = QStringLiteral("trust-") + utils::uuid();
+    auto answered = std::make_shared<bool>(false);
+    exchangeOver.onCompleted([prompt, answered] {
+      if (!*answered) logFailure(BusinessPlugin::closeConfirm(prompt), lcHost(), "closeConfirm:");
+    });
     // Made before the co_await: g++ 12 cannot hold an initializer list across a suspension.
     auto confirm = BusinessPlugin::confirm(l10n::text("commonAppName"),
                                            l10n::format("dialogPeerRequestMessage", {peer.name}),
                                            l10n::text("dialogAccept"), l10n::text("dialogDecline"),
-                                           l10n::text("dialogAcceptThisDevice"));
+                                           l10n::text("dialogAcceptThisDevice"), prompt);
     int choice = co_await std::move(confirm);
+    *answered = true;
+    if (exchangeOver.isCompleted()) {
+      // The connection is gone: its answer must not let in, or trust, a later one.
+      qCInfo(lcHost) << "the trust question was answered after the device gave up; ignored";
+      answer.complete(false);
+      co_return;
+    }
     if (choice >= 1000) {
       choice -= 1000;
       const bool stored = co_await BusinessPlugin::addTrustedDevice(peer.id, peer.name,
@@ -57,7 +70,9 @@ ConnectService& ConnectService::shared() {
 }
 
 void ConnectService::start() {
-  transfer_.start([this](ADUser peer) { return showTrustAlertIfNeeded(std::move(peer)); });
+  transfer_.start([this](ADUser peer, OneShot<void> exchangeOver) {
+    return showTrustAlertIfNeeded(std::move(peer), std::move(exchangeOver));
+  });
   if (!attached_) {
     attached_ = QObject::connect(&transfer_, &TransferConnectService::controllerAttached,
                                  [this](std::shared_ptr<SocketTransferController> controller) {
@@ -87,7 +102,7 @@ void ConnectService::followHotspot(HotspotService& hotspots) {
       [this](const Hotspot& hotspot) { onHotspot(hotspot.name, hotspot.password); });
 }
 
-QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(ADUser peer) {
+QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(ADUser peer, OneShot<void> exchangeOver) {
   if (!navigation_ || !navigation_->hasContext()) co_return true;
   try {
     if (co_await BusinessPlugin::queryTrustedDevice(peer.id)) co_return true;
@@ -95,7 +110,7 @@ QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(ADUser peer) {
     qCWarning(lcHost) << "queryTrustedDevice failed:" << error.what();
   }
   OneShot<bool> answer;
-  logFailure(askUser(peer, answer), lcHost(), "trust prompt:");
+  logFailure(askUser(peer, answer, exchangeOver), lcHost(), "trust prompt:");
   co_return co_await answer;
 }
 

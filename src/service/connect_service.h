@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "base/one_shot.h"
 #include "transfer/socket/ad_user.h"
 
 namespace zelvo {
@@ -49,8 +50,9 @@ class ConnectService {
   void setNavigation(Navigation* navigation) { navigation_ = navigation; }
   Navigation* navigation() const { return navigation_; }
 
-  // The userConfirm of every incoming connection.
-  QCoro::Task<bool> showTrustAlertIfNeeded(ADUser peer);
+  // The userConfirm of every incoming connection. When `exchangeOver` completes before the user
+  // answers, the box is closed and a late answer (a ticked box too) counts for nothing.
+  QCoro::Task<bool> showTrustAlertIfNeeded(ADUser peer, OneShot<void> exchangeOver = {});
   void onConnect(std::shared_ptr<SocketTransferController> controller);
 
   bool enabled = true;

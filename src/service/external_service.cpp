@@ -34,20 +34,27 @@ void ExternalService::registerHost() {
 void ExternalService::own(QObject* owner, Listener listener) {
   const bool present = std::any_of(owners_.begin(), owners_.end(),
                                    [owner](const auto& entry) { return entry.first == owner; });
-  if (!present) owners_.emplace_back(owner, std::move(listener));
+  if (present) return;
+  owners_.emplace_back(owner, std::move(listener));
+  if (!pending_.isEmpty()) invoker_.delay(std::chrono::milliseconds(0), [this] { notify(); });
 }
 
 bool ExternalService::release(QObject* owner) {
   return std::erase_if(owners_, [owner](const auto& entry) { return entry.first == owner; }) > 0;
 }
 
-QStringList ExternalService::take() { return std::exchange(pending_, {}); }
+QStringList ExternalService::take() {
+  QStringList taken = std::exchange(pending_, {});
+  if (!taken.isEmpty()) Q_EMIT pendingChanged();
+  return taken;
+}
 
 void ExternalService::alreadyRunning(const QStringList& arguments) {
   if (arguments.isEmpty() || !arguments.first().startsWith(kWaitFile)) return;
   const QString path = arguments.first().mid(kWaitFile.size());
   if (!QFileInfo(path).isFile()) return;
   pending_.append(path);
+  Q_EMIT pendingChanged();
   // The waiting notification covers later requests: the listener takes every pending path.
   invoker_.delay(kBatchDelay, [this] { notify(); });
 }

@@ -6,6 +6,7 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "plugins/shell.h"
 
 namespace zelvo {
 
@@ -75,7 +76,11 @@ void PlatformMediator::registerHostHandlers() {
     shared().raise(NativeEvent::feedback, QVariantList{feedback, email});
   });
   BusinessPlugin::onUpgradeCheck([] { shared().raise(NativeEvent::upgradeCheck); });
-  BusinessPlugin::onCloseMainWindow([] { shared().raise(NativeEvent::close); });
+  BusinessPlugin::onCloseMainWindow([] {
+    // A page that owns the close button may ask first; without one (the guide, a home page
+    // whose set-up failed) the window must still close, or the user could not end the program.
+    if (!shared().raise(NativeEvent::close)) WindowCommand::SC_CLOSE.send();
+  });
   BusinessPlugin::onMainMenuClicked([] { shared().raise(NativeEvent::menu); });
   BusinessPlugin::onMainMenuClickedConnectPC([] { shared().raise(NativeEvent::connectPc); });
 }
@@ -103,18 +108,19 @@ int PlatformMediator::ownerCount(NativeEvent event) const {
                                         [](const Owner& entry) { return !entry.object.isNull(); }));
 }
 
-void PlatformMediator::raise(NativeEvent event, const QVariant& value) {
+bool PlatformMediator::raise(NativeEvent event, const QVariant& value) {
   if (!isDeliveredToLastListenerOnly(event)) {
     Q_EMIT nativeEvent(event, value);
-    return;
+    return true;
   }
   auto& list = owners_[index(event)];
   // Owners that were destroyed have let go.
   std::erase_if(list, [](const Owner& entry) { return entry.object.isNull(); });
-  if (list.empty()) return;
+  if (list.empty()) return false;
   // A copy: the handler may release the event.
   const Handler last = list.back().handler;
   last(QVariant());
+  return true;
 }
 
 QCoro::Task<void> PlatformMediator::checkSettings() {

@@ -49,8 +49,9 @@ class PlatformMediator : public QObject {
   bool release(NativeEvent event, QObject* owner);
   int ownerCount(NativeEvent event) const;
 
-  // To the last owner, or as nativeEvent, as the event wants.
-  void raise(NativeEvent event, const QVariant& value = {});
+  // To the last owner, or as nativeEvent, as the event wants. False when the event is for an
+  // owner and nobody owns it. The host's close with no owner closes the window.
+  bool raise(NativeEvent event, const QVariant& value = {});
 
   // The host said its settings changed: raises userNameChanged, iconChanged and languageChanged,
   // in that order, for the values that differ from the last known ones.

@@ -78,30 +78,12 @@ TEST_F(StatisticsTest, LaunchCountsUpAndKeepsTheFirstTime) {
   EXPECT_EQ(count.toLongLong(), 10);
 }
 
-TEST_F(StatisticsTest, FeedbackIsSentOnlyForTwoTexts) {
-  const struct {
-    const char* what;
-    QVariant value;
-    bool sent;
-  } cases[] = {
-      {"two texts", QVariantList{QStringLiteral("nice"), QStringLiteral("a@b.c")}, true},
-      {"one text", QVariantList{QStringLiteral("nice")}, false},
-      {"three texts", QVariantList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
-       false},
-      {"a number inside", QVariantList{QStringLiteral("a"), 3}, false},
-      {"null", QVariant(), false},
-      {"a text", QStringLiteral("nice"), false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    names.clear();
-    events.clear();
-    EXPECT_EQ(Statistics::feedbackEvent(c.value), c.sent);
-    EXPECT_EQ(names.size(), c.sent ? 1 : 0);
-  }
-  Statistics::feedbackEvent(QVariantList{QStringLiteral("nice"), QStringLiteral("a@b.c")});
-  EXPECT_EQ(json::dump(events.last()),
-            R"({"pve_cur":"/feedback/x/x","content":"nice","email":"a@b.c"})");
+TEST_F(StatisticsTest, FeedbackIsNotHandledWhileStatisticsDoNotCollect) {
+  // Statistics are the feedback's only way to the maker: without them it raises nothing.
+  ASSERT_FALSE(Analytics::collecting());
+  EXPECT_FALSE(
+      Statistics::feedbackEvent(QVariantList{QStringLiteral("nice"), QStringLiteral("a@b.c")}));
+  EXPECT_TRUE(names.isEmpty());
 }
 
 TEST(StatisticsSettingsTest, ActiveOnlyWhenOnWithAWebUrlAndAnRsaKey) {

@@ -209,6 +209,33 @@ class StatisticsSwitchTest : public TellamUploadTest {
   std::unique_ptr<LinuxHost> host_;
 };
 
+// Every message of the program's categories with its level, while it lives.
+class MessageLog {
+ public:
+  MessageLog() {
+    current() = this;
+    previous_ = qInstallMessageHandler(&MessageLog::handle);
+  }
+  ~MessageLog() {
+    qInstallMessageHandler(previous_);
+    current() = nullptr;
+  }
+  // The texts logged above debug.
+  QStringList aboveDebug;
+
+ private:
+  static MessageLog*& current() {
+    static MessageLog* log = nullptr;
+    return log;
+  }
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (current() && type != QtDebugMsg && context.category &&
+        QByteArray(context.category).startsWith("zelvo."))
+      current()->aboveDebug << text;
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
 TEST_F(StatisticsSwitchTest, OffByDefaultNothingIsStoredOrSent) {
   test::await(Analytics::setup(folder()));
   EXPECT_FALSE(Analytics::collecting());
@@ -256,6 +283,48 @@ TEST_F(StatisticsSwitchTest, OnCollectsWithThisMachinesHeaderAndOffDeletesWhatWa
   test::spin(std::chrono::milliseconds(100));
   EXPECT_TRUE(rows().isEmpty());
   EXPECT_EQ(collector_.postCount(), 1);
+}
+
+TEST_F(StatisticsSwitchTest, FeedbackTravelsOnlyWhileCollectingAndIsNeverLoggedAboveDebug) {
+  const QString text = QStringLiteral("the radar froze after 7f3a");
+  const QString email = QStringLiteral("ann@mail.example");
+  const QVariantList feedback{text, email};
+  MessageLog log;
+
+  test::await(Analytics::setup(folder()));
+  ASSERT_FALSE(Analytics::collecting());
+  EXPECT_FALSE(Statistics::feedbackEvent(feedback));
+  test::spin(std::chrono::milliseconds(100));
+  EXPECT_TRUE(rows().isEmpty());
+
+  switchOn();
+  test::await(Analytics::setup(folder()));
+  ASSERT_TRUE(Analytics::collecting());
+  const struct {
+    const char* what;
+    QVariant value;
+  } refused[] = {
+      {"one text", QVariantList{text}},
+      {"three texts", QVariantList{text, email, email}},
+      {"a number inside", QVariantList{text, 3}},
+      {"null", QVariant()},
+      {"a text", text},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(Statistics::feedbackEvent(c.value));
+  }
+  EXPECT_TRUE(Statistics::feedbackEvent(feedback));
+  test::await(Analytics::flush());
+  const auto stored = rows();
+  ASSERT_EQ(stored.size(), 1);
+  EXPECT_TRUE(stored[0].events.contains("VE_Click"));
+  EXPECT_TRUE(stored[0].events.contains(text));
+
+  for (const QString& line : log.aboveDebug) {
+    EXPECT_FALSE(line.contains(text)) << line.toStdString();
+    EXPECT_FALSE(line.contains(email)) << line.toStdString();
+  }
 }
 
 }  // namespace

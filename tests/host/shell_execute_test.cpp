@@ -77,6 +77,36 @@ TEST_F(ShellExecuteTest, OpenHandsAnExistingPathToTheDesktop) {
   EXPECT_FALSE(executeOk(QStringLiteral("open"), file, QVariant()));
 }
 
+TEST_F(ShellExecuteTest, WebAddressesOpenInTheBrowserOtherSchemesStayRefused) {
+  runner->install(QStringLiteral("xdg-open"));
+  const std::pair<QString, QString> opened[] = {
+      {"https://zelvo.example/product/zelvo", "https://zelvo.example/product/zelvo"},
+      {"http://zelvo.example:8080/a%20b?q=1", "http://zelvo.example:8080/a%20b?q=1"},
+      {"HTTPS://zelvo.example/", "https://zelvo.example/"},
+  };
+  for (const auto& [address, handedOn] : opened) {
+    SCOPED_TRACE(address.toStdString());
+    runner->calls.clear();
+    EXPECT_TRUE(executeOk(QStringLiteral("open"), address, QVariant()));
+    ASSERT_EQ(runner->calls.size(), 1);
+    EXPECT_TRUE(runner->calls[0].detached);
+    EXPECT_EQ(runner->calls[0].program, QStringLiteral("/usr/bin/xdg-open"));
+    EXPECT_EQ(runner->calls[0].arguments, QStringList{handedOn});
+  }
+
+  runner->calls.clear();
+  for (const QString& refused : QStringList{
+           "file:///etc/passwd", "javascript:alert(1)", "ftp://zelvo.example/", "smb://host/share",
+           "https://", "https:///path", "https://user:secret@zelvo.example/", "zelvo.example",
+           "-https://zelvo.example", "https://zelvo.example/ --new-window"}) {
+    EXPECT_FALSE(executeOk(QStringLiteral("open"), refused, QVariant())) << refused.toStdString();
+  }
+  // Parameters would start something with arguments.
+  EXPECT_FALSE(executeOk(QStringLiteral("open"), QStringLiteral("https://zelvo.example/"),
+                         QStringLiteral("--incognito")));
+  EXPECT_TRUE(runner->calls.isEmpty());
+}
+
 TEST_F(ShellExecuteTest, SelectAsksTheFileManagerOverDbus) {
   runner->install(QStringLiteral("dbus-send"));
   runner->install(QStringLiteral("xdg-open"));

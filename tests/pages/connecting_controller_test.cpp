@@ -7,6 +7,7 @@
 #include "common/channel_names.h"
 #include "common/utils.h"
 #include "pages/routes.h"
+#include "pages/scan/scan_controller.h"
 #include "service/connect_service.h"
 #include "service/peer_document_factory.h"
 #include "support/await.h"
@@ -333,6 +334,49 @@ TEST_F(ConnectingOutTest, RetryAfterThePeerRefusedTriesAgain) {
   phone->sendPresence(kPhoneId, QString(), fields);
   ASSERT_TRUE(waitUntil([&] { return shown != nullptr; }));
   EXPECT_EQ(routesWhenShown, QStringList{routes::kFirst});
+}
+
+TEST_F(ConnectingOutTest, ATypedAddressIsDialledExactlyAndBadInputDialsNothing) {
+  // A peer on the control port of this machine that must never be reached, and the one typed.
+  test::FakePhoneListener decoy;
+  ASSERT_TRUE(decoy.listen(QHostAddress(kLoopback), kControlPort));
+  const QString target = QStringLiteral("127.0.0.2");
+  const quint16 targetPort = 45001;
+  ASSERT_TRUE(listener.listen(QHostAddress(target), targetPort));
+
+  auto scan = std::make_shared<ScanController>(
+      &navigator, ScanType::pc, std::chrono::hours(1),
+      [this](Navigator*, ConnectionInfo info) {
+        auto made =
+            std::make_shared<ConnectingController>(&navigator, std::move(info), environment());
+        page = made.get();
+        return Navigator::Route{routes::kConnecting, made};
+      });
+  navigator.push({routes::kScan, scan});
+  for (const char* typed : {"127.0.0.2:0", "127.0.0.2:45001:1", "localhost:45001", "0.0.0.0:45001",
+                            "127.000.0.2:45001"}) {
+    SCOPED_TRACE(typed);
+    scan->connectByAddress(QString::fromLatin1(typed));
+    EXPECT_NE(scan->addressProblemKey(), nullptr);
+  }
+  EXPECT_FALSE(page);
+  EXPECT_FALSE(listener.waitAccepted(300ms));
+
+  scan->connectByAddress(QStringLiteral("127.0.0.2:45001"));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->peerName(), "127.0.0.2:45001");
+  page->onInitState();
+  auto phone = acceptPc();
+  ASSERT_TRUE(phone);
+  // The presence names this PC's address on the way to the peer.
+  EXPECT_EQ(pcHello["ip"], "127.0.0.1");
+  phone->sendPresence(kPhoneId, QString(), fields);
+  ASSERT_TRUE(waitUntil([&] { return shown != nullptr; }));
+  EXPECT_EQ(routesWhenShown, QStringList{routes::kFirst});
+  EXPECT_EQ(shown->target.id, kPhoneId);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["result"], "connect_lan_success");
+  EXPECT_FALSE(decoy.waitAccepted(100ms));
 }
 
 }  // namespace

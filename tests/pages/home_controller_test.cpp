@@ -11,6 +11,7 @@
 #include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
+#include "support/home_fixture.h"
 #include "support/netns.h"
 
 // The home page starts the connect service: its listener and discovery stay in here.
@@ -24,80 +25,7 @@ using channel_names::kShell;
 using Row = HomeController::HotspotRow;
 using test::waitUntil;
 
-// The home page's controller on a scripted host whose Wi-Fi card starts a hotspot when asked
-// (or cannot, or has none).
-class HomeControllerTest : public test::FakeHostTest {
- protected:
-  HomeControllerTest() {
-    resetServices();
-    host.answerNull(kBusiness, "language");
-    host.answer(kBusiness, "username", QStringLiteral("Ann"));
-    host.answer(kBusiness, "avatar", 3);
-    host.answer(kBusiness, "userid", QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
-    host.answer(kShell, "adapters", QVariantMap{});
-    host.answer(kShell, "connectedWlanNetworkSSID", QVariantList{});
-    host.answer(kShell, "regWriteKey", true);
-    host.answerNull(kShell, "regReadKey");
-    host.answer(kShell, "supportWifiDirect", true);
-    host.answer(kShell, "appVersion", QStringLiteral("1.0.0"));
-    host.answer(kShell, "osVersion", QStringLiteral("12"));
-    host.answer(kShell, "deviceCategory", QStringLiteral("desktop"));
-    host.answer(kShell, "nation", QStringLiteral("US"));
-    host.answer(kShell, "releaseChannel", QStringLiteral("release"));
-    host.answer(kShell, "promotionChannel", QString());
-    host.script(kShell, "isNotWirelessAdapter", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return MethodResult::success(noAdapter);
-    });
-    host.script(kShell, "startWifi", [this](QVariantList args) -> QCoro::Task<MethodResult> {
-      ++starts;
-      if (holdStarts) co_await release.wait();
-      if (!cardStarts) co_return MethodResult::success();
-      ssid = args.value(0).toString();
-      co_return MethodResult::success(QVariantMap{{"adapter", QStringLiteral("wlan0")}});
-    });
-    host.script(kShell, "wifiHotspotState", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return MethodResult::success(QVariantMap{{"active", !ssid.isEmpty()},
-                                                  {"ssid", ssid},
-                                                  {"adapter", QStringLiteral("wlan0")},
-                                                  {"network", QString()}});
-    });
-  }
-  ~HomeControllerTest() override {
-    controller.reset();
-    resetServices();
-  }
-  static void resetServices() {
-    ConnectService::shared().stop();
-    HotspotService::resetForTesting();
-    ExternalService::resetForTesting();
-    PlatformMediator::resetForTesting();
-  }
-
-  HomeController& start() {
-    controller = std::make_unique<HomeController>();
-    updates = std::make_unique<QSignalSpy>(controller.get(), &HomeController::updateRequested);
-    controller->onInitState();
-    return *controller;
-  }
-  bool ready() {
-    return waitUntil([&] { return controller->status() == HomeController::Status::Ready; });
-  }
-  QStringList updatedIds() {
-    QStringList ids;
-    for (const QList<QVariant>& call : *updates) ids << call.first().toStringList();
-    updates->clear();
-    return ids;
-  }
-
-  bool noAdapter = false;
-  bool cardStarts = true;
-  bool holdStarts = false;
-  int starts = 0;
-  OneShot<void> release;
-  QString ssid;
-  std::unique_ptr<HomeController> controller;
-  std::unique_ptr<QSignalSpy> updates;
-};
+class HomeControllerTest : public test::HomeFixture {};
 
 TEST_F(HomeControllerTest, TheHotspotRowFollowsTheCardAndTheHotspot) {
   struct Case {
@@ -176,6 +104,64 @@ TEST_F(HomeControllerTest, FilesHandedInShowUntilCancelledAndAreThenDropped) {
   home.onCancelFiles();
   EXPECT_FALSE(home.hasPackagedFiles());
   EXPECT_TRUE(ExternalService::shared().pending().isEmpty());
+}
+
+// "Open with Zelvo" starts the program: the file arrives while the set-up still runs, and the
+// header shows it then; once a peer's page has taken the files, the header goes.
+TEST_F(HomeControllerTest, FilesHandedInDuringASlowSetUpShowAndClearWhenOffered) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  holdStarts = true;
+  HomeController& home = start();
+  ExternalService::shared().alreadyRunning({"/waitfile:" + path});
+  ASSERT_TRUE(waitUntil([&] { return home.hasPackagedFiles(); }));
+  EXPECT_TRUE(updatedIds().contains("headerId"));
+  EXPECT_NE(home.status(), HomeController::Status::Ready);
+
+  release.complete();
+  ASSERT_TRUE(ready());
+  // A transfer page offers them to its peer.
+  EXPECT_EQ(ExternalService::shared().take(), QStringList{path});
+  EXPECT_FALSE(home.hasPackagedFiles());
+  EXPECT_TRUE(updatedIds().contains("headerId"));
+}
+
+// A laptop on Wi-Fi: the hotspot is rightly left off at start-up, which is no failure. Starting
+// it asks first, naming the network the PC would leave.
+TEST_F(HomeControllerTest, OnAWifiNetworkTheHotspotIsOffAndStartingItAsksFirst) {
+  network = QStringLiteral("Home <b>Net</b>");
+  host.answer(kBusiness, "confirm", 2);
+  HomeController& home = start();
+  ASSERT_TRUE(ready());
+  ASSERT_TRUE(waitUntil([&] { return home.hotspotRow() == Row::OnNetwork; }))
+      << int(home.hotspotRow());
+  EXPECT_EQ(home.hotspotNetwork(), network);
+  EXPECT_EQ(home.status(), HomeController::Status::Ready);
+  EXPECT_EQ(starts, 0);
+
+  // Declined: the PC stays on its network.
+  home.onTapRecreateHotspot();
+  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, "confirm") == 1; }));
+  const QVariantList asked = host.calls(kBusiness, "confirm")[0].arguments;
+  EXPECT_TRUE(asked.value(1).toString().contains(network)) << asked.value(1).toString().toStdString();
+  EXPECT_EQ(asked.value(2).toString(), QStringLiteral("Start hotspot"));
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_EQ(starts, 0);
+
+  // Accepted: the hotspot takes the card over.
+  host.answer(kBusiness, "confirm", 1);
+  home.onTapRecreateHotspot();
+  ASSERT_TRUE(waitUntil([&] { return starts == 1; }));
+  EXPECT_TRUE(waitUntil([&] { return home.hotspotRow() == Row::Name; }));
+  EXPECT_EQ(host.count(kBusiness, "confirm"), 2);
+
+  // With the hotspot up nobody is asked again to re-create it.
+  home.onTapRecreateHotspot();
+  ASSERT_TRUE(waitUntil([&] { return starts == 2; }));
+  EXPECT_EQ(host.count(kBusiness, "confirm"), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "common/channel_names.h"
 #include "l10n/app_localizations.h"
+#include "pages/connecting/peer_address.h"
 #include "pages/routes.h"
 #include "service/discover_service.h"
 #include "service/hotspot_service.h"
@@ -399,6 +400,102 @@ TEST_F(ScanControllerTest, BackReturnsToTheHomePageAndLetsGoOfEverything) {
   Q_EMIT DiscoverService::shared().discovered(announcement("PEER-1", "Pixel 8"));
   Q_EMIT HotspotService::shared().announced(Hotspot::success("Etu3x-QW5u", "abcdefgh"));
   test::spin(20ms);
+}
+
+// ---- connect by address
+
+TEST(PeerAddressTest, OnlyADottedQuadWithAnOptionalPortIsTaken) {
+  using Problem = PeerAddress::Problem;
+  const struct {
+    const char* typed;
+    std::variant<PeerAddress, Problem> parsed;
+  } cases[] = {
+      {"192.168.1.20", PeerAddress{"192.168.1.20", 55283}},
+      {"  10.0.0.7:8080 ", PeerAddress{"10.0.0.7", 8080}},
+      {"127.0.0.1:1", PeerAddress{"127.0.0.1", 1}},
+      {"172.16.254.3:65535", PeerAddress{"172.16.254.3", 65535}},
+      {"223.255.255.254", PeerAddress{"223.255.255.254", 55283}},
+      {"", Problem::address},
+      {"   ", Problem::address},
+      {"pc.local", Problem::address},
+      {"localhost:55283", Problem::address},
+      {"10.1", Problem::address},
+      {"10.0.0", Problem::address},
+      {"10.0.0.1.5", Problem::address},
+      {"10..0.1", Problem::address},
+      {"256.1.1.1", Problem::address},
+      {"010.0.0.1", Problem::address},
+      {"0x0a.0.0.1", Problem::address},
+      {"1e2.0.0.1", Problem::address},
+      {"+1.0.0.1", Problem::address},
+      {"10.0.0.1 ", PeerAddress{"10.0.0.1", 55283}},
+      {"10.0.0 .1", Problem::address},
+      {"0.0.0.0", Problem::address},
+      {"0.1.2.3", Problem::address},
+      {"224.0.0.251", Problem::address},
+      {"255.255.255.255", Problem::address},
+      {"::1", Problem::address},
+      {"[fe80::1]:55283", Problem::address},
+      {"１９２.168.1.20", Problem::address},
+      {"10.0.0.1:", Problem::port},
+      {"10.0.0.1:0", Problem::port},
+      {"10.0.0.1:65536", Problem::port},
+      {"10.0.0.1:080", Problem::port},
+      {"10.0.0.1:-1", Problem::port},
+      {"10.0.0.1:80:81", Problem::port},
+      {"10.0.0.1:http", Problem::port},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(PeerAddress::parse(QString::fromUtf8(c.typed)), c.parsed);
+  }
+  EXPECT_EQ((PeerAddress{"10.0.0.7", 55283}).toString(), "10.0.0.7");
+  EXPECT_EQ((PeerAddress{"10.0.0.7", 8080}).toString(), "10.0.0.7:8080");
+}
+
+TEST_F(ScanControllerTest, ATypedAddressOpensTheConnectingPageOnlyWhenItParses) {
+  ScanController& scan = open();
+  updatedIds();
+  scan.onTapConnectByAddress();
+  EXPECT_TRUE(scan.isAddressFormShown());
+  EXPECT_EQ(scan.addressProblemKey(), nullptr);
+  EXPECT_EQ(updatedIds(), QStringList{ScanController::kAddressId});
+
+  const std::pair<const char*, const char*> bad[] = {
+      {"pc.local", "scanPCAddress_Invalid"},
+      {"", "scanPCAddress_Invalid"},
+      {"10.0.0.9:99999", "scanPCAddress_Bad_Port"},
+  };
+  for (const auto& [typed, key] : bad) {
+    SCOPED_TRACE(typed);
+    scan.connectByAddress(QString::fromLatin1(typed));
+    ASSERT_NE(scan.addressProblemKey(), nullptr);
+    EXPECT_STREQ(scan.addressProblemKey(), key);
+    EXPECT_TRUE(scan.isAddressFormShown());
+    EXPECT_EQ(updatedIds(), QStringList{ScanController::kAddressId});
+  }
+  EXPECT_TRUE(pushed.empty());
+  EXPECT_EQ(navigator->names(), (QStringList{routes::kHome, routes::kScan}));
+
+  scan.connectByAddress(QStringLiteral(" 10.0.0.9:4000"));
+  ASSERT_EQ(pushed.size(), 1u);
+  EXPECT_EQ(pushed[0].typedAddress, (PeerAddress{"10.0.0.9", 4000}));
+  EXPECT_FALSE(pushed[0].user);
+  EXPECT_FALSE(pushed[0].hotspotUser);
+  EXPECT_FALSE(scan.isAddressFormShown());
+  EXPECT_EQ(scan.addressProblemKey(), nullptr);
+  EXPECT_EQ(navigator->top().name, routes::kConnecting);
+}
+
+TEST_F(ScanControllerTest, CancellingTheAddressFormForgetsItsProblem) {
+  ScanController& scan = open();
+  scan.onTapConnectByAddress();
+  scan.connectByAddress(QStringLiteral("nonsense"));
+  scan.onCancelAddress();
+  EXPECT_FALSE(scan.isAddressFormShown());
+  scan.onTapConnectByAddress();
+  EXPECT_EQ(scan.addressProblemKey(), nullptr);
+  EXPECT_TRUE(pushed.empty());
 }
 
 }  // namespace

@@ -114,18 +114,36 @@ TEST_F(ConnectServiceTest, BoxTextsComeFromTheCatalogue) {
   EXPECT_EQ(confirm[1].arguments.value(2), QStringLiteral("Accept"));
 }
 
-// The connection stops waiting for the answer; a ticked box is stored all the same.
-TEST_F(ConnectServiceTest, LateTickedAnswerIsStillStored) {
-  host.hold(kBusiness, QStringLiteral("confirm"), 1002);
-  {
-    auto abandoned = service.showTrustAlertIfNeeded(peer());
-    ASSERT_TRUE(
-        waitUntil([&] { return host.heldCount(kBusiness, QStringLiteral("confirm")) == 1; }));
-  }
-  EXPECT_EQ(host.count(kBusiness, QStringLiteral("addTrustedDevice")), 0);
+// The device gave up while the box was open: the box is taken down, and an answer that still
+// arrives (a ticked one too) neither lets in nor trusts anybody.
+TEST_F(ConnectServiceTest, ABoxWhoseDeviceGaveUpIsClosedAndItsAnswerCountsForNothing) {
+  host.hold(kBusiness, QStringLiteral("confirm"), 1001);
+  host.answerNull(kBusiness, QStringLiteral("closeConfirm"));
+  OneShot<void> exchangeOver;
+  auto asking = service.showTrustAlertIfNeeded(peer(), exchangeOver);
+  ASSERT_TRUE(waitUntil([&] { return host.heldCount(kBusiness, QStringLiteral("confirm")) == 1; }));
+  EXPECT_EQ(host.count(kBusiness, QStringLiteral("closeConfirm")), 0);
+  const QString prompt = host.calls(kBusiness, QStringLiteral("confirm"))[0].arguments.value(5).toString();
+  EXPECT_FALSE(prompt.isEmpty());
+
+  exchangeOver.complete();
+  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, QStringLiteral("closeConfirm")) == 1; }));
+  EXPECT_EQ(host.calls(kBusiness, QStringLiteral("closeConfirm"))[0].arguments,
+            QVariantList{prompt});
   ASSERT_TRUE(host.release(kBusiness, QStringLiteral("confirm")));
-  EXPECT_TRUE(
-      waitUntil([&] { return host.count(kBusiness, QStringLiteral("addTrustedDevice")) == 1; }));
+  EXPECT_FALSE(runAwait(std::move(asking)));
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_EQ(host.count(kBusiness, QStringLiteral("addTrustedDevice")), 0);
+
+  // Answered in time, the box is not taken down afterwards.
+  host.clearCalls();
+  host.answer(kBusiness, QStringLiteral("confirm"), 1001);
+  OneShot<void> laterOver;
+  EXPECT_TRUE(runAwait(service.showTrustAlertIfNeeded(peer(), laterOver)));
+  laterOver.complete();
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_EQ(host.count(kBusiness, QStringLiteral("closeConfirm")), 0);
+  EXPECT_EQ(host.count(kBusiness, QStringLiteral("addTrustedDevice")), 1);
 }
 
 TEST_F(ConnectServiceTest, DisabledServiceOpensNoPage) {

@@ -95,6 +95,36 @@ TEST_F(ExternalServiceTest, PathsWaitWithoutListenerUntilTaken) {
   EXPECT_TRUE(service().take().isEmpty());
 }
 
+// "Open with Zelvo" on a program that was not running: the file is handed in before any page
+// listens. The first page to own the files hears of them; the queue's changes are signalled.
+TEST_F(ExternalServiceTest, FilesHandedInBeforeAnyOwnerReachTheFirstOwner) {
+  int changes = 0;
+  QObject::connect(&service(), &ExternalService::pendingChanged, [&] { ++changes; });
+  const QString file = makeFile("early.txt");
+  secondStart({"/waitfile:" + file});
+  test::spin(std::chrono::milliseconds(650));
+  EXPECT_EQ(changes, 1);
+
+  int told = 0;
+  QObject home;
+  service().own(&home, [&] { ++told; });
+  EXPECT_EQ(told, 0);  // from the event loop, not inside own()
+  ASSERT_TRUE(waitUntil([&] { return told == 1; }));
+  service().own(&home, [&] { ++told; });  // owning again tells nobody again
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_EQ(told, 1);
+
+  EXPECT_EQ(service().take(), QStringList{file});
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(service().take().isEmpty());
+  EXPECT_EQ(changes, 2);  // nothing was taken
+  // With nothing waiting, a new owner hears nothing.
+  QObject page;
+  service().own(&page, [&] { ++told; });
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(ExternalServiceTest, AnOwnerThatLetGoOrIsGoneIsNotCalled) {
   int calls = 0;
   QObject released;

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "common/channel_names.h"
+#include "plugins/shell.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 
@@ -70,6 +71,29 @@ TEST_F(PlatformMediatorTest, OwnedEventsReachOnlyTheLastOwnerOthersReachEveryone
   seen.clear();
   hostCalls("onCloseMainWindow");
   EXPECT_EQ(seen, QStringList{"home"});
+}
+
+TEST_F(PlatformMediatorTest, ACloseNobodyOwnsClosesTheWindow) {
+  const QString& shell = channel_names::kShell;
+  host.answerNull(shell, "syscommand");
+  {
+    // A page that owns the close button decides itself.
+    QObject page;
+    int asked = 0;
+    mediator().own(NativeEvent::close, &page, [&](const QVariant&) { ++asked; });
+    hostCalls("onCloseMainWindow");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(host.count(shell, "syscommand"), 0);
+  }
+  // The guide, or a home page whose set-up failed: nobody owns it.
+  hostCalls("onCloseMainWindow");
+  ASSERT_TRUE(waitUntil([&] { return host.count(shell, "syscommand") == 1; }));
+  EXPECT_EQ(host.calls(shell, "syscommand")[0].arguments.value(0).toInt(),
+            WindowCommand::SC_CLOSE.code());
+  // Other owned events still go nowhere without an owner.
+  hostCalls("onMainMenuClicked");
+  hostCalls("onMainMenuClickedConnectPC");
+  EXPECT_EQ(host.count(shell, "syscommand"), 1);
 }
 
 TEST_F(PlatformMediatorTest, AnOwnerGetsNullFeedbackCarriesBothTextsAndADestroyedOwnerLetsGo) {

@@ -8,6 +8,7 @@
 #include "pages/routes.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
+#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
@@ -112,6 +113,33 @@ TEST_F(GuidePageTest, SkipLeadsToTheHomePageInTheNarrowWindow) {
   navigator->push({routes::kScan, nullptr});
   navigator->backToHome();
   EXPECT_EQ(navigator->names(), QStringList{"/HomePage"});
+}
+
+// Nothing on the guide, nor on a home page whose set-up failed, owns the close button: the
+// desktop's close (and Alt+F4) must still close the window.
+class NobodyOwnsCloseTest : public GuidePageTest {
+ protected:
+  void closesWith(std::shared_ptr<QObject> firstPage) {
+    PlatformMediator::resetForTesting();
+    PlatformMediator::shared();  // the host's events reach this test's mediator
+    Navigator shown(Navigator::Route{routes::kFirst, firstPage});
+    window.setView(new PageStack(shown, &makePage));
+    if (auto* home = qobject_cast<HomeController*>(firstPage.get()))
+      ASSERT_TRUE(waitUntil([&] { return home->status() == HomeController::Status::Failed; }));
+    ASSERT_TRUE(window.isVisible());
+    window.close();  // what the desktop's close button and Alt+F4 send
+    EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
+    window.setView(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PlatformMediator::resetForTesting();
+  }
+};
+
+TEST_F(NobodyOwnsCloseTest, OnTheGuide) { closesWith(guide); }
+
+TEST_F(NobodyOwnsCloseTest, OnAHomePageWhoseSetUpFailed) {
+  closesWith(
+      std::make_shared<HomeController>([]() -> QCoro::Task<bool> { co_return false; }));
 }
 
 }  // namespace

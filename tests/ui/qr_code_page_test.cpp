@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "common/channel_names.h"
+#include "pages/navigator.h"
 #include "pages/qr_code/qr_code_page_controller.h"
+#include "pages/routes.h"
 #include "service/hotspot_service.h"
 #include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
+#include "support/netns.h"
 #include "ui/views/qr_view.h"
+
+// "Connect to PC" opens the scan page, which looks for PCs: never on the machine's network.
+ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
 namespace zelvo {
 namespace {
@@ -82,6 +88,62 @@ TEST_F(QrCodePageControllerTest, TheWebAddressShowsUntilThePayloadIsReady) {
   EXPECT_FALSE(page.showsHotspotIntro());
   EXPECT_FALSE(page.showsHotspotName());
   EXPECT_FALSE(page.showsHotspotPassword());
+}
+
+
+QVariantMap adapterAt(const char* address) {
+  return QVariantMap{
+      {"AddressList", QVariantList{QVariantMap{{"Address", address}, {"IpMask", "255.255.255.0"}}}},
+      {"GatewayList", QVariantList{QVariantMap{{"Address", "10.9.0.1"}}}},
+      {"Wireless", false}};
+}
+
+// A new hotspot redraws the code; when two builds overlap and the newer ends first, the older one
+// ending later does not put its stale code back.
+TEST_F(QrCodePageControllerTest, ANewHotspotRedrawsAndTheNewerOfTwoBuildsStays) {
+  std::vector<OneShot<QVariant>> gates;
+  host.script(kShell, "adapters", [&gates](QVariantList) -> QCoro::Task<MethodResult> {
+    OneShot<QVariant> gate;
+    gates.push_back(gate);
+    co_return MethodResult::success(co_await gate);
+  });
+  QrCodePageController page(nullptr);
+  page.onInitState();
+  ASSERT_TRUE(test::waitUntil([&] { return gates.size() == 1; }));
+  int redraws = 0;
+  QObject::connect(&page, &QrCodePageController::updateRequested, [&] { ++redraws; });
+
+  Q_EMIT HotspotService::shared().announced(Hotspot::success("EueFk-QW5u", "abcdefgh"));
+  ASSERT_TRUE(test::waitUntil([&] { return gates.size() == 2; }));
+  gates[1].complete(QVariantMap{{"eth0", adapterAt("10.9.0.22")}});
+  ASSERT_TRUE(test::waitUntil([&] { return page.payload().has_value(); }));
+  EXPECT_TRUE(page.codeText().contains("10.9.0.22")) << page.codeText().toStdString();
+  const int afterNewer = redraws;
+  EXPECT_GE(afterNewer, 1);
+
+  gates[0].complete(QVariantMap{{"eth0", adapterAt("10.9.0.11")}});
+  test::spin(std::chrono::milliseconds(100));
+  EXPECT_TRUE(page.codeText().contains("10.9.0.22")) << page.codeText().toStdString();
+  EXPECT_FALSE(page.codeText().contains("10.9.0.11"));
+  EXPECT_EQ(redraws, afterNewer);
+
+  // A failed hotspot is no reason to build again.
+  Q_EMIT HotspotService::shared().announced(Hotspot::failure());
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_EQ(gates.size(), 2u);
+}
+
+// "Connect to PC" from the menu while the code shows: the scan page for PCs takes the code
+// page's place above the home page.
+TEST_F(QrCodePageControllerTest, ConnectToPcReplacesTheCodePageWithThePcScan) {
+  host.answer(kShell, "adapters", QVariantMap{});
+  Navigator navigator(Navigator::Route{routes::kHome, nullptr});
+  auto page = std::make_shared<QrCodePageController>(&navigator);
+  navigator.push(Navigator::Route{routes::kQrCode, page});
+  page->onInitState();
+  page.reset();  // the navigator holds it
+  PlatformMediator::shared().raise(NativeEvent::connectPc);
+  EXPECT_EQ(navigator.names(), (QStringList{routes::kHome, routes::kScan}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "service/hotspot_service.h"
 #include "service/platform_mediator.h"
 #include "support/await.h"
+#include "hostile_names.h"
 #include "support/fake_host.h"
 #include "ui/pages/scan/scan_pc_page.h"
 
@@ -128,6 +129,32 @@ TEST_F(ScanPageTest, TheTipShowsTheWholeNameWhileThePointerIsOver) {
   EXPECT_TRUE(page->rect().contains(page->tip()->geometry()));
   leave(view);
   EXPECT_FALSE(page->tip()->isVisible());
+}
+
+// A peer's name is its own choice: the radar and its tip show it as it is, never as markup.
+TEST_F(ScanPageTest, HostileNamesShowLiterallyOnTheRadarAndInTheTip) {
+  const QStringList names = test::hostileNames();
+  for (int n = 0; n < names.size(); ++n) {
+    UserPresenceFields fields;
+    fields.userName = names[n];
+    Q_EMIT DiscoverService::shared().discovered(DiscoverUserInfo{
+        UserPresenceMessage(QStringLiteral("PEER-H%1").arg(n), "LOCAL", fields), "10.77.0.1"});
+  }
+  ASSERT_TRUE(waitUntil([&] { return page->userViews().size() == 4; }));
+  for (FoundedUserView* view : page->userViews()) {
+    SCOPED_TRACE(view->model().name.toStdString());
+    for (const QLabel* label : view->findChildren<QLabel*>())
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    enter(*view);
+    ASSERT_TRUE(page->tip()->isVisible());
+    EXPECT_EQ(page->tip()->textFormat(), Qt::PlainText);
+    // Lines broken for width, but each line is the name's own characters.
+    for (QString line : page->tip()->text().split(u'\n')) {
+      line.remove(QChar(0x2026));
+      EXPECT_TRUE(view->model().name.contains(line.trimmed())) << line.toStdString();
+    }
+    leave(*view);
+  }
 }
 
 TEST_F(ScanPageTest, TheMoreDialogListsEveryPeerAndATappedRowOpensItsPage) {

@@ -32,6 +32,7 @@
 #include "pages/transfer/transfer_page_controller.h"
 #include "service/hotspot_service.h"
 #include "service/transfer_connect_service.h"
+#include "hostile_names.h"
 #include "support/await.h"
 #include "support/fake_phone.h"
 #include "support/netns.h"
@@ -132,13 +133,15 @@ class WindowSessionTest : public ::testing::Test {
     QString pcPort;
   };
 
-  Phone dial(const QString& id) {
+  Phone dial(const QString& id, const QString& name = {}) {
     phones_.push_back(test::FakePhone::connectTo(peer_->localAddress(), kControlPort, peer_.get()));
     test::FakePhone* phone = phones_.back().get();
     if (!phone->waitConnected()) return {};
     UserPresenceFields fields = test::FakePhone::phoneFields(peer_->peerAddress().toString());
     fields.port = QString::number(files_->port());
-    fields.userName = id == kPhoneA ? QStringLiteral("Ana") : QStringLiteral("Ben");
+    fields.userName = !name.isEmpty()       ? name
+                      : id == kPhoneA ? QStringLiteral("Ana")
+                                      : QStringLiteral("Ben");
     fields.deviceModel = QStringLiteral("Pixel 8");
     phone->sendPresence(id, QString(), fields);
     for (std::optional<Json> m; (m = phone->nextMessage(10s));) {
@@ -327,6 +330,94 @@ TEST_F(WindowSessionTest, APhoneSessionFromConnectToGoodbyeAndTheNextPhone) {
   ASSERT_TRUE(b.socket) << "the PC did not answer the second phone";
   EXPECT_EQ(trustBoxesAccepted_, 1);
   EXPECT_TRUE(waitUntil([&] { return navigator().top().name == routes::kTransfer && page(); }));
+}
+
+
+// A device on the network chooses its own name, and the names of the files it offers. The trust
+// prompt, the disconnect prompt and the transfer list show them as they are: a name written as
+// markup cannot restyle a question the user answers.
+TEST_F(WindowSessionTest, PeerChosenTextIsShownLiterally) {
+  const auto openBox = [] {
+    QMessageBox* found = nullptr;
+    waitUntil(
+        [&] {
+          for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) found = box;
+          return found != nullptr;
+        },
+        10s);
+    return found;
+  };
+  const auto click = [](QMessageBox* box, const QString& text) {
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == text) button->click();
+  };
+
+  const QStringList names = test::hostileNames();
+  for (int n = 0; n < names.size(); ++n) {
+    SCOPED_TRACE(names[n].toStdString());
+    phones_.push_back(
+        test::FakePhone::connectTo(peer_->localAddress(), kControlPort, peer_.get()));
+    test::FakePhone* phone = phones_.back().get();
+    ASSERT_TRUE(phone->waitConnected());
+    UserPresenceFields fields = test::FakePhone::phoneFields(peer_->peerAddress().toString());
+    fields.userName = names[n];
+    phone->sendPresence(QStringLiteral("STRANGER-%1").arg(n), QString(), fields);
+    QMessageBox* trust = openBox();
+    ASSERT_TRUE(trust) << "no trust prompt";
+    EXPECT_EQ(trust->textFormat(), Qt::PlainText);
+    test::expectShownLiterally(trust, names[n]);
+    click(trust, l10n::text("dialogDecline"));
+    EXPECT_TRUE(phone->waitDisconnected(10s));
+    ASSERT_TRUE(waitUntil([&] { return !openBox(); }));
+  }
+
+  // A trusted phone with such a name, offering a file with such a name.
+  const QString name = names[0];
+  const Phone a = dial(kPhoneA, name);
+  ASSERT_TRUE(a.socket);
+  ASSERT_TRUE(waitUntil([&] { return navigator().top().name == routes::kTransfer && page(); }));
+  const QString sid = QStringLiteral("S9");
+  a.socket->sendFrame(ContentsSessionMessage(1, kPhoneA, sid, a.pcId).toJson());
+  ContentItem item;
+  item.recordId = QStringLiteral("R9");
+  item.sid = sid;
+  item.type = MediaType::file;
+  item.rawfilename = names[2] + QStringLiteral(".txt");
+  item.id = QStringLiteral("/sdcard/x.txt");
+  item.filepath = item.id;
+  item.filesize = 5;
+  item.time = 1700000000000;
+  files_->serve(item.id, "hello");
+  a.socket->sendFrame(ContentItemsMessage(kPhoneA, a.pcId, {item}).toJson());
+  TransferListView* list = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    list = page()->list();
+    return list && list->model() && list->model()->rowCount() >= 2;
+  }));
+  bool listed = false;
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    if (!index.data(Qt::DisplayRole).toString().contains(QStringLiteral("evil.example"))) continue;
+    listed = true;
+    test::expectToolTipLiterally(index.data(Qt::ToolTipRole).toString(),
+                                 index.data(Qt::DisplayRole).toString());
+  }
+  EXPECT_TRUE(listed) << "the offered file is not in the list";
+  const auto* peerName = page()->findChild<QLabel*>(QStringLiteral("peerName"));
+  ASSERT_TRUE(peerName);
+  EXPECT_EQ(peerName->textFormat(), Qt::PlainText);
+  // Shortened to fit, the whole name is its tip.
+  if (!peerName->toolTip().isEmpty()) test::expectToolTipLiterally(peerName->toolTip(), name);
+
+  // Disconnecting asks with the peer's name in the question.
+  auto asking = pageController()->onTapDisconnect();
+  QMessageBox* disconnect = openBox();
+  ASSERT_TRUE(disconnect) << "no disconnect prompt";
+  EXPECT_EQ(disconnect->textFormat(), Qt::PlainText);
+  test::expectShownLiterally(disconnect, name);
+  click(disconnect, l10n::text("dialogCancel"));
+  test::runAwait(std::move(asking));
 }
 
 }  // namespace

@@ -1,20 +1,30 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "host/host.h"
+#include "host/host_channel.h"
+#include "analytics/statistics_settings.h"
 #include "host/profile.h"
+#include "host/settings_store.h"
+#include "host/shell_host.h"
 #include "host/trusted_devices.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
+#include "service/app_settings.h"
 #include "support/await.h"
+#include "support/statistics_collector.h"
+#include "ui/host/feedback_dialog.h"
 #include "ui/host/main_window.h"
 #include "ui/host/settings_dialog.h"
 #include "ui/host/windowed_host.h"
@@ -116,6 +126,31 @@ TEST_F(WindowedHostTest, ConfirmAnswersByButtonAndTickBox) {
     }
     EXPECT_EQ(runAwait(std::move(answer)), c.answer);
   }
+}
+
+// The program takes down a box it named when its question went away; the box answers 0.
+TEST_F(WindowedHostTest, ANamedConfirmBoxIsTakenDownByItsName) {
+  auto first = BusinessPlugin::confirm("Zelvo", "Would you accept Ana's connection request?",
+                                       "Accept", "Decline", "Trust it", "trust-1");
+  QPointer<QMessageBox> box = waitForTop<QMessageBox>("confirmBox");
+  ASSERT_NE(box, nullptr);
+  box->checkBox()->setChecked(true);
+  runAwait(BusinessPlugin::closeConfirm("trust-other"));  // not this box
+  EXPECT_TRUE(box->isVisible());
+  runAwait(BusinessPlugin::closeConfirm("trust-1"));
+  EXPECT_EQ(runAwait(std::move(first)), 0);
+  EXPECT_TRUE(waitUntil([&] { return !box || !box->isVisible(); }));
+  // Gone: its name takes nothing else down.
+  runAwait(BusinessPlugin::closeConfirm("trust-1"));
+}
+
+TEST_F(WindowedHostTest, TheScreenSizeIsThePrimaryScreensInPixels) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QSize pixels = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+  ASSERT_GT(pixels.width(), 0);
+  EXPECT_EQ(runAwait(Shell::screenWidth()), pixels.width());
+  EXPECT_EQ(runAwait(Shell::screenHeight()), pixels.height());
 }
 
 TEST_F(WindowedHostTest, InputAnswersTheTextOrNothing) {
@@ -250,6 +285,82 @@ TEST_F(WindowedHostTest, SettingsWindowChangesTheProfileAndTellsTheProgram) {
   QTest::mouseClick(settings->okButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return events.contains("onSettingsChanged"); }));
   EXPECT_TRUE(host->profile().languageIsSystem());
+}
+
+TEST_F(WindowedHostTest, TheStatisticsSwitchIsOffByDefaultAndWritesTheSettingTheProgramReads) {
+  const QString key =
+      ShellHost::registryKey(ShellHost::kProgramKeyPath, StatisticsSettings::kEnabledKey);
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    runAwait(BusinessPlugin::showSettings());
+    ASSERT_TRUE(waitUntil([&] { return windowed->settingsDialog() != nullptr; }));
+    SettingsDialog* settings = windowed->settingsDialog();
+    EXPECT_EQ(settings->statisticsBox()->isChecked(), !on);
+    settings->statisticsBox()->setChecked(on);
+    events.clear();
+    QTest::mouseClick(settings->okButton(), Qt::LeftButton);
+    // The program reads the statistics again on the settings' change.
+    ASSERT_TRUE(waitUntil([&] { return events.contains("onSettingsChanged"); }));
+    EXPECT_EQ(host->settings().value(key), QVariant(on));
+    EXPECT_EQ(runAwait(Shell::regReadKey(StatisticsSettings::kEnabledKey)), QVariant(on));
+  }
+}
+
+TEST_F(WindowedHostTest, FeedbackWithoutStatisticsSendsNothingKeepsTheTextAndOffersTheWebsite) {
+  host->settings().setValue(
+      ShellHost::registryKey(ShellHost::kProgramKeyPath, app_settings::kWebAddressKey),
+      QStringLiteral("https://maker.example/help"));
+  QList<QVariantList> opened;
+  host->shell().channel().on(
+      QStringLiteral("execute"),
+      ArgSpec({ArgType::Text, ArgType::Text, ArgType::TextOrNull, ArgType::TextOrNull}),
+      [&opened](QVariantList args) -> QCoro::Task<MethodResult> {
+        opened << args;
+        co_return MethodResult::success(true);
+      });
+  const QString text = QStringLiteral("The radar froze");
+
+  const auto openFeedback = [&]() -> FeedbackDialog* {
+    runAwait(BusinessPlugin::showMainMenu(false));
+    QMenu* menu = waitForTop<QMenu>("mainMenu");
+    if (!menu) return nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == qtTrId("hostMenuFeedback")) a->trigger();
+    menu->close();
+    return waitForTop<FeedbackDialog>("feedbackDialog");
+  };
+  FeedbackDialog* form = openFeedback();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->mode(), FeedbackDialog::Mode::keep);
+  EXPECT_EQ(form->sendButton(), nullptr);
+  ASSERT_NE(form->websiteButton(), nullptr);
+  form->textEdit()->setPlainText(text);
+  QTest::mouseClick(form->copyButton(), Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+  QTest::mouseClick(form->websiteButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+  EXPECT_EQ(opened.first().mid(0, 2), (QVariantList{"open", "https://maker.example/help"}));
+  form->reject();
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_FALSE(events.join(' ').contains("feedback:"));
+
+  // The text is still there the next time, and with statistics on (an address and a key) the
+  // same form sends it.
+  test::TestRsaKey key(1024);
+  const auto set = [this](const QString& name, const QVariant& value) {
+    host->settings().setValue(ShellHost::registryKey(ShellHost::kProgramKeyPath, name), value);
+  };
+  set(StatisticsSettings::kUrlKey, QStringLiteral("https://stats.example/c"));
+  set(StatisticsSettings::kPublicKeyKey, key.publicKeyBase64());
+  set(StatisticsSettings::kEnabledKey, true);
+  form = openFeedback();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->mode(), FeedbackDialog::Mode::send);
+  EXPECT_EQ(form->textEdit()->toPlainText(), text);
+  form->emailEdit()->setText("ann@mail.example");
+  QTest::mouseClick(form->sendButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return events.join(' ').contains("feedback:"); }));
+  EXPECT_TRUE(events.contains("feedback:" + text + "|ann@mail.example"));
 }
 
 }  // namespace

@@ -117,6 +117,27 @@ void shootScanPages(Shooter& shoot, const QString& profile) {
     if (openScan(c, QStringLiteral("pc"), 6))
       shoot.save(&c.w.window, QStringLiteral("scan-pc-6-peers-800"));
   }
+  // Connect by address (the link shows on every scan page above): the empty form, a name
+  // instead of an address, a port out of range.
+  {
+    Client c(profile, Wifi::Up);
+    ScanController* scan = openScan(c, QStringLiteral("pc"), 0);
+    auto* page = c.w.window.findChild<ScanPcPage*>();
+    if (scan && page) {
+      scan->onTapConnectByAddress();
+      settle();
+      if (ConnectAddressDialog* dialog = page->addressDialog()) {
+        shoot.save(dialog, QStringLiteral("scan-address-empty"));
+        dialog->addressEdit()->setText(QStringLiteral("pc-kitchen.local"));
+        scan->connectByAddress(dialog->addressEdit()->text());
+        shoot.save(dialog, QStringLiteral("scan-address-bad-input"));
+        dialog->addressEdit()->setText(QStringLiteral("192.168.1.20:0"));
+        scan->connectByAddress(dialog->addressEdit()->text());
+        shoot.save(dialog, QStringLiteral("scan-address-bad-port"));
+        scan->onCancelAddress();
+      }
+    }
+  }
 }
 
 }  // namespace zelvo::screens

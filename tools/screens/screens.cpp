@@ -147,14 +147,21 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
   }());
 
   {
-    SettingsDialog settings(w.root.profile(), w.root.trustedDevices(), &w.window);
+    SettingsDialog settings(w.root.profile(), w.root.trustedDevices(), w.root.settings(),
+                            &w.window);
     settings.show();
     shoot.save(&settings, QStringLiteral("dialog-settings"));
+    settings.statisticsBox()->setChecked(true);
+    settings.trustedList()->setCurrentRow(0);
+    shoot.save(&settings, QStringLiteral("dialog-settings-statistics-on"));
   }
-  {
-    FeedbackDialog feedback(&w.window);
+  for (const auto mode : {FeedbackDialog::Mode::keep, FeedbackDialog::Mode::send}) {
+    FeedbackDialog feedback(mode, storedWebAddress(w.root.settings()), &w.window);
+    feedback.textEdit()->setPlainText(QStringLiteral("The radar keeps turning, but no phone shows up."));
     feedback.show();
-    shoot.save(&feedback, QStringLiteral("dialog-feedback"));
+    shoot.save(&feedback, mode == FeedbackDialog::Mode::keep
+                              ? QStringLiteral("dialog-feedback-statistics-off")
+                              : QStringLiteral("dialog-feedback-send"));
   }
   {
     AboutDialog about(&w.window);

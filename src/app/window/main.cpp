@@ -11,6 +11,7 @@
 #include "app/app_options.h"
 #include "app/app_root.h"
 #include "app/single_instance.h"
+#include "app/stop_signals.h"
 #include "app/window/window_client.h"
 #include "base/logging.h"
 #include "common/log_failure.h"
@@ -98,6 +99,14 @@ int main(int argc, char** argv) {
 
   // Before the first frame.
   client.show();
+
+  // A desktop session's logout (SIGTERM) or Ctrl-C ends the program as Quit does: the event loop
+  // stops, then every open connection says goodbye below.
+  StopSignals stopSignals;
+  QObject::connect(&stopSignals, &StopSignals::stopRequested, &app, [](int signal) {
+    qCInfo(lcPages) << "stopping on signal" << signal;
+    QCoreApplication::quit();
+  });
 
   const int code = QApplication::exec();
   finish(client.shutDown());

@@ -6,6 +6,8 @@
 
 #include "app/app_root.h"
 #include "base/logging.h"
+#include "base/one_shot.h"
+#include "common/log_failure.h"
 #include "host/host.h"
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
@@ -17,6 +19,7 @@
 #include "service/external_service.h"
 #include "service/hotspot_service.h"
 #include "service/navigation.h"
+#include "transfer/socket/transfer_controller.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
 #include "ui/page_factory.h"
@@ -33,6 +36,8 @@ class WindowClient::Navigation : public zelvo::Navigation {
   bool hasContext() const override { return true; }
 
   void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
+    std::erase_if(shown_, [](const auto& weak) { return weak.expired(); });
+    shown_.push_back(controller);
     auto page = std::make_shared<TransferPageController>(
         std::move(controller),
         TransferPageController::Environment::of(&ConnectService::shared(), this));
@@ -44,9 +49,42 @@ class WindowClient::Navigation : public zelvo::Navigation {
     navigator_.push({routes::kTransfer, std::move(page)});
   }
 
+  // The connections shown in this run that are still open.
+  std::vector<std::shared_ptr<SocketTransferController>> open() const {
+    std::vector<std::shared_ptr<SocketTransferController>> out;
+    for (const auto& weak : shown_)
+      if (auto controller = weak.lock()) out.push_back(std::move(controller));
+    return out;
+  }
+
  private:
   Navigator& navigator_;
+  std::vector<std::weak_ptr<SocketTransferController>> shown_;
 };
+
+namespace {
+
+// Every connection's goodbye, each waited for until `limit` has passed; a peer that does not
+// read cannot keep the program from ending.
+QCoro::Task<void> sayGoodbye(std::vector<std::shared_ptr<SocketTransferController>> open,
+                             std::chrono::milliseconds limit) {
+  if (open.empty()) co_return;
+  OneShot<void> allDone;
+  auto left = std::make_shared<std::size_t>(open.size());
+  for (const auto& controller : open) {
+    logFailure(
+        [](std::shared_ptr<SocketTransferController> controller, OneShot<void> allDone,
+           std::shared_ptr<std::size_t> left) -> QCoro::Task<void> {
+          co_await controller->close();
+          if (--*left == 0) allDone.complete();
+        }(controller, allDone, left),
+        lcPages(), "goodbye:");
+  }
+  if (!co_await allDone.wait(limit))
+    qCWarning(lcPages) << "a peer's goodbye was not written in time; ending anyway";
+}
+
+}  // namespace
 
 WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments)
     : root_(root), window_(std::make_unique<MainWindow>()) {
@@ -116,7 +154,10 @@ void WindowClient::show() { Shell::showWindow(); }
 QCoro::Task<void> WindowClient::shutDown() {
   if (shutDown_) co_return;
   shutDown_ = true;
+  // Taken before the pages go: closing them starts each goodbye, which is then waited for.
+  auto open = navigation_->open();
   closePages();
+  co_await sayGoodbye(std::move(open), kGoodbyeLimit);
   // The access point this run started gives the Wi-Fi adapter back to the user's network.
   if (HotspotService::shared().status() == HotspotService::Status::Up)
     co_await HotspotService::shared().destroy();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -34,7 +35,11 @@ class WindowClient {
 
   // Asks the host to show the window, as the program does before its first frame.
   void show();
-  // The pages go, then the connect service; the access point this run started is stopped.
+  // At most this long for the peers' goodbyes when the program ends.
+  static constexpr std::chrono::milliseconds kGoodbyeLimit{2000};
+
+  // The pages go, then the connect service; every open connection says goodbye (for at most
+  // kGoodbyeLimit); the access point this run started is stopped.
   QCoro::Task<void> shutDown();
 
  private:

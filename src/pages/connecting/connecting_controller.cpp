@@ -13,6 +13,7 @@
 #include "common/log_failure.h"
 #include "common/utils.h"
 #include "l10n/app_localizations.h"
+#include "pages/connecting/peer_address.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
 #include "service/application.h"
@@ -86,6 +87,7 @@ QString ConnectingController::appverString(const QString& verName) {
 QString ConnectingController::peerName() const {
   if (info_.isLan()) return info_.user->name;
   if (info_.hotspotUser) return info_.hotspotUser->name;
+  if (info_.typedAddress) return info_.typedAddress->toString();
   return {};
 }
 
@@ -131,6 +133,10 @@ QCoro::Task<void> ConnectingController::tryConnect() {
   } else if (info_.hotspotUser) {
     connectType = kAp;
     connected = co_await joinWifi(*info_.hotspotUser);
+  } else if (info_.typedAddress) {
+    connectType = kLan;
+    const PeerAddress& address = *info_.typedAddress;
+    connected = co_await connect(address.host, localAddressTowards(address.host), address.port);
   } else {
     qCWarning(lcPages) << "connecting: neither a peer nor a hotspot to connect to";
     co_return;
@@ -139,7 +145,8 @@ QCoro::Task<void> ConnectingController::tryConnect() {
   co_await showRetryAlertThenProcess(connected);
 }
 
-QCoro::Task<bool> ConnectingController::connect(QString peerAddress, QString localAddress) {
+QCoro::Task<bool> ConnectingController::connect(QString peerAddress, QString localAddress,
+                                                quint16 port) {
   QPointer<ConnectingController> self(this);
   // This attempt's signal: a later attempt may put a new one in place.
   const OneShot<void> cancel = cancelSignal;
@@ -158,7 +165,7 @@ QCoro::Task<bool> ConnectingController::connect(QString peerAddress, QString loc
   OneShot<QString> peerModel;
   auto controller = std::make_shared<PeerTransferController>(
       TransferConnectService::makeConfig(peerModel), *localUser, false);
-  const bool connected = co_await controller->connect(peerAddress, cancel, from);
+  const bool connected = co_await controller->connect(peerAddress, cancel, from, port);
   if (!connected) co_return false;
   // Received files go to a folder named after the peer's model.
   peerModel.complete(controller->target.deviceModel);

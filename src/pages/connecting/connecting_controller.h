@@ -12,6 +12,7 @@
 #include "base/one_shot.h"
 #include "pages/connecting/connection_info.h"
 #include "pages/navigator.h"
+#include "transfer/socket/socket_connection.h"
 
 namespace zelvo {
 
@@ -79,7 +80,8 @@ class ConnectingController : public QObject {
   QCoro::Task<void> tryConnect();
   // Connects out to the peer from `localAddress` (its IPv4 text, or "" for the system's choice)
   // and shows the transfer page; true when connected.
-  QCoro::Task<bool> connect(QString peerAddress, QString localAddress);
+  QCoro::Task<bool> connect(QString peerAddress, QString localAddress,
+                            quint16 port = kControlPort);
   // Joins the phone's network, waits for the adapter to be on it and connects to its gateway.
   QCoro::Task<bool> joinWifi(HotspotUser hotspotUser);
   // Nothing when the page is gone or the attempt connected; otherwise the host's retry box:

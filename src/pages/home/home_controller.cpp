@@ -60,10 +60,24 @@ const std::optional<Hotspot>& HomeController::hotspot() const {
 HomeController::HotspotRow HomeController::hotspotRow() const {
   if (!supportHotspot_) return HotspotRow::Initializing;
   if (!*supportHotspot_) return HotspotRow::NotSupported;
-  const std::optional<Hotspot>& current = hotspot();
-  if (!current) return HotspotRow::Initializing;
-  return current->isValid() ? HotspotRow::Name : HotspotRow::Failed;
+  const HotspotService& service = HotspotService::shared();
+  if (service.busy()) return HotspotRow::Initializing;
+  switch (service.status()) {
+    case HotspotService::Status::Up: {
+      const std::optional<Hotspot>& current = hotspot();
+      return current && current->isValid() ? HotspotRow::Name : HotspotRow::Initializing;
+    }
+    case HotspotService::Status::ConnectedToNetwork: return HotspotRow::OnNetwork;
+    case HotspotService::Status::NoWifiAdapter: return HotspotRow::NotSupported;
+    case HotspotService::Status::Failed: return HotspotRow::Failed;
+    case HotspotService::Status::Off:
+      // Before the set-up's first attempt it is only not made yet.
+      return status_ == Status::Ready ? HotspotRow::Off : HotspotRow::Initializing;
+  }
+  return HotspotRow::Initializing;
 }
+
+QString HomeController::hotspotNetwork() const { return HotspotService::shared().network(); }
 
 QString HomeController::passwordText() const {
   if (isPasswordHidden_) return QStringLiteral("********");
@@ -71,9 +85,17 @@ QString HomeController::passwordText() const {
   return current ? current->password : QString();
 }
 
+bool HomeController::hasPackagedFiles() const {
+  return !ExternalService::shared().pending().isEmpty();
+}
+
 void HomeController::onInitState() {
   if (started_) return;
   started_ = true;
+  // From the first frame, not only once set-up is done: a first start with "/waitfile:" hands
+  // its file in before then. The header goes when the files are offered to a peer.
+  connect(&ExternalService::shared(), &ExternalService::pendingChanged, this,
+          [this] { Q_EMIT updateRequested({kHeader}); });
   logFailure(start(), lcPages(), "home set-up:");
 }
 
@@ -85,6 +107,7 @@ void HomeController::onDispose() {
     mediator.release(event, this);
   disconnect(&mediator, nullptr, this, nullptr);
   ExternalService::shared().release(this);
+  disconnect(&ExternalService::shared(), nullptr, this, nullptr);
   disconnect(&HotspotService::shared(), nullptr, this, nullptr);
 }
 
@@ -92,10 +115,7 @@ void HomeController::listenNative() {
   listening_ = true;
   ExternalService& external = ExternalService::shared();
   external.registerHost();
-  external.own(this, [this] {
-    hasPackagedFiles_ = true;
-    Q_EMIT updateRequested({kHeader});
-  });
+  external.own(this, [this] { Q_EMIT updateRequested({kHeader}); });
   PlatformMediator& mediator = PlatformMediator::shared();
   connect(&mediator, &PlatformMediator::nativeEvent, this,
           [this](NativeEvent event, const QVariant& value) {
@@ -177,9 +197,27 @@ void HomeController::onTapEye() {
 
 void HomeController::onTapRecreateHotspot() {
   Q_EMIT updateRequested({kHotspotText});
+  if (HotspotService::shared().busy()) return;
+  logFailure(startHotspot(), lcPages(), "hotspot:");
+}
+
+QCoro::Task<void> HomeController::startHotspot() {
+  QPointer<HomeController> self(this);
+  // Asked now, not taken from the last check: the device may have joined a network since.
+  const WifiHotspotState state = co_await valueOr(Shell::wifiHotspotState(), WifiHotspotState{},
+                                                  lcPages(), "wifiHotspotState");
+  if (!self) co_return;
+  if (!state.active && !state.network.isEmpty()) {
+    auto asking = BusinessPlugin::confirm(
+        l10n::text("commonAppName"), l10n::format("hotspotLeaveNetworkPrompt", {state.network}),
+        l10n::text("hotspotStartButton"), l10n::text("dialogCancel"));
+    const int answer = co_await valueOr(std::move(asking), 0, lcPages(), "confirm");
+    if (!self || answer != 1) co_return;
+  }
   HotspotService& service = HotspotService::shared();
-  if (service.busy()) return;
-  logFailure(service.safeReCreate(HotspotService::CreateMode::OnRequest), lcPages(), "hotspot:");
+  if (service.busy()) co_return;
+  Q_EMIT updateRequested({kHotspotText});
+  co_await service.safeReCreate(HotspotService::CreateMode::OnRequest);
 }
 
 void HomeController::onTapOpenNetworkSettings() { app_settings::openNetworkSettings(); }
@@ -197,9 +235,8 @@ void HomeController::onTapGetClient() {
 }
 
 void HomeController::onCancelFiles() {
-  hasPackagedFiles_ = false;
+  // Emits pendingChanged, which redraws the header.
   ExternalService::shared().take();
-  Q_EMIT updateRequested({kHeader});
 }
 
 }  // namespace zelvo

@@ -30,8 +30,15 @@ class HomeController : public QObject {
 
  public:
   enum class Status { Initializing, Ready, Failed };
-  // What the hotspot name row shows.
-  enum class HotspotRow { Initializing, NotSupported, Name, Failed };
+  // What the hotspot name row shows, and why a hotspot is off.
+  enum class HotspotRow {
+    Initializing,  // not known yet, or being made
+    NotSupported,  // no Wi-Fi device can carry one
+    Name,          // up: its name
+    Failed,        // the last start failed (a refresh button tries again)
+    OnNetwork,     // left off: the Wi-Fi device is on the user's network (start asks first)
+    Off,           // stopped (start button)
+  };
 
   using SetUp = std::function<QCoro::Task<bool>()>;
 
@@ -45,11 +52,14 @@ class HomeController : public QObject {
   const QString& userName() const { return userName_; }
   int avatar() const { return avatar_; }
   bool isPasswordHidden() const { return isPasswordHidden_; }
-  bool hasPackagedFiles() const { return hasPackagedFiles_; }
+  // Files handed in wait for a peer (the "Files packaged" header and its Cancel).
+  bool hasPackagedFiles() const;
   // Not known yet: the host has not answered whether the PC can make a hotspot.
   std::optional<bool> supportHotspot() const { return supportHotspot_; }
   const std::optional<Hotspot>& hotspot() const;
   HotspotRow hotspotRow() const;
+  // The network the Wi-Fi device is on, with HotspotRow::OnNetwork.
+  QString hotspotNetwork() const;
   // Eight asterisks while hidden, else the password ("" without a hotspot).
   QString passwordText() const;
 
@@ -57,6 +67,8 @@ class HomeController : public QObject {
   void onDispose();
 
   void onTapEye();
+  // The refresh and start buttons. While the Wi-Fi device is on a network, the user is asked
+  // first (naming it): the PC leaves that network until the hotspot stops.
   void onTapRecreateHotspot();
   void onTapUnsupportHotspot() { Q_EMIT unsupportedHotspotRequested(); }
   // The network settings of this desktop (from the unsupported-hotspot dialog's link).
@@ -76,6 +88,7 @@ class HomeController : public QObject {
   QCoro::Task<void> start();
   QCoro::Task<void> readUser();
   QCoro::Task<void> askSupportHotspot();
+  QCoro::Task<void> startHotspot();
   void listenNative();
   void push(const QString& name, const QString& argument = {});
 
@@ -85,7 +98,6 @@ class HomeController : public QObject {
   QString userName_;
   int avatar_ = 0;
   bool isPasswordHidden_ = true;
-  bool hasPackagedFiles_ = false;
   std::optional<bool> supportHotspot_;
   bool started_ = false;
   bool listening_ = false;

@@ -93,8 +93,10 @@ void QrCodePageController::connectPcHandle() {
 
 QCoro::Task<void> QrCodePageController::buildPayload() {
   QPointer<QrCodePageController> self(this);
+  const quint64 build = ++payloadBuilds_;
   const QString payload = co_await QrCodeGenerator::make();
-  if (!self || payload.isEmpty()) co_return;
+  if (!self || payload.isEmpty() || build < payloadShown_) co_return;
+  payloadShown_ = build;
   payload_ = payload;
   Q_EMIT updateRequested({});
 }

@@ -61,6 +61,10 @@ class QrCodePageController : public QObject {
 
   Navigator* navigator_;
   std::optional<QString> payload_;
+  // Builds overlap (a new hotspot while one runs) and may end in any order: an older build's
+  // payload never replaces a newer one's.
+  quint64 payloadBuilds_ = 0;
+  quint64 payloadShown_ = 0;
   QString webAddress_;
   std::optional<bool> supportHotspot_;
   bool listening_ = false;

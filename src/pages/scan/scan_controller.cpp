@@ -181,4 +181,40 @@ QCoro::Task<void> ScanController::pushConnectPage(FoundedUser user) {
   navigator->push(connectingRoute_(navigator, std::move(*info)));
 }
 
+const char* ScanController::addressProblemKey() const {
+  if (!addressProblem_) return nullptr;
+  return *addressProblem_ == PeerAddress::Problem::port ? "scanPCAddress_Bad_Port"
+                                                        : "scanPCAddress_Invalid";
+}
+
+void ScanController::onTapConnectByAddress() {
+  if (addressFormShown_) return;
+  addressFormShown_ = true;
+  Q_EMIT updateRequested({kAddressId});
+}
+
+void ScanController::onCancelAddress() {
+  if (!addressFormShown_) return;
+  addressFormShown_ = false;
+  addressProblem_.reset();
+  Q_EMIT updateRequested({kAddressId});
+}
+
+void ScanController::connectByAddress(const QString& typed) {
+  auto parsed = PeerAddress::parse(typed);
+  if (const auto* problem = std::get_if<PeerAddress::Problem>(&parsed)) {
+    addressProblem_ = *problem;
+    Q_EMIT updateRequested({kAddressId});
+    return;
+  }
+  if (!navigator_) return;
+  addressFormShown_ = false;
+  addressProblem_.reset();
+  Q_EMIT updateRequested({kAddressId});
+  Navigator* navigator = navigator_;
+  // Pushing may end this page: nothing of it after.
+  navigator->push(
+      connectingRoute_(navigator, ConnectionInfo::typed(std::get<PeerAddress>(std::move(parsed)))));
+}
+
 }  // namespace zelvo

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -14,6 +15,7 @@
 #include "base/one_shot.h"
 #include "base/task_runner.h"
 #include "pages/connecting/connection_info.h"
+#include "pages/connecting/peer_address.h"
 #include "pages/navigator.h"
 #include "pages/scan/founded_user.h"
 
@@ -30,8 +32,11 @@ struct DiscoverUserInfo;
 // - This PC's own announcements are never listed; a peer or network is listed once (filterId).
 // - When the PC's own hotspot is made, the list is emptied: the networks seen before are gone
 //   from the adapter that now carries it.
+// - Where discovery cannot reach (a firewall, a router that keeps clients apart) the user may
+//   type the peer's address instead; only that exact address is dialled.
 // - Update ids: "usersViewId" (the radar), "descriptionId" (the texts), "moreListId" (the more
-//   dialog's list). moreListRequested asks the view to open the more dialog.
+//   dialog's list), "addressId" (the connect-by-address form). moreListRequested asks the view
+//   to open the more dialog.
 // - Pages it opens are pushed on the navigator; without one, tapping a peer does nothing.
 // - Single event thread; coroutines check after each wait that the controller still exists.
 class ScanController : public QObject {
@@ -41,6 +46,7 @@ class ScanController : public QObject {
   static inline const QString kUsersViewId = QStringLiteral("usersViewId");
   static inline const QString kDescriptionId = QStringLiteral("descriptionId");
   static inline const QString kMoreListId = QStringLiteral("moreListId");
+  static inline const QString kAddressId = QStringLiteral("addressId");
   static constexpr std::chrono::milliseconds kScanPause{5000};
   // Makes the connecting page's route; unset: makeConnectingRoute.
   using ConnectingRoute = std::function<Navigator::Route(Navigator*, ConnectionInfo)>;
@@ -75,6 +81,16 @@ class ScanController : public QObject {
   // cancelled or empty answer changes nothing.
   QCoro::Task<void> pushConnectPage(FoundedUser user);
 
+  // The connect-by-address form: whether it shows, and the catalogue key of what is wrong with
+  // the last text tried (nullptr while there is nothing to say).
+  bool isAddressFormShown() const { return addressFormShown_; }
+  const char* addressProblemKey() const;
+  void onTapConnectByAddress();
+  void onCancelAddress();
+  // A text that parses closes the form and opens the connecting page for exactly that address;
+  // anything else only says what is wrong.
+  void connectByAddress(const QString& typed);
+
  Q_SIGNALS:
   void updateRequested(const QStringList& ids);
   void moreListRequested();
@@ -92,6 +108,8 @@ class ScanController : public QObject {
   ConnectingRoute connectingRoute_;
   std::vector<FoundedUser> users_;
   bool isScanning_ = true;
+  bool addressFormShown_ = false;
+  std::optional<PeerAddress::Problem> addressProblem_;
   bool started_ = false;
   bool disposed_ = false;
   TaskRunner scanRunner_{1};

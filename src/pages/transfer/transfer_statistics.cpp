@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <iterator>
 
 #include "analytics/analytics.h"
 #include "base/logging.h"
@@ -105,9 +106,12 @@ void uploadResult(const TransferType& type, const TransferRecord& record, const 
 }
 
 qint64 unionDuration(const std::vector<std::pair<qint64, qint64>>& intervals) {
-  auto first = std::find_if(intervals.begin(), intervals.end(),
-                            [](const auto& span) { return span.first != 0 && span.second != 0; });
-  std::vector<std::pair<qint64, qint64>> rest(first, intervals.end());
+  // A record cancelled or failed before it started has no start: counted, its span would reach
+  // back to 1970 and the session's duration would become the clock itself.
+  std::vector<std::pair<qint64, qint64>> rest;
+  std::copy_if(intervals.begin(), intervals.end(), std::back_inserter(rest), [](const auto& span) {
+    return span.first != 0 && span.second != 0 && span.second >= span.first;
+  });
   if (rest.empty()) return 0;
   if (rest.size() == 1) return rest.front().second - rest.front().first;
   std::stable_sort(rest.begin(), rest.end(),

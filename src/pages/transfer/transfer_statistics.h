@@ -36,8 +36,8 @@ std::optional<Json> singleTransferResultFields(const TransferType& type,
 void uploadResult(const TransferType& type, const TransferRecord& record, const QString& result,
                   const std::optional<ADUser>& peer);
 
-// The total length of the union of [start, end] intervals taken in list order, after dropping
-// the leading run of intervals with a 0 bound.
+// The total length of the union of [start, end] intervals, leaving out every interval with a 0
+// bound (a record that never started or never ended) or that ends before it starts.
 qint64 unionDuration(const std::vector<std::pair<qint64, qint64>>& intervals);
 
 // "TS_ActionSpeedGeneralAP" fields for the entries of a page.

@@ -68,7 +68,7 @@ bool ListReader::startPacket() {
   headerFill_ = 0;
   qCDebug(lcMessage).nospace() << "read: length = " << length;
   if (version != SocketMessagePacket::kVersion) {
-    qCWarning(lcMessage).noquote() << QStringLiteral("消息版本号错误（%1）：").arg(version);
+    qCWarning(lcMessage).noquote() << QStringLiteral("wrong message version (%1)").arg(version);
   }
   if (length > kMaxBodyLength) {
     qCWarning(lcMessage).nospace() << "frame body of " << length << " bytes exceeds the limit of "

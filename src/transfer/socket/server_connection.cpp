@@ -124,7 +124,7 @@ QCoro::Task<void> ServerConnection::handle(std::shared_ptr<State> state,
     qCWarning(lcTransfer) << "ServerConnection listen: exchange failed";
   }
   if (!controller) {
-    qCInfo(lcTransfer) << "ServerConnection listen: exchange idenfity failure, socket.close";
+    qCInfo(lcTransfer) << "ServerConnection listen: identity exchange failed, socket closed";
     connection->close();
   } else {
     qCInfo(lcTransfer)

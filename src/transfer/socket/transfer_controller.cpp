@@ -121,13 +121,15 @@ void SocketTransferController::withdrawPeerDownloads() {
 QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController::exchangeIdentities(
     ControllerFactory controllerFactory, std::shared_ptr<SocketConnection> connection,
     UserConfirm userConfirm, ADUser localUser, ControllerTimings timings) {
-  qCInfo(lcTransfer) << "SocketConntroller exchangeIdentities";
+  qCInfo(lcTransfer) << "identity exchange: started";
   OneShot<std::optional<ADUser>> outcome;
+  OneShot<void> exchangeOver;
+  outcome.onCompleted([exchangeOver]() mutable { exchangeOver.complete(); });
 
   // Step two runs on its own; once the limit has passed, nothing it does counts any more.
   auto decide = [](std::shared_ptr<SocketConnection> connection, UserConfirm userConfirm,
                    ADUser localUser, OneShot<std::optional<ADUser>> outcome,
-                   quint16 httpPort) -> QCoro::Task<void> {
+                   OneShot<void> exchangeOver, quint16 httpPort) -> QCoro::Task<void> {
     const std::optional<Json> first = co_await connection->firstMessageOrEnd();
     if (outcome.isCompleted()) co_return;
     if (!first) {
@@ -137,7 +139,7 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
     }
     const Json& body = *first;
     qCInfo(lcTransfer).noquote() << QStringLiteral(
-                                        "SocketConntroller exchangeIdentities: body = ") +
+                                        "identity exchange: first message = ") +
                                         json::toQString(json::dump(body));
     if (!hasType(body, msg_type::kUserPresence) || body.value("presence", Json()) != Json(true)) {
       outcome.complete(std::nullopt);
@@ -152,7 +154,7 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
     // No conditional expressions around co_await: g++ 12 destroys their temporaries twice.
     bool accepted = false;
     if (userConfirm) {
-      auto asking = userConfirm(peer);
+      auto asking = userConfirm(peer, exchangeOver);
       accepted = co_await std::move(asking);
     }
     if (outcome.isCompleted()) co_return;  // answered too late
@@ -169,7 +171,7 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
       outcome.complete(std::nullopt);
     }
   };
-  logFailure(decide(connection, userConfirm, localUser, outcome,
+  logFailure(decide(connection, userConfirm, localUser, outcome, exchangeOver,
                     static_cast<quint16>(WebFileServer::shared().port())),
              lcTransfer(), "exchangeIdentities:");
 
@@ -178,11 +180,11 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
   const std::optional<ADUser> peer = decided ? *decided : std::nullopt;
   if (peer) {
     qCInfo(lcTransfer).noquote() << QStringLiteral(
-                                        "SocketConntroller exchangeIdentities: target = ") +
+                                        "identity exchange: peer = ") +
                                         peer->id + QLatin1Char(' ') + peer->name;
   } else {
-    qCInfo(lcTransfer) << "SocketConntroller exchangeIdentities: target is null";
-    qCInfo(lcTransfer).noquote() << QStringLiteral("等待响应超时");
+    qCInfo(lcTransfer) << "identity exchange: no peer";
+    qCInfo(lcTransfer).noquote() << QStringLiteral("waiting for the answer timed out");
     connection->close();
     co_return std::shared_ptr<SocketTransferController>();
   }
@@ -219,7 +221,7 @@ void SocketTransferController::onDisconnect(bool lost) {
   if (disconnectReported_) return;
   disconnectReported_ = true;
   auto self = shared_from_this();
-  qCInfo(lcTransfer).noquote() << QStringLiteral("断开连接");
+  qCInfo(lcTransfer).noquote() << QStringLiteral("disconnected");
   if (receiver) receiver->removeAll();
   // Files the peer was still pulling: a lost peer is a failed transfer, a goodbye a cancelled one.
   if (lost) {
@@ -457,7 +459,7 @@ void PeerTransferController::listen(std::weak_ptr<TransferSessionListener> dataS
 }
 
 QCoro::Task<bool> PeerTransferController::connect(QString host, OneShot<void> cancelSignal,
-                                                  QString localAddress) {
+                                                  QString localAddress, quint16 port) {
   auto self = std::static_pointer_cast<PeerTransferController>(shared_from_this());
   notifyState(ADConnectionState::connecting, target.id);
   if (!serverHold_) serverHold_ = fileServer.hold();
@@ -467,7 +469,7 @@ QCoro::Task<bool> PeerTransferController::connect(QString host, OneShot<void> ca
       [self, cancelSignal, httpPort](QTcpSocket* socket) {
         return fromSocket(self, socket, cancelSignal, httpPort);
       },
-      host, localAddress, kControlPort, timings_.connection);
+      host, localAddress, port, timings_.connection);
   const TransferControllerHandle controller = co_await attempt->result;
   if (controller) {
     notifyState(ADConnectionState::connected, target.id);
@@ -513,7 +515,7 @@ QCoro::Task<TransferControllerHandle> PeerTransferController::fromSocket(
     TransferErrorStatistics::event(TransferError::firstPacketNotUserPresence());
   }
   if (!peer) {
-    qCInfo(lcTransfer).noquote() << QStringLiteral("等待响应超时");
+    qCInfo(lcTransfer).noquote() << QStringLiteral("waiting for the answer timed out");
     connection->close();
     co_return TransferControllerHandle();
   }

@@ -70,7 +70,9 @@ class SocketTransferController : public QObject,
   // The controller for a peer that has passed the identity exchange (not yet attached).
   using ControllerFactory =
       std::function<QCoro::Task<std::shared_ptr<SocketTransferController>>(ADUser peer)>;
-  using UserConfirm = std::function<QCoro::Task<bool>(ADUser peer)>;
+  // Whether to let the peer in. `exchangeOver` completes when the exchange has ended (decided,
+  // timed out, or the peer gone): a question still open then has lost its meaning.
+  using UserConfirm = std::function<QCoro::Task<bool>(ADUser peer, OneShot<void> exchangeOver)>;
 
   SocketTransferController(TransferConfig config, ADUser localUser, ControllerTimings timings = {});
   ~SocketTransferController() override;
@@ -151,9 +153,10 @@ class PeerTransferController : public SocketTransferController {
   PeerTransferController(TransferConfig config, ADUser localUser, bool ignoreExisting,
                          ControllerTimings timings = {});
 
-  // Outgoing: TCP to host:55283 from localAddress, this PC's presence first, then the peer's
+  // Outgoing: TCP to host:port from localAddress, this PC's presence first, then the peer's
   // within targetLimit. True when attached.
-  QCoro::Task<bool> connect(QString host, OneShot<void> cancelSignal, QString localAddress);
+  QCoro::Task<bool> connect(QString host, OneShot<void> cancelSignal, QString localAddress,
+                            quint16 port = kControlPort);
   void listen(std::weak_ptr<TransferSessionListener> dataSource) override;
 
   bool ignoreExisting;

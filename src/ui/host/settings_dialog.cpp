@@ -7,14 +7,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "host/profile.h"
+#include "host/settings_store.h"
+#include "host/shell_host.h"
 #include "host/trusted_devices.h"
 #include "plugins/business_plugin.h"
+#include "service/app_settings.h"
 #include "ui/views/image_ex.h"
 #include "ui/views/zip_data_image.h"
+#include "ui/views/plain_text.h"
 
 namespace zelvo {
 
@@ -36,13 +42,50 @@ QString languageName(const QString& code) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, QWidget* parent)
-    : QDialog(parent), profile_(profile), trusted_(trusted) {
+StatisticsSettings storedStatisticsSettings(const SettingsStore& store) {
+  const auto value = [&store](const QString& name) {
+    return store.value(ShellHost::registryKey(ShellHost::kProgramKeyPath, name));
+  };
+  StatisticsSettings settings;
+  settings.enabled =
+      StatisticsSettings::switchValue(value(StatisticsSettings::kEnabledKey)).value_or(false);
+  settings.url = value(StatisticsSettings::kUrlKey).toString().trimmed();
+  settings.publicKey = value(StatisticsSettings::kPublicKeyKey).toString().trimmed();
+  return settings;
+}
+
+QString storedWebAddress(const SettingsStore& store) {
+  const QVariant stored = store.value(
+      ShellHost::registryKey(ShellHost::kProgramKeyPath, app_settings::kWebAddressKey));
+  if (stored.typeId() == QMetaType::QString && app_settings::isHttpUrl(stored.toString()))
+    return stored.toString();
+  return app_settings::kDefaultWebAddress;
+}
+
+SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, SettingsStore& store,
+                               QWidget* parent)
+    : QDialog(parent), profile_(profile), trusted_(trusted), store_(store) {
   setObjectName(QStringLiteral("settingsDialog"));
   setWindowTitle(qtTrId("hostSettingsTitle"));
+  // One form for every section, so the labels of all sections line up.
   auto* form = new QFormLayout;
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+  form->setLabelAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+  form->setHorizontalSpacing(12);
+  form->setVerticalSpacing(8);
+  bool firstSection = true;
+  const auto section = [this, form, &firstSection](const char* titleKey) {
+    auto* title = new QLabel(qtTrId(titleKey), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    if (!firstSection) title->setContentsMargins(0, 10, 0, 0);
+    firstSection = false;
+    form->addRow(title);
+  };
 
+  section("hostSettingsSectionYou");
   name_ = new QLineEdit(profile.userName(), this);
   name_->setMaxLength(64);
   form->addRow(qtTrId("hostSettingsUserName"), name_);
@@ -79,25 +122,35 @@ SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, QWidge
       profile.languageIsSystem() ? 0 : qMax(0, language_->findData(profile.language())));
   form->addRow(qtTrId("hostSettingsLanguage"), language_);
 
+  section("hostSettingsSectionReceiving");
   auto* folderRow = new QHBoxLayout;
   folder_ = new QLineEdit(QDir::toNativeSeparators(profile.receivedPath()), this);
+  // A path reads left to right whatever the language.
+  folder_->setLayoutDirection(Qt::LeftToRight);
   auto* browse = new QPushButton(qtTrId("hostSettingsBrowse"), this);
   connect(browse, &QPushButton::clicked, this, &SettingsDialog::browse);
   folderRow->addWidget(folder_, 1);
   folderRow->addWidget(browse);
   form->addRow(qtTrId("hostSettingsReceiveFolder"), folderRow);
 
+  section("hostSettingsTrustedDevices");
   trustedList_ = new QListWidget(this);
   trustedList_->setMinimumHeight(90);
+  trustedList_->setTextElideMode(Qt::ElideMiddle);
   for (const TrustedDevice& device : trusted.all()) {
-    auto* item = new QListWidgetItem(device.name.isEmpty() ? device.id : device.name, trustedList_);
+    // Names and ids are the peers' own: a list item never reads them as markup, and the tip is
+    // escaped so it cannot either.
+    QString shown = device.name.isEmpty() ? device.id : device.name;
+    shown.replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")), QStringLiteral(" "));
+    auto* item = new QListWidgetItem(shown, trustedList_);
     item->setData(Qt::UserRole, device.id);
-    item->setToolTip(device.id);
+    item->setToolTip(plain_text::toolTip(device.id));
   }
   if (trustedList_->count() == 0) {
     auto* none = new QListWidgetItem(qtTrId("hostSettingsNoTrusted"), trustedList_);
     none->setFlags(Qt::NoItemFlags);
   }
+  form->addRow(trustedList_);
   remove_ = new QPushButton(qtTrId("hostSettingsRemove"), this);
   remove_->setEnabled(false);
   connect(trustedList_, &QListWidget::currentItemChanged, this,
@@ -110,23 +163,42 @@ SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, QWidge
     removedDevices_ << item->data(Qt::UserRole).toString();
     delete item;
   });
-  auto* trustedBox = new QVBoxLayout;
-  trustedBox->addWidget(trustedList_);
-  trustedBox->addWidget(remove_, 0, Qt::AlignRight);
-  form->addRow(qtTrId("hostSettingsTrustedDevices"), trustedBox);
+  auto* removeRow = new QHBoxLayout;
+  removeRow->addStretch(1);
+  removeRow->addWidget(remove_);
+  form->addRow(removeRow);
 
-  auto* buttons = new QDialogButtonBox(this);
-  ok_ = buttons->addButton(qtTrId("dialogOK"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(qtTrId("dialogCancel"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  section("hostSettingsSectionPrivacy");
+  statistics_ = new QCheckBox(qtTrId("hostSettingsStatistics"), this);
+  statistics_->setChecked(storedStatisticsSettings(store).enabled);
+  form->addRow(statistics_);
+  auto* note = new QLabel(qtTrId("hostSettingsStatisticsNote"), this);
+  note->setWordWrap(true);
+  note->setTextFormat(Qt::PlainText);
+  note->setForegroundRole(QPalette::PlaceholderText);
+  // Under the box's text, not under the box.
+  const int indent = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, statistics_) +
+                     style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, statistics_);
+  auto* noteRow = new QHBoxLayout;
+  noteRow->addSpacing(indent);
+  noteRow->addWidget(note, 1);
+  form->addRow(noteRow);
+
+  buttons_ = new QDialogButtonBox(this);
+  ok_ = buttons_->addButton(qtTrId("dialogOK"), QDialogButtonBox::AcceptRole);
+  buttons_->addButton(qtTrId("dialogCancel"), QDialogButtonBox::RejectRole);
+  ok_->setDefault(true);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(name_, &QLineEdit::textChanged, this,
           [this](const QString& text) { ok_->setEnabled(!text.trimmed().isEmpty()); });
 
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 14, 18, 14);
   layout->addLayout(form);
-  layout->addWidget(buttons);
-  setMinimumWidth(440);
+  layout->addSpacing(6);
+  layout->addWidget(buttons_);
+  setMinimumWidth(480);
 }
 
 void SettingsDialog::browse() {
@@ -148,6 +220,11 @@ bool SettingsDialog::apply() {
     if (!profile_.languageIsSystem()) changed |= profile_.useSystemLanguage();
   } else if (profile_.languageIsSystem() || code != profile_.language()) {
     changed |= profile_.setLanguage(code);
+  }
+  if (statistics_->isChecked() != storedStatisticsSettings(store_).enabled) {
+    changed |= store_.setValue(
+        ShellHost::registryKey(ShellHost::kProgramKeyPath, StatisticsSettings::kEnabledKey),
+        statistics_->isChecked());
   }
   const QString folder = QDir::fromNativeSeparators(folder_->text().trimmed());
   if (!folder.isEmpty() && QDir::isAbsolutePath(folder) && folder != profile_.receivedPath() &&

@@ -1,26 +1,39 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 
+#include "analytics/statistics_settings.h"
+
 namespace zelvo {
 
 class Profile;
+class SettingsStore;
 class TrustedDevices;
 
-// The host's settings window: user name, avatar, language (the system's or one of the host's
-// language codes), receive folder and the trusted devices. Nothing changes until OK; then
-// applied() reports whether the profile itself changed (the program is told by the caller).
+// The program's statistics values as the host's store holds them (where the program reads them
+// through "regReadKey" and zelvo-cli config writes them).
+StatisticsSettings storedStatisticsSettings(const SettingsStore& store);
+// The maker's web address from the store: the setting when it is an http(s) URL, else the
+// default.
+QString storedWebAddress(const SettingsStore& store);
+
+// The host's settings window, in sections: you (name, avatar, language), receiving (the folder),
+// trusted devices, privacy (the usage statistics switch). Nothing changes until OK; then
+// apply() reports whether anything the program reads changed (the caller tells the program).
 class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  SettingsDialog(Profile& profile, TrustedDevices& trusted, QWidget* parent = nullptr);
+  SettingsDialog(Profile& profile, TrustedDevices& trusted, SettingsStore& store,
+                 QWidget* parent = nullptr);
 
   QLineEdit* userNameEdit() const { return name_; }
   QButtonGroup* avatarGroup() const { return avatars_; }
@@ -28,9 +41,12 @@ class SettingsDialog : public QDialog {
   QLineEdit* folderEdit() const { return folder_; }
   QListWidget* trustedList() const { return trustedList_; }
   QPushButton* removeButton() const { return remove_; }
+  QCheckBox* statisticsBox() const { return statistics_; }
+  QDialogButtonBox* buttonBox() const { return buttons_; }
   QPushButton* okButton() const { return ok_; }
 
-  // Writes the choices; true when the profile changed (name, avatar, language, folder).
+  // Writes the choices; true when the profile (name, avatar, language, folder) or the
+  // statistics switch changed.
   bool apply();
 
  private:
@@ -38,12 +54,15 @@ class SettingsDialog : public QDialog {
 
   Profile& profile_;
   TrustedDevices& trusted_;
+  SettingsStore& store_;
   QLineEdit* name_;
   QButtonGroup* avatars_;
   QComboBox* language_;
   QLineEdit* folder_;
   QListWidget* trustedList_;
   QPushButton* remove_;
+  QCheckBox* statistics_;
+  QDialogButtonBox* buttons_;
   QPushButton* ok_;
   QStringList removedDevices_;
 };

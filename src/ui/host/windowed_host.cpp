@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "base/logging.h"
@@ -15,12 +17,14 @@
 #include "host/business_host.h"
 #include "host/host.h"
 #include "host/profile.h"
+#include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "plugins/shell.h"
 #include "ui/host/await_dialog.h"
 #include "ui/host/feedback_dialog.h"
 #include "ui/host/main_window.h"
 #include "ui/host/settings_dialog.h"
+#include "ui/views/plain_text.h"
 
 namespace zelvo {
 
@@ -66,6 +70,12 @@ HostChannel::Handler done(std::function<void(const QVariantList&)> action) {
   };
 }
 
+QSize screenPixels() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {0, 0};
+  return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+}
+
 // "*.*" means every file on the host the program was written for; here names need no dot.
 QString filterPattern(QString pattern) {
   return pattern.replace(QLatin1String("*.*"), QLatin1String("*"));
@@ -88,6 +98,9 @@ void WindowedHost::install() {
   business.on(QStringLiteral("confirm"),
               ArgSpec({T::Text, T::Text, T::Text, T::Text}, {T::Text, T::Text}),
               bound(this, &WindowedHost::confirm));
+  business.on(QStringLiteral("closeConfirm"), {T::Text}, done([this](const QVariantList& args) {
+                if (QMessageBox* box = openPrompts_.value(args[0].toString())) box->done(0);
+              }));
   business.on(QStringLiteral("alert"), {T::Text, T::Text}, bound(this, &WindowedHost::alert));
   business.on(QStringLiteral("input"), {T::Text, T::Text, T::Text},
               bound(this, &WindowedHost::input));
@@ -117,6 +130,14 @@ void WindowedHost::install() {
     return MethodResult::success(QVariantMap{{QStringLiteral("width"), double(window_.width())},
                                              {QStringLiteral("height"), double(window_.height())}});
   });
+  // The primary screen in device pixels (what a phone shows as the PC's screen); the headless
+  // host answers 0.
+  shell.onSync(QStringLiteral("screenWidth"), {}, [](const QVariantList&) {
+    return MethodResult::success(screenPixels().width());
+  });
+  shell.onSync(QStringLiteral("screenHeight"), {}, [](const QVariantList&) {
+    return MethodResult::success(screenPixels().height());
+  });
   shell.on(QStringLiteral("showWindow"), {}, done([this](const QVariantList&) {
              window_.show();
              window_.raise();
@@ -139,6 +160,8 @@ QCoro::Task<MethodResult> WindowedHost::confirm(QVariantList arguments) {
   box->setObjectName(QStringLiteral("confirmBox"));
   box->setIcon(QMessageBox::NoIcon);
   box->setWindowTitle(arguments[0].toString());
+  // The question may name a peer, which chose its own name.
+  box->setTextFormat(Qt::PlainText);
   box->setText(arguments[1].toString());
   // Neither button is the escape button: closing the box any other way answers 0.
   QAbstractButton* first = box->addButton(arguments[2].toString(), QMessageBox::ActionRole);
@@ -146,8 +169,13 @@ QCoro::Task<MethodResult> WindowedHost::confirm(QVariantList arguments) {
   box->setDefaultButton(static_cast<QPushButton*>(first));
   const QString tick = arguments.value(4).toString();
   if (!tick.isEmpty()) box->setCheckBox(new QCheckBox(tick, box));
+  // Named by the program so that it can take the box down when its question goes away.
+  const QString prompt = arguments.value(5).toString();
+  if (!prompt.isEmpty()) openPrompts_.insert(prompt, box);
+  QPointer<WindowedHost> self(this);
   QPointer<QMessageBox> guard(box);
   co_await awaitDialog(box);
+  if (self && !prompt.isEmpty()) openPrompts_.remove(prompt);
   if (!guard) co_return MethodResult::success(0);
   int answer = 0;
   if (box->clickedButton() == first) answer = 1;
@@ -161,6 +189,7 @@ QCoro::Task<MethodResult> WindowedHost::alert(QVariantList arguments) {
   const DeleteLater cleanup(box);
   box->setObjectName(QStringLiteral("alertBox"));
   box->setWindowTitle(qtTrId("commonAppName"));
+  box->setTextFormat(Qt::PlainText);
   box->setText(arguments[0].toString());
   QAbstractButton* button = box->addButton(arguments[1].toString(), QMessageBox::ActionRole);
   QPointer<QMessageBox> guard(box);
@@ -177,6 +206,7 @@ QCoro::Task<MethodResult> WindowedHost::input(QVariantList arguments) {
   dialog->setOkButtonText(arguments[2].toString());
   dialog->setCancelButtonText(qtTrId("dialogCancel"));
   dialog->setInputMode(QInputDialog::TextInput);
+  for (QLabel* label : dialog->findChildren<QLabel*>()) plain_text::literal(label);
   // The line edit exists once the mode is set.
   if (auto* edit = dialog->findChild<QLineEdit*>()) {
     const QString hint = arguments[1].toString();
@@ -263,7 +293,8 @@ void WindowedHost::showSettings() {
     settings_->activateWindow();
     return;
   }
-  auto* dialog = new SettingsDialog(host_.profile(), host_.trustedDevices(), &window_);
+  auto* dialog =
+      new SettingsDialog(host_.profile(), host_.trustedDevices(), host_.settings(), &window_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   settings_ = dialog;
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -280,12 +311,37 @@ void WindowedHost::showAbout() {
 
 QCoro::Task<void> WindowedHost::feedback() {
   QPointer<WindowedHost> self(this);
-  auto* dialog = new FeedbackDialog(&window_);
+  const SettingsStore& store = host_.settings();
+  // The text can only travel as a statistics event: without statistics it goes nowhere.
+  const auto mode = storedStatisticsSettings(store).active() ? FeedbackDialog::Mode::send
+                                                             : FeedbackDialog::Mode::keep;
+  auto* dialog = new FeedbackDialog(mode, storedWebAddress(store), &window_);
   const DeleteLater cleanup(dialog);
+  dialog->textEdit()->setPlainText(feedbackDraft_);
+  connect(dialog, &FeedbackDialog::openWebsiteRequested, this, &WindowedHost::openWebAddress);
   QPointer<FeedbackDialog> guard(dialog);
   const int code = co_await awaitDialog(dialog);
-  if (!self || !guard || code != QDialog::Accepted) co_return;
-  raise(QStringLiteral("onFeedbackCommited"), {dialog->feedback(), dialog->email()});
+  if (!self || !guard) co_return;
+  if (mode == FeedbackDialog::Mode::send && code == QDialog::Accepted) {
+    feedbackDraft_.clear();
+    raise(QStringLiteral("onFeedbackCommited"), {dialog->feedback(), dialog->email()});
+    co_return;
+  }
+  // Kept for the next opening of the form, in memory only.
+  feedbackDraft_ = dialog->textEdit()->toPlainText();
+}
+
+void WindowedHost::openWebAddress(const QString& address) {
+  // The shell's "open", as the program's own links use it.
+  [](std::weak_ptr<ShellHost> weak, QString address) -> QCoro::Task<void> {
+    const std::shared_ptr<ShellHost> shell = weak.lock();
+    if (!shell) co_return;
+    const MethodResult result =
+        co_await shell->call(QStringLiteral("execute"),
+                             QVariantList{QStringLiteral("open"), address, QVariant(), QVariant()});
+    if (!result.ok() || !result.value.toBool())
+      qCInfo(lcHost) << "the maker's web address could not be opened";
+  }(host_.shell().weak_from_this(), address);
 }
 
 void WindowedHost::syscommand(int code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -47,6 +49,7 @@ class WindowedHost : public QObject {
   QCoro::Task<MethodResult> showCustomMenu(QVariantList arguments);
   QCoro::Task<MethodResult> showOpenFileDialog(QVariantList arguments);
   QCoro::Task<void> feedback();
+  void openWebAddress(const QString& address);
   void showMainMenu(bool transferPageShown);
   void showSettings();
   void showAbout();
@@ -55,6 +58,10 @@ class WindowedHost : public QObject {
   LinuxHost& host_;
   MainWindow& window_;
   QPointer<SettingsDialog> settings_;
+  // Open "confirm" boxes by the name the program gave them.
+  QHash<QString, QPointer<QMessageBox>> openPrompts_;
+  // Feedback that was not sent, offered again when the form opens; never written anywhere.
+  QString feedbackDraft_;
 };
 
 }  // namespace zelvo

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "ui/theme.h"
+#include "ui/views/plain_text.h"
 
 namespace zelvo {
 
@@ -26,7 +27,7 @@ void LinkButton::setText(const QString& text) {
   fullText_ = text;
   if (maxTextWidth_ > 0) {
     label_->setText(label_->fontMetrics().elidedText(text, Qt::ElideRight, maxTextWidth_));
-    label_->setToolTip(label_->text() == text ? QString() : text);
+    label_->setToolTip(label_->text() == text ? QString() : plain_text::toolTip(text));
   } else {
     label_->setText(text);
   }

@@ -13,7 +13,7 @@ namespace {
 
 using namespace transfer_statistics;
 
-TEST(DurationUnionTest, OverlapsJoinGapsAddAndTheLeadingUnsetRunIsDropped) {
+TEST(DurationUnionTest, OverlapsJoinGapsAddAndSpansNeverStartedOrEndedAreDropped) {
   using Spans = std::vector<std::pair<qint64, qint64>>;
   const std::pair<Spans, qint64> cases[] = {
       {{}, 0},
@@ -24,6 +24,10 @@ TEST(DurationUnionTest, OverlapsJoinGapsAddAndTheLeadingUnsetRunIsDropped) {
       {{{0, 0}, {0, 50}, {10, 20}}, 10},     // leading entries not started or not ended
       {{{0, 0}}, 0},
       {{{10, 20}, {20, 30}}, 20},  // touching intervals join
+      // Cancelled or failed before it started, after others had: not a span from 1970.
+      {{{1'700'000'000'000, 1'700'000'001'000}, {0, 1'700'000'002'000}}, 1000},
+      {{{1'700'000'000'000, 1'700'000'001'000}, {1'700'000'000'500, 0}}, 1000},
+      {{{50, 40}, {10, 20}}, 10},  // an end before its start counts nothing
   };
   for (const auto& [spans, expected] : cases) {
     SCOPED_TRACE(::testing::PrintToString(spans));

@@ -159,7 +159,7 @@ class ReceiveDiskFullTest : public test::HistoryTest {
       config.receiveInterceptor = std::make_shared<ReceiveTransferHistory>();
       co_return config;
     };
-    auto accept = [](ADUser) -> QCoro::Task<bool> { co_return true; };
+    auto accept = [](ADUser, OneShot<void>) -> QCoro::Task<bool> { co_return true; };
     auto exchange = SocketTransferController::exchangeIdentities(
         incomingControllers(configFactory, local_), connection, accept, local_, {});
     UserPresenceFields fields = test::FakePhone::phoneFields(peer_->peerAddress().toString());

@@ -141,7 +141,7 @@ TEST(ListReader, WrongVersionIsLoggedAndDeliveredAnyway) {
   reader.read(frame(2, 1, "{}"));
   EXPECT_EQ(reader.takeAll(), std::vector{packet(1, "{}")});
   EXPECT_EQ(LogCapture::lines(), QStringList({QStringLiteral("read: length = 2"),
-                                              QStringLiteral("消息版本号错误（2）：")}));
+                                              QStringLiteral("wrong message version (2)")}));
 }
 
 TEST(ListReader, CloseDropsQueuedPacketsAndIgnoresLaterInput) {

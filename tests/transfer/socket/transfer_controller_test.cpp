@@ -110,7 +110,7 @@ class ControllerTest : public test::HistoryTest {
   }
 
   static SocketTransferController::UserConfirm answer(bool yes) {
-    return [yes](ADUser) -> QCoro::Task<bool> { co_return yes; };
+    return [yes](ADUser, OneShot<void>) -> QCoro::Task<bool> { co_return yes; };
   }
 
   // Vets a phone that says hello at once and is accepted.
@@ -306,11 +306,20 @@ TEST_F(ControllerTest, RefusedPhonesAreKickedOrDropped) {
     ControllerTimings quick;
     quick.exchangeLimit = 300ms;
     OneShot<bool> userAnswer;
-    auto task =
-        vet([userAnswer](ADUser) -> QCoro::Task<bool> { co_return co_await userAnswer; }, quick);
+    // Set before the question's first suspension: the lambda's captures are still there.
+    auto told = std::make_shared<std::optional<OneShot<void>>>();
+    auto task = vet(
+        [userAnswer, told](ADUser, OneShot<void> exchangeOver) -> QCoro::Task<bool> {
+          *told = exchangeOver;
+          co_return co_await userAnswer;
+        },
+        quick);
     ASSERT_TRUE(phone_->waitConnected());
     phone_->sendPresence(kPhone, QString(), phoneFields());
     EXPECT_FALSE(runAwait(std::move(task)));
+    // The open question hears that the exchange is over, so its box can go.
+    ASSERT_TRUE(told->has_value());
+    EXPECT_TRUE(waitUntil([&] { return (*told)->isCompleted(); }));
     userAnswer.complete(true);
     EXPECT_TRUE(phone_->waitDisconnected());
     test::spin(50ms);

@@ -5,8 +5,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "l10n/app_localizations.h"
 #include "service/hotspot.h"
 #include "ui/theme.h"
+#include "ui/views/plain_text.h"
 #include "ui/views/unsupport_hotspot_dialog.h"
 
 namespace zelvo {
@@ -62,9 +64,10 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
   nameRow->addWidget(image_ex::name(QStringLiteral("icon_hotspot.png"), QSize(20, 20), this));
   hotspotLabel_ = new QLabel(this);
   nameRow->addWidget(hotspotLabel_);
-  hotspotValue_ = new QLabel(this);
+  hotspotValue_ = plain_text::literal(new QLabel(this));
   hotspotValue_->setObjectName(QStringLiteral("hotspotValue"));
   hotspotValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  hotspotValue_->setWordWrap(true);
   nameRow->addWidget(hotspotValue_, 1);
   unsupported_ = new LinkButton(this);
   unsupported_->setObjectName(QStringLiteral("unsupportedLink"));
@@ -72,6 +75,9 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
   refresh_ = new PictureButton(QStringLiteral("ic_refresh"), QSize(20, 20), this);
   refresh_->setObjectName(QStringLiteral("refreshButton"));
   nameRow->addWidget(refresh_);
+  startHotspot_ = new LinkButton(this);
+  startHotspot_->setObjectName(QStringLiteral("startHotspotLink"));
+  nameRow->addWidget(startHotspot_);
   column->addLayout(nameRow);
 
   // Password.
@@ -80,7 +86,7 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
   passwordRow->addSpacing(26);
   passwordTitle_ = new QLabel(this);
   passwordRow->addWidget(passwordTitle_);
-  password_ = new QLabel(this);
+  password_ = plain_text::literal(new QLabel(this));
   password_->setObjectName(QStringLiteral("passwordText"));
   password_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   password_->setMinimumWidth(100);
@@ -139,6 +145,8 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
     connect(unsupported_, &InteractiveButton::tapped, controller_,
             &HomeController::onTapUnsupportHotspot);
     connect(refresh_, &InteractiveButton::tapped, controller_,
+            &HomeController::onTapRecreateHotspot);
+    connect(startHotspot_, &InteractiveButton::tapped, controller_,
             &HomeController::onTapRecreateHotspot);
     connect(eye_, &InteractiveButton::tapped, controller_, &HomeController::onTapEye);
     connect(qrLink_, &InteractiveButton::tapped, controller_, &HomeController::onTapShowQrcode);
@@ -207,6 +215,7 @@ void HomePage::retranslate() {
   qrLink_->setText(qtTrId("scanPCShow_QR"));
   searchLink_->setText(qtTrId("scanPCSearch_Hotspot"));
   getClient_->setText(qtTrId("scanPCGet_Mobile"));
+  startHotspot_->setText(qtTrId("hotspotStart"));
   redraw({});
 }
 
@@ -221,9 +230,20 @@ void HomePage::redraw(const QStringList& ids) {
     hotspotValue_->setVisible(row != HomeController::HotspotRow::NotSupported);
     unsupported_->setVisible(row == HomeController::HotspotRow::NotSupported);
     refresh_->setVisible(row == HomeController::HotspotRow::Failed);
+    startHotspot_->setVisible(row == HomeController::HotspotRow::OnNetwork ||
+                              row == HomeController::HotspotRow::Off);
     QString value;
     QString colour = QStringLiteral("palette(text)");
     switch (row) {
+      case HomeController::HotspotRow::OnNetwork:
+        // Why it is off: the network's name is the user's own, shown as it is.
+        value = l10n::format("hotspotOffOnNetwork", {controller_->hotspotNetwork()});
+        colour = QStringLiteral("#8A8A8A");
+        break;
+      case HomeController::HotspotRow::Off:
+        value = qtTrId("hotspotOff");
+        colour = QStringLiteral("#8A8A8A");
+        break;
       case HomeController::HotspotRow::Initializing:
       case HomeController::HotspotRow::NotSupported:
         value = qtTrId("scanPCTips_Initializing");

@@ -25,6 +25,8 @@ class HomePage : public ControllerPage<HomeController> {
   QLabel* hotspotValue() const { return hotspotValue_; }
   LinkButton* unsupportedLink() const { return unsupported_; }
   PictureButton* refreshButton() const { return refresh_; }
+  LinkButton* startHotspotLink() const { return startHotspot_; }
+  LinkButton* getClientLink() const { return getClient_; }
   PictureButton* eyeButton() const { return eye_; }
   QLabel* passwordLabel() const { return password_; }
   LinkButton* qrLink() const { return qrLink_; }
@@ -50,6 +52,7 @@ class HomePage : public ControllerPage<HomeController> {
   QLabel* hotspotValue_;
   LinkButton* unsupported_;
   PictureButton* refresh_;
+  LinkButton* startHotspot_;
   QLabel* passwordTitle_;
   QLabel* password_;
   PictureButton* eye_;

@@ -120,6 +120,27 @@ ScanPcPage::ScanPcPage(ScanController* controller, QWidget* parent)
   column->addWidget(description);
   column->addStretch(1);
 
+  addressLink_ = new InteractiveButton({}, this);
+  addressLink_->setObjectName(QStringLiteral("addressLink"));
+  addressLink_->setCursor(Qt::PointingHandCursor);
+  auto* linkRow = new QHBoxLayout(addressLink_);
+  linkRow->setContentsMargins(8, 2, 8, 2);
+  addressLabel_ = whiteLine(addressLink_, 13);
+  addressLabel_->setWordWrap(false);
+  addressLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QFont underlined = addressLabel_->font();
+  underlined.setUnderline(true);
+  addressLabel_->setFont(underlined);
+  linkRow->addWidget(addressLabel_);
+  addressLink_->setBuilder([this](InteractiveButton&, InteractiveButtonState state) {
+    QColor colour = Qt::white;
+    if (state == InteractiveButtonState::hover) colour.setAlphaF(0.7f);
+    if (state == InteractiveButtonState::highLighted) colour = kPressedBlue;
+    addressLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
+  });
+  column->addWidget(addressLink_, 0, Qt::AlignHCenter);
+  column->addSpacing(6);
+
   back_ = new InteractiveButton({}, this);
   back_->setObjectName(QStringLiteral("backButton"));
   auto* backRow = new QHBoxLayout(back_);
@@ -146,12 +167,15 @@ ScanPcPage::ScanPcPage(ScanController* controller, QWidget* parent)
     connect(controller_, &ScanController::updateRequested, this, &ScanPcPage::redraw);
     connect(controller_, &ScanController::moreListRequested, this, &ScanPcPage::openMoreDialog);
     connect(back_, &InteractiveButton::tapped, controller_, &ScanController::onTapBack);
+    connect(addressLink_, &InteractiveButton::tapped, controller_,
+            &ScanController::onTapConnectByAddress);
   }
   retranslate();
 }
 
 void ScanPcPage::retranslate() {
   backLabel_->setText(qtTrId("scanPCBack"));
+  addressLabel_->setText(qtTrId("scanPCConnect_By_Address"));
   redraw({});
 }
 
@@ -162,6 +186,7 @@ void ScanPcPage::redraw(const QStringList& ids) {
   if (wants(ScanController::kDescriptionId)) updateDescription();
   if (wants(ScanController::kMoreListId) && moreDialog_)
     moreDialog_->setUsers(controller_->users());
+  if (wants(ScanController::kAddressId)) updateAddressForm();
 }
 
 void ScanPcPage::updateDescription() {
@@ -171,6 +196,32 @@ void ScanPcPage::updateDescription() {
   step2_->setText(qtTrId("scanPCTips_ConnPC3"));
   note_->setText(pc ? qtTrId("scanPCTips_ConnPC4") : QString());
   note_->setVisible(pc);
+}
+
+void ScanPcPage::updateAddressForm() {
+  if (!controller_->isAddressFormShown()) {
+    if (addressDialog_) {
+      // Closed by the controller, not by the user: no cancel to report.
+      addressDialog_->disconnect(this);
+      addressDialog_->close();
+    }
+    return;
+  }
+  if (!addressDialog_) {
+    tip_->hide();
+    addressDialog_ = new ConnectAddressDialog(this);
+    addressDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(addressDialog_, &ConnectAddressDialog::connectRequested, this,
+            [this](const QString& typed) {
+              if (controller_) controller_->connectByAddress(typed);
+            });
+    connect(addressDialog_, &QDialog::rejected, this, [this] {
+      if (controller_) controller_->onCancelAddress();
+    });
+    addressDialog_->open();
+  }
+  const char* problem = controller_->addressProblemKey();
+  addressDialog_->setProblem(problem ? qtTrId(problem) : QString());
 }
 
 void ScanPcPage::rebuildUsers() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pages/scan/scan_controller.h"
+#include "ui/pages/scan/connect_address_dialog.h"
 #include "ui/pages/scan/founded_user_view.h"
 #include "ui/pages/scan/radar_view.h"
 #include "ui/pages/scan/send_more_list_view.h"
@@ -16,7 +17,8 @@ namespace zelvo {
 
 // The scan page: on blue, the turning radar with the peers found around it, the description of
 // the mode (searching a phone's hotspot, or another PC) and Back. A peer shows its whole name in
-// a tip while the pointer is over it; the more position opens the list of every peer.
+// a tip while the pointer is over it; the more position opens the list of every peer. Below the
+// description, "Connect by address" opens a form for a peer that discovery cannot see.
 class ScanPcPage : public ControllerPage<ScanController> {
   Q_OBJECT
 
@@ -28,6 +30,9 @@ class ScanPcPage : public ControllerPage<ScanController> {
   const std::vector<FoundedUserView*>& userViews() const { return userViews_; }
   ScanTipView* tip() const { return tip_; }
   InteractiveButton* backButton() const { return back_; }
+  InteractiveButton* addressLink() const { return addressLink_; }
+  // The connect-by-address form while it is open.
+  ConnectAddressDialog* addressDialog() const { return addressDialog_; }
   QLabel* titleLabel() const { return title_; }
   QLabel* noteLabel() const { return note_; }
   // The more dialog while it is open.
@@ -45,6 +50,7 @@ class ScanPcPage : public ControllerPage<ScanController> {
   void rebuildUsers();
   void placeUsers();
   void updateDescription();
+  void updateAddressForm();
 
   QWidget* radarArea_;
   RadarView* radar_;
@@ -57,6 +63,9 @@ class ScanPcPage : public ControllerPage<ScanController> {
   QLabel* note_;
   InteractiveButton* back_;
   QLabel* backLabel_;
+  InteractiveButton* addressLink_;
+  QLabel* addressLabel_;
+  QPointer<ConnectAddressDialog> addressDialog_;
   QPointer<SendMoreListView> moreDialog_;
 };
 

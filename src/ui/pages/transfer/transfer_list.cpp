@@ -6,6 +6,8 @@
 #include <QPropertyAnimation>
 #include <QScrollBar>
 
+#include "ui/views/plain_text.h"
+
 namespace zelvo {
 
 // ---- model
@@ -32,7 +34,8 @@ int TransferListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant TransferListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-  if (const TransferFileEntry* file = fileEntryAt(index.row())) return file->item.name;
+  if (const TransferFileEntry* file = fileEntryAt(index.row()))
+    return role == Qt::ToolTipRole ? plain_text::toolTip(file->item.name) : file->item.name;
   if (role != Qt::DisplayRole) return {};
   if (const TransferSessionHeader* header = headerAt(index.row()))
     return TransferNotifyCell::text(*header);

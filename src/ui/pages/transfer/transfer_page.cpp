@@ -8,6 +8,7 @@
 #include "base/logging.h"
 #include "common/log_failure.h"
 #include "ui/theme.h"
+#include "ui/views/plain_text.h"
 
 namespace zelvo {
 
@@ -49,7 +50,7 @@ QLabel* plainLabel(QWidget* parent, const QFont& font, const QColor& colour) {
 void setElided(QLabel* label, const QString& text) {
   label->setProperty("fullText", text);
   label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
-  label->setToolTip(label->text() == text ? QString() : text);
+  label->setToolTip(label->text() == text ? QString() : plain_text::toolTip(text));
 }
 void reElide(QLabel* label) { setElided(label, label->property("fullText").toString()); }
 

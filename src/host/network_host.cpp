@@ -64,6 +64,8 @@ NetworkHost::NetworkHost(Options options)
       client_(std::make_unique<NetworkManagerClient>(
           NetworkManagerClient::Bus{options_.networkManagerBus})) {}
 
+NetworkHost::NetworkHost() : NetworkHost(Options{}) {}
+
 NetworkHost::~NetworkHost() = default;
 
 QList<InterfaceInfo> NetworkHost::interfaces() const {

@@ -79,7 +79,9 @@ class NetworkHost : public std::enable_shared_from_this<NetworkHost> {
   // The connection id of a phone's network joined.
   static constexpr const char* kJoinedConnection = "Zelvo Phone Hotspot";
 
-  explicit NetworkHost(Options options = {});
+  // Two constructors: Options cannot be a default argument inside the class that defines it.
+  NetworkHost();
+  explicit NetworkHost(Options options);
   ~NetworkHost();
 
   // The "adapters" map: interface name → {"AddressList", "GatewayList", "Wireless",

@@ -70,6 +70,8 @@ HomeController::HotspotRow HomeController::hotspotRow() const {
     case HotspotService::Status::ConnectedToNetwork: return HotspotRow::OnNetwork;
     case HotspotService::Status::NoWifiAdapter: return HotspotRow::NotSupported;
     case HotspotService::Status::Failed: return HotspotRow::Failed;
+    // Off until the user agrees (zelvo-cli hotspot allow-sharing; the page does not ask yet).
+    case HotspotService::Status::SharingNotAccepted: return HotspotRow::Off;
     case HotspotService::Status::Off:
       // Before the set-up's first attempt it is only not made yet.
       return status_ == Status::Ready ? HotspotRow::Off : HotspotRow::Initializing;

@@ -312,6 +312,36 @@ TEST_F(NetworkManagerTest, JoinedPhoneNetworkIsVolatileAndTheNetworkComesBack) {
   EXPECT_TRUE(nm.activeConnections().size() >= 1);
 }
 
+// The session on the phone's network is over: leaving takes that network down (its settings go
+// with it) and brings the earlier one back, once; other devices keep their networks.
+TEST_F(NetworkManagerTest, LeavingTheJoinedNetworkBringsTheEarlierOneBackOnce) {
+  const QString home = onHome();
+  const QString wlan1 =
+      nm.addWifiDevice(QStringLiteral("wlan1"), NetworkManagerMock::kDeviceActivated);
+  nm.putOnNetwork(wlan1, QStringLiteral("Office"));
+  const QString office = nm.deviceActiveConnection(wlan1);
+  const QStringList stored = nm.connections();
+  auto host = make();
+  runAwait(host->leaveJoinedNetwork());  // nothing joined yet
+  ASSERT_TRUE(runAwait(host->joinWifi(QStringLiteral("wlan0"), QStringLiteral("DIRECT-ab-Phone"),
+                                      QStringLiteral("90819072"))));
+  const QString joined = nm.deviceActiveConnection(wlan0);
+
+  runAwait(host->leaveJoinedNetwork());
+  EXPECT_EQ(nm.managerCalls(QStringLiteral("DeactivateConnection")).value(0).value(0),
+            QVariant(joined));
+  EXPECT_EQ(reactivated(), QStringList{home + QLatin1Char('@') + wlan0});
+  EXPECT_EQ(nm.connections(), stored);
+  EXPECT_EQ(nm.deviceActiveConnection(wlan1), office);
+
+  // The joined network's end, a second leave and quitting bring nothing more.
+  spin(std::chrono::milliseconds(200));
+  runAwait(host->leaveJoinedNetwork());
+  host->shutdown();
+  EXPECT_EQ(reactivated().size(), 1);
+  EXPECT_EQ(nm.managerCalls(QStringLiteral("DeactivateConnection")).size(), 1);
+}
+
 // Quitting while NetworkManager still brings the hotspot up takes it down and gives the network
 // back.
 TEST_F(NetworkManagerTest, QuittingDuringACreationStopsItAndGivesTheNetworkBack) {

@@ -40,13 +40,48 @@ constexpr char kBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC
 </busconfig>
 )";
 
+// Taking an active connection down as NetworkManager does: its StateChanged signal, only its own
+// devices disconnected (the template's DeactivateConnection disconnects every device), and a
+// volatile connection's settings deleted with it. Prefixed to the methods that use it (the
+// functions see dbusmock's globals, not each other).
+constexpr char kTakeDown[] = R"py(
+def take_down(nm, path):
+    path = dbus.ObjectPath(path)
+    active = nm.Get('org.freedesktop.NetworkManager', 'ActiveConnections')
+    if path not in active:
+        raise dbus.exceptions.DBusException(
+            'not active', name='org.freedesktop.NetworkManager.ConnectionNotActive')
+    connection = objects[path]
+    connection.EmitSignal('org.freedesktop.NetworkManager.Connection.Active', 'StateChanged',
+                          'uu', [dbus.UInt32(4), dbus.UInt32(39)])
+    for device in connection.Get('org.freedesktop.NetworkManager.Connection.Active', 'Devices'):
+        if objects[device].Get('org.freedesktop.NetworkManager.Device',
+                               'ActiveConnection') == path:
+            nm.SetDeviceDisconnected(device)
+    active.remove(path)
+    nm.SetProperty('/org/freedesktop/NetworkManager', 'org.freedesktop.NetworkManager',
+                   'ActiveConnections', active)
+    nm.object_manager_emit_removed(path)
+    nm.RemoveObject(path)
+    settings = getattr(nm, 'volatile', {}).pop(str(path), None)
+    if settings:
+        objects[settings].ConnectionDelete(objects[settings])
+
+def carried(device):
+    return objects[device].Get('org.freedesktop.NetworkManager.Device', 'ActiveConnection')
+)py";
+
 // AddAndActivateConnection2 as NetworkManager 1.42 has it: the settings become a connection
 // (activating itself only when it asks to autoconnect), brought up on the device in the state
-// the test chose; a volatile one is remembered so that taking it down removes it.
+// the test chose, in place of what the device carried; a volatile one is remembered so that
+// taking it down removes it.
 constexpr char kAddAndActivate2[] = R"py(
 conn = self.SettingsAddConnection(args[0])
 self.made = getattr(self, 'made', 0) + 1
 devices = [args[1]] if str(args[1]) != '/' else []
+for device in devices:
+    if str(carried(device)) != '/':
+        take_down(self, carried(device))
 active = self.AddActiveConnection(devices, conn, args[2], 'made%d' % self.made,
                                   dbus.UInt32(getattr(self, 'activation_state', 2)))
 if args[3].get('persist') == 'volatile':
@@ -55,13 +90,15 @@ if args[3].get('persist') == 'volatile':
 ret = (dbus.ObjectPath(conn), dbus.ObjectPath(active), dbus.Dictionary({}, signature='sv'))
 )py";
 
+// A stored connection also takes the device's place.
+constexpr char kActivate[] = R"py(
+if str(args[1]) != '/' and str(carried(args[1])) != '/':
+    take_down(self, carried(args[1]))
+ret = self.activate_connection(self, args[0], args[1], args[2])
+)py";
+
 constexpr char kDeactivate[] = R"py(
-objects[args[0]].EmitSignal('org.freedesktop.NetworkManager.Connection.Active', 'StateChanged',
-                            'uu', [dbus.UInt32(4), dbus.UInt32(39)])
-self.deactivate_connection(self, args[0])
-conn = getattr(self, 'volatile', {}).pop(str(args[0]), None)
-if conn:
-    objects[conn].ConnectionDelete(objects[conn])
+take_down(self, args[0])
 )py";
 
 QString uniqueName() {
@@ -168,12 +205,16 @@ QString NetworkManagerMock::start() {
     if (deadline.hasExpired()) return QStringLiteral("the NetworkManager template did not appear");
     QThread::msleep(50);
   }
+  const QString takeDown = QString::fromLatin1(kTakeDown);
   mock(kManager, QStringLiteral("AddMethod"),
        {kService, QStringLiteral("AddAndActivateConnection2"), QStringLiteral("a{sa{sv}}ooa{sv}"),
-        QStringLiteral("ooa{sv}"), QString::fromLatin1(kAddAndActivate2)});
+        QStringLiteral("ooa{sv}"), takeDown + QString::fromLatin1(kAddAndActivate2)});
+  mock(kManager, QStringLiteral("AddMethod"),
+       {kService, QStringLiteral("ActivateConnection"), QStringLiteral("ooo"), QStringLiteral("o"),
+        takeDown + QString::fromLatin1(kActivate)});
   mock(kManager, QStringLiteral("AddMethod"),
        {kService, QStringLiteral("DeactivateConnection"), QStringLiteral("o"), QString(),
-        QString::fromLatin1(kDeactivate)});
+        takeDown + QString::fromLatin1(kDeactivate)});
   return {};
 }
 

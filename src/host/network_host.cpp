@@ -61,7 +61,7 @@ struct NetworkHost::Device {
 
 NetworkHost::NetworkHost(Options options)
     : options_(std::move(options)),
-      client_(std::make_unique<NetworkManagerClient>(
+      client_(std::make_shared<NetworkManagerClient>(
           NetworkManagerClient::Bus{options_.networkManagerBus})) {}
 
 NetworkHost::NetworkHost() : NetworkHost(Options{}) {}
@@ -220,7 +220,9 @@ QCoro::Task<bool> NetworkHost::joinWifi(QString adapter, QString ssid, QString p
 
 QCoro::Task<void> NetworkHost::followJoined(QString activePath) {
   const std::weak_ptr<NetworkHost> weak = weak_from_this();
-  const bool followed = co_await client_->waitUntilDown(activePath);
+  // Not awaited by anyone: the client must live until the wait ends, with or without the host.
+  const std::shared_ptr<NetworkManagerClient> client = client_;
+  const bool followed = co_await client->waitUntilDown(activePath);
   if (!followed) co_return;
   const auto self = weak.lock();
   // Left on purpose, or replaced by a later join, which gives back what is due itself.
@@ -229,7 +231,7 @@ QCoro::Task<void> NetworkHost::followJoined(QString activePath) {
   joined_.reset();
   qCInfo(lcHost) << "the phone's network went down; bringing the earlier connection back";
   if (!ended.displacedUuid.isEmpty())
-    co_await client_->activateStored(ended.displacedUuid, ended.device);
+    co_await client->activateStored(ended.displacedUuid, ended.device);
 }
 
 QCoro::Task<void> NetworkHost::leaveJoinedNetwork() {

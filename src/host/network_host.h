@@ -93,7 +93,8 @@ class NetworkHost : public std::enable_shared_from_this<NetworkHost> {
   QCoro::Task<QStringList> scanWifi(QString adapter);
   // true when the device is on the network, within the activation limit.
   QCoro::Task<bool> joinWifi(QString adapter, QString ssid, QString password);
-  // Leaves a joined phone's network and brings back the connection it displaced.
+  // Leaves a joined phone's network and brings back the connection it displaced; nothing when
+  // none is joined.
   QCoro::Task<void> leaveJoinedNetwork();
   // Null for a name or password that cannot make a hotspot; otherwise {"active", "adapter",
   // "ssid"}, also when it could not start: the answer says the request was handled, so the
@@ -128,7 +129,8 @@ class NetworkHost : public std::enable_shared_from_this<NetworkHost> {
   void writeDisplaced(const QString& uuid) const;
 
   Options options_;
-  std::unique_ptr<NetworkManagerClient> client_;
+  // Shared with the wait that follows a joined network, which may outlast this object.
+  std::shared_ptr<NetworkManagerClient> client_;
   // A hotspot creation in flight: its device and, once made, its active connection.
   struct Creation {
     QString device;

@@ -151,6 +151,8 @@ QCoro::Task<bool> Shell::joinWifi(QString adapterKey, QString ssid, QString pass
       .as<bool>(false);
 }
 
+QCoro::Task<void> Shell::leaveWifi() { co_await call("leaveWifi"); }
+
 QCoro::Task<QStringList> Shell::connectedWlanNetworkSSID() {
   co_return (co_await call("connectedWlanNetworkSSID")).asStringList();
 }

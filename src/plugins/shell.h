@@ -79,6 +79,8 @@ class Shell {
   static QCoro::Task<QStringList> scanWifi(QString adapterKey);
   // True when the adapter was told to join; null gives false.
   static QCoro::Task<bool> joinWifi(QString adapterKey, QString ssid, QString password);
+  // Leaves the phone's network joined, giving the adapter back to the network it was on.
+  static QCoro::Task<void> leaveWifi();
   // Null gives an empty list.
   static QCoro::Task<QStringList> connectedWlanNetworkSSID();
   // True when no Wi-Fi adapter can host a network; null gives false.

@@ -420,5 +420,24 @@ TEST_F(WindowSessionTest, PeerChosenTextIsShownLiterally) {
   test::runAwait(std::move(asking));
 }
 
+
+// Quit and the window's close end the program through the same shutDown: the connected phone
+// hears the goodbye before the program is gone.
+TEST_F(WindowSessionTest, EndingTheWindowSaysGoodbyeToTheConnectedPhone) {
+  const Phone a = dial(kPhoneA);
+  ASSERT_TRUE(a.socket);
+  ASSERT_TRUE(waitUntil([&] { return navigator().top().name == routes::kTransfer && page(); }));
+  test::runAwait(client_->shutDown());
+  bool acked = false;
+  bool offline = false;
+  for (std::optional<Json> m; !(acked && offline) && (m = a.socket->nextMessage(5s));) {
+    const std::string type = m->value("msg_type", std::string());
+    if (type == "user_ack") acked = true;
+    if (type == "user_presence" && m->value("presence", Json(true)) == Json(false)) offline = true;
+  }
+  EXPECT_TRUE(acked) << "no user_ack";
+  EXPECT_TRUE(offline) << "no offline presence";
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -336,9 +336,11 @@ void WindowedHost::openWebAddress(const QString& address) {
   [](std::weak_ptr<ShellHost> weak, QString address) -> QCoro::Task<void> {
     const std::shared_ptr<ShellHost> shell = weak.lock();
     if (!shell) co_return;
-    const MethodResult result =
-        co_await shell->call(QStringLiteral("execute"),
-                             QVariantList{QStringLiteral("open"), address, QVariant(), QVariant()});
+    // Made before the co_await: g++ 12 cannot hold an initializer list across a suspension.
+    QVariantList arguments;
+    arguments << QStringLiteral("open") << address << QVariant() << QVariant();
+    auto opening = shell->call(QStringLiteral("execute"), std::move(arguments));
+    const MethodResult result = co_await std::move(opening);
     if (!result.ok() || !result.value.toBool())
       qCInfo(lcHost) << "the maker's web address could not be opened";
   }(host_.shell().weak_from_this(), address);

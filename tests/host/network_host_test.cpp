@@ -237,7 +237,9 @@ TEST_F(NetworkManagerTest, StartFollowsTheStateSignal) {
     const QList<QVariantList> downs = nm.managerCalls(QStringLiteral("DeactivateConnection"));
     EXPECT_EQ(downs.size() > downBefore, !c.signalled.has_value());
     EXPECT_EQ(reactivated().size() > restoredBefore, !c.up);
-    if (!c.up) EXPECT_EQ(reactivated().last(), network + QLatin1Char('@') + wlan0);
+    if (!c.up) {
+      EXPECT_EQ(reactivated().last(), network + QLatin1Char('@') + wlan0);
+    }
     runAwait(host->stopWifi());
     // On a network of its own for the next case.
     network = nm.putOnNetwork(wlan0, QStringLiteral("Home-%1").arg(QLatin1String(c.name)));

@@ -208,13 +208,13 @@ QString NetworkManagerMock::start() {
   const QString takeDown = QString::fromLatin1(kTakeDown);
   mock(kManager, QStringLiteral("AddMethod"),
        {kService, QStringLiteral("AddAndActivateConnection2"), QStringLiteral("a{sa{sv}}ooa{sv}"),
-        QStringLiteral("ooa{sv}"), takeDown + QString::fromLatin1(kAddAndActivate2)});
+        QStringLiteral("ooa{sv}"), QString(takeDown + QString::fromLatin1(kAddAndActivate2))});
   mock(kManager, QStringLiteral("AddMethod"),
        {kService, QStringLiteral("ActivateConnection"), QStringLiteral("ooo"), QStringLiteral("o"),
-        takeDown + QString::fromLatin1(kActivate)});
+        QString(takeDown + QString::fromLatin1(kActivate))});
   mock(kManager, QStringLiteral("AddMethod"),
        {kService, QStringLiteral("DeactivateConnection"), QStringLiteral("o"), QString(),
-        takeDown + QString::fromLatin1(kDeactivate)});
+        QString(takeDown + QString::fromLatin1(kDeactivate))});
   return {};
 }
 

@@ -89,7 +89,9 @@ TEST_F(HotspotServiceTest, CreationOutcomes) {
       {"on a network, asked", Mode::OnRequest, false, "Home", true, false, Status::Up, 1},
       {"free adapter at start-up", Mode::AtStartUp, false, "", true, false, Status::Up, 1},
       {"host refuses", Mode::AtStartUp, false, "", false, false, Status::Failed, 1},
-      {"host cannot report", Mode::OnRequest, false, "", true, true, Status::Failed, 1},
+      // Without the host's report neither the sharing nor the outcome can be known: nothing
+      // is started that could only ever count as failed.
+      {"host cannot report", Mode::OnRequest, false, "", true, true, Status::Failed, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -584,7 +584,7 @@ void printHotspot(const EventPrinter& printer, const HotspotService& service) {
       return;
     }
     case Status::NoWifiAdapter:
-      down(QStringLiteral("no Wi-Fi adapter can host a network"), "no-wifi-adapter");
+      down(QStringLiteral("no Wi-Fi adapter can be an access point"), "no-wifi-adapter");
       return;
     case Status::ConnectedToNetwork:
       down(QStringLiteral("the Wi-Fi adapter is on the network %1 (zelvo-cli hotspot start takes "
@@ -594,6 +594,11 @@ void printHotspot(const EventPrinter& printer, const HotspotService& service) {
       return;
     case Status::Failed:
       down(QStringLiteral("the Wi-Fi adapter could not start it"), "failed");
+      return;
+    case Status::SharingNotAccepted:
+      down(QStringLiteral("devices that join it could reach this PC's other networks through it "
+                          "(zelvo-cli hotspot allow-sharing agrees to that)"),
+           "sharing-not-accepted");
       return;
     case Status::Off:
       down(QStringLiteral("not running"), "off");
@@ -609,7 +614,10 @@ QCoro::Task<int> hotspot(const Options& options, Context& context) {
     printHotspot(context.printer, service);
     co_return service.status() == HotspotService::Status::Up ? kExitOk : kExitFailed;
   }
-  if (action == QLatin1String("stop")) {
+  if (action == QLatin1String("allow-sharing")) {
+    co_await service.acceptSharing();
+    co_await service.refresh();
+  } else if (action == QLatin1String("stop")) {
     co_await service.destroy();
     if (service.status() != HotspotService::Status::Off) {
       context.printer.error(QStringLiteral("the hotspot could not be stopped"));

@@ -141,9 +141,9 @@ ParseResult parseArguments(const QStringList& arguments) {
     }
   } else if (o.command == QLatin1String("hotspot")) {
     static const QStringList actions = {QStringLiteral("start"), QStringLiteral("stop"),
-                                        QStringLiteral("status")};
+                                        QStringLiteral("status"), QStringLiteral("allow-sharing")};
     if (o.positional.size() != 1 || !actions.contains(o.positional.first()))
-      return fail(QStringLiteral("usage: hotspot start | stop | status"));
+      return fail(QStringLiteral("usage: hotspot start | stop | status | allow-sharing"));
   } else if (o.command == QLatin1String("feed-sign")) {
     if (o.positional.size() != 2) return fail(QStringLiteral("usage: feed-sign KEY FILE"));
   } else if (!o.positional.isEmpty()) {
@@ -199,7 +199,8 @@ QString helpText(const QString& command) {
                "  statistics/enabled    send anonymous usage statistics: true or false (default\n"
                "                        false); false also deletes what was collected\n"
                "  statistics/url        the collection URL (http or https); no default\n"
-               "  statistics/publicKey  the service's RSA public key, base64 SubjectPublicKeyInfo;\n"
+               "  statistics/publicKey  the service's RSA public key, base64 "
+               "SubjectPublicKeyInfo;\n"
                "                        no default\n"
                "  upgrade/url           the update feed URL (http or https; without a path\n"
                "                        /pc/ZelvoSubscription.xml); no default\n"
@@ -211,14 +212,17 @@ QString helpText(const QString& command) {
            global;
   if (command == QLatin1String("hotspot"))
     return QStringLiteral(
-               "Usage: zelvo-cli hotspot start | stop | status\n"
+               "Usage: zelvo-cli hotspot start | stop | status | allow-sharing\n"
                "The PC's own Wi-Fi hotspot, for phones without a shared network (through\n"
                "NetworkManager). Its name carries the user name and avatar; the password is\n"
                "derived from the name, so the phone app can join without being told it.\n"
-               "  start   start it, or replace the running one with a new name; a Wi-Fi adapter\n"
-               "          that is on a network leaves it for the hotspot\n"
-               "  stop    stop it; the adapter goes back to the network it left\n"
-               "  status  up with its name and password, or down and why\n"
+               "  start          start it, or replace the running one with a new name; a Wi-Fi\n"
+               "                 adapter that is on a network leaves it for the hotspot\n"
+               "  stop           stop it; the adapter goes back to the network it left\n"
+               "  status         up with its name and password, or down and why\n"
+               "  allow-sharing  agree that devices on the hotspot can reach this PC's other\n"
+               "                 networks through it (NetworkManager's hotspot always routes);\n"
+               "                 until then start leaves it off\n"
                "start exits 1 when the hotspot is not up.\n\n") +
            global;
   if (command == QLatin1String("qr"))

@@ -17,14 +17,18 @@ LinuxHost::LinuxHost(HostPaths paths, std::shared_ptr<CommandRunner> runner,
       profile_(std::make_shared<Profile>(settings_, paths_)),
       trusted_(std::make_shared<TrustedDevices>(settings_)),
       runner_(runner ? std::move(runner) : std::make_shared<ProcessCommandRunner>()),
-      network_(std::make_shared<NetworkHost>(runner_, std::move(options.network))),
+      network_(std::make_shared<NetworkHost>(std::move(options.network))),
       business_(std::make_shared<BusinessHost>(profile_, trusted_, messenger, settings_)),
       shell_(std::make_shared<ShellHost>(paths_,
                                          options.facts ? *options.facts : SystemFacts::detect(),
                                          settings_, runner_, network_, messenger)),
       fileCache_(std::make_unique<FileCacheHost>(paths_.cacheDir, messenger)) {}
 
-LinuxHost::~LinuxHost() { uninstall(); }
+LinuxHost::~LinuxHost() {
+  uninstall();
+  // A hotspot still being made, or a phone's network joined, would outlive the program.
+  network_->shutdown();
+}
 
 void LinuxHost::install() {
   business_->install();

@@ -12,7 +12,8 @@
 #include <chrono>
 
 #include "base/logging.h"
-#include "host/command_runner.h"
+#include "common/log_failure.h"
+#include "host/network_manager_client.h"
 
 namespace zelvo {
 
@@ -20,24 +21,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kQueryTimeout = 10s;
-// nmcli waits for the activation itself; our limit leaves it room to report.
-constexpr int kActivationWaitSeconds = 30;
-constexpr auto kActivationTimeout = 40s;
 constexpr qint64 kMaxRouteTableBytes = 1024 * 1024;
 // A connection UUID is 36 characters.
 constexpr qint64 kMaxDisplacedBytes = 256;
 
 constexpr unsigned kRouteUp = 0x1;
 constexpr unsigned kRouteGateway = 0x2;
-
-QStringList terse(std::initializer_list<QString> fields) {
-  QStringList args{QStringLiteral("--terse"), QStringLiteral("--escape"), QStringLiteral("yes"),
-                   QStringLiteral("--fields")};
-  QStringList names(fields);
-  args << names.join(QLatin1Char(','));
-  return args;
-}
 
 QList<InterfaceInfo> systemInterfaces() {
   QList<InterfaceInfo> result;
@@ -64,17 +53,24 @@ QStringList uniqueNonEmpty(const QStringList& names) {
 
 }  // namespace
 
-NetworkHost::NetworkHost(std::shared_ptr<CommandRunner> runner)
-    : NetworkHost(std::move(runner), Options{}) {}
+struct NetworkHost::Device {
+  QString path;
+  QString interface;
+  QString activeConnection;
+};
 
-NetworkHost::NetworkHost(std::shared_ptr<CommandRunner> runner, Options options)
-    : runner_(std::move(runner)), options_(std::move(options)) {}
+NetworkHost::NetworkHost(Options options)
+    : options_(std::move(options)),
+      client_(std::make_shared<NetworkManagerClient>(
+          NetworkManagerClient::Bus{options_.networkManagerBus})) {}
+
+NetworkHost::NetworkHost() : NetworkHost(Options{}) {}
+
+NetworkHost::~NetworkHost() = default;
 
 QList<InterfaceInfo> NetworkHost::interfaces() const {
   return options_.interfaces ? options_.interfaces() : systemInterfaces();
 }
-
-QString NetworkHost::nmcli() const { return runner_->findExecutable(QStringLiteral("nmcli")); }
 
 bool NetworkHost::isWireless(const QString& name) const {
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QStringLiteral(".") ||
@@ -83,25 +79,6 @@ bool NetworkHost::isWireless(const QString& name) const {
   const QString dir = options_.sysClassNet + QLatin1Char('/') + name;
   return QFileInfo::exists(dir + QStringLiteral("/wireless")) ||
          QFileInfo::exists(dir + QStringLiteral("/phy80211"));
-}
-
-QStringList NetworkHost::wirelessInterfaces() const {
-  QStringList result;
-  const QStringList entries =
-      QDir(options_.sysClassNet)
-          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& name : entries) {
-    if (isWireless(name)) result.append(name);
-  }
-  return result;
-}
-
-bool NetworkHost::isSafeValue(const QString& value) {
-  if (value.startsWith(QLatin1Char('-'))) return false;
-  for (const QChar c : value) {
-    if (c == QChar(0) || c == QLatin1Char('\n') || c == QLatin1Char('\r')) return false;
-  }
-  return true;
 }
 
 QHash<QString, QStringList> NetworkHost::parseDefaultGateways(const QByteArray& routeTable) {
@@ -138,46 +115,6 @@ QHash<QString, QStringList> NetworkHost::parseDefaultGateways(const QByteArray& 
   return result;
 }
 
-QList<QStringList> NetworkHost::parseTerse(const QByteArray& output) {
-  QList<QStringList> rows;
-  const QString text = QString::fromUtf8(output);
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    QString row = line;
-    if (row.endsWith(QLatin1Char('\r'))) row.chop(1);
-    if (row.isEmpty()) continue;
-    QStringList fields;
-    QString field;
-    for (qsizetype i = 0; i < row.size(); ++i) {
-      const QChar c = row[i];
-      if (c == QLatin1Char('\\') && i + 1 < row.size() &&
-          (row[i + 1] == QLatin1Char(':') || row[i + 1] == QLatin1Char('\\'))) {
-        field += row[++i];
-      } else if (c == QLatin1Char(':')) {
-        fields.append(field);
-        field.clear();
-      } else {
-        field += c;
-      }
-    }
-    fields.append(field);
-    rows.append(fields);
-  }
-  return rows;
-}
-
-QCoro::Task<QHash<QString, QString>> NetworkHost::deviceStates(QString nmcliPath) {
-  QStringList args =
-      terse({QStringLiteral("DEVICE"), QStringLiteral("TYPE"), QStringLiteral("STATE")});
-  args << QStringLiteral("device") << QStringLiteral("status");
-  const CommandResult result = co_await runner_->run(nmcliPath, args, kQueryTimeout);
-  QHash<QString, QString> states;
-  if (!result.succeeded()) co_return states;
-  for (const QStringList& row : parseTerse(result.standardOutput)) {
-    if (row.size() >= 3) states.insert(row[0], row[2]);
-  }
-  co_return states;
-}
-
 QCoro::Task<QVariantMap> NetworkHost::adapters() {
   const QList<InterfaceInfo> list = interfaces();
   QByteArray routeTable;
@@ -189,10 +126,11 @@ QCoro::Task<QVariantMap> NetworkHost::adapters() {
   for (const InterfaceInfo& info : list) {
     if (!info.loopback && !info.ipv4.isEmpty() && isWireless(info.name)) anyWireless = true;
   }
-  QHash<QString, QString> states;
+  QStringList associated;
   if (anyWireless) {
-    const QString path = nmcli();
-    if (!path.isEmpty()) states = co_await deviceStates(path);
+    const QList<NetworkManagerClient::WifiDevice> devices = co_await client_->wifiDevices();
+    for (const NetworkManagerClient::WifiDevice& device : devices)
+      if (device.connected) associated.append(device.interface);
   }
 
   QVariantMap map;
@@ -207,181 +145,241 @@ QCoro::Task<QVariantMap> NetworkHost::adapters() {
     for (const QString& gw : gateways.value(info.name))
       gatewayList.append(QVariantMap{{QStringLiteral("Address"), gw}});
     const bool wireless = isWireless(info.name);
-    const bool associated = wireless && states.value(info.name) == QStringLiteral("connected");
+    const bool onNetwork = wireless && associated.contains(info.name);
     map.insert(info.name, QVariantMap{{QStringLiteral("AddressList"), addresses},
                                       {QStringLiteral("GatewayList"), gatewayList},
                                       {QStringLiteral("Wireless"), wireless},
-                                      {QStringLiteral("WirelessState"), associated ? 1 : 0}});
+                                      {QStringLiteral("WirelessState"), onNetwork ? 1 : 0}});
   }
   co_return map;
 }
 
 QCoro::Task<QStringList> NetworkHost::connectedSsids() {
-  const QString path = nmcli();
-  if (path.isEmpty() || wirelessInterfaces().isEmpty()) co_return QStringList{};
-  QStringList args = terse({QStringLiteral("ACTIVE"), QStringLiteral("SSID")});
-  args << QStringLiteral("device") << QStringLiteral("wifi") << QStringLiteral("list")
-       << QStringLiteral("--rescan") << QStringLiteral("no");
-  const CommandResult result = co_await runner_->run(path, args, kQueryTimeout);
-  if (!result.succeeded()) co_return QStringList{};
   QStringList ssids;
-  for (const QStringList& row : parseTerse(result.standardOutput)) {
-    if (row.size() >= 2 && row[0] == QStringLiteral("yes")) ssids.append(row[1]);
+  const QList<NetworkManagerClient::WifiDevice> devices = co_await client_->wifiDevices();
+  for (const NetworkManagerClient::WifiDevice& device : devices) {
+    const QByteArray ssid = co_await client_->associatedSsid(device.path);
+    ssids.append(QString::fromUtf8(ssid));
   }
   co_return uniqueNonEmpty(ssids);
 }
 
 QCoro::Task<QStringList> NetworkHost::scanWifi(QString adapter) {
-  const QString path = nmcli();
-  if (path.isEmpty() || !isWireless(adapter) || !isSafeValue(adapter)) co_return QStringList{};
-  QStringList args = terse({QStringLiteral("SSID")});
-  args << QStringLiteral("device") << QStringLiteral("wifi") << QStringLiteral("list")
-       << QStringLiteral("ifname") << adapter << QStringLiteral("--rescan")
-       << QStringLiteral("auto");
-  const CommandResult result = co_await runner_->run(path, args, kQueryTimeout);
-  if (!result.succeeded()) co_return QStringList{};
   QStringList ssids;
-  for (const QStringList& row : parseTerse(result.standardOutput)) ssids.append(row.value(0));
+  const QList<NetworkManagerClient::WifiDevice> devices = co_await client_->wifiDevices();
+  for (const NetworkManagerClient::WifiDevice& device : devices) {
+    if (device.interface != adapter) continue;
+    const QList<QByteArray> seen = co_await client_->visibleSsids(device.path);
+    for (const QByteArray& ssid : seen) ssids.append(QString::fromUtf8(ssid));
+  }
   co_return uniqueNonEmpty(ssids);
 }
 
 QCoro::Task<bool> NetworkHost::joinWifi(QString adapter, QString ssid, QString password) {
-  const QString path = nmcli();
-  if (path.isEmpty() || !isWireless(adapter) || !isSafeValue(adapter)) co_return false;
-  if (ssid.isEmpty() || !isSafeValue(ssid) || !isSafeValue(password)) {
-    qCWarning(lcHost) << "joinWifi: refused a network name or password nmcli could misread";
+  if (ssid.isEmpty() || ssid.toUtf8().size() > 32) co_return false;
+  std::optional<NetworkManagerClient::WifiDevice> device;
+  const QList<NetworkManagerClient::WifiDevice> devices = co_await client_->wifiDevices();
+  for (const NetworkManagerClient::WifiDevice& d : devices)
+    if (d.interface == adapter) device = d;
+  if (!device) co_return false;
+  const std::weak_ptr<NetworkHost> weak = weak_from_this();
+
+  // A join replaces an earlier one: what that one displaced is still what comes back.
+  QString displaced;
+  if (joined_ && joined_->device == device->path) {
+    displaced = joined_->displacedUuid;
+  } else {
+    const std::optional<NetworkManagerClient::ActiveConnection> active =
+        co_await client_->activeConnection(device->activeConnection);
+    if (active && active->id != QLatin1String(kHotspotConnection)) displaced = active->uuid;
+  }
+  if (weak.expired()) co_return false;
+  joined_ = Joined{device->path, {}, displaced};
+
+  NetworkManagerClient::WifiConnection connection;
+  connection.role = NetworkManagerClient::WifiConnection::Role::Client;
+  connection.id = QString::fromLatin1(kJoinedConnection);
+  connection.ssid = ssid.toUtf8();
+  connection.password = password;
+  std::function<void(const QString&)> created = [weak](const QString& activePath) {
+    if (const auto self = weak.lock(); self && self->joined_)
+      self->joined_->activePath = activePath;
+  };
+  const NetworkManagerClient::Activation activation = co_await client_->activateNew(
+      std::move(connection), device->path, options_.activationLimit, std::move(created));
+  if (weak.expired()) co_return false;
+  if (activation.outcome != NetworkManagerClient::Outcome::Activated) {
+    qCInfo(lcHost) << "could not join the phone's network";
+    joined_.reset();
+    if (!displaced.isEmpty()) co_await client_->activateStored(displaced, device->path);
     co_return false;
   }
-  QStringList args{QStringLiteral("--wait"),  QString::number(kActivationWaitSeconds),
-                   QStringLiteral("device"),  QStringLiteral("wifi"),
-                   QStringLiteral("connect"), ssid};
-  if (!password.isEmpty()) args << QStringLiteral("password") << password;
-  args << QStringLiteral("ifname") << adapter;
-  const CommandResult result = co_await runner_->run(path, args, kActivationTimeout);
-  co_return result.succeeded();
+  logFailure(followJoined(activation.connection.path), lcHost(), "following the joined network:");
+  co_return true;
+}
+
+QCoro::Task<void> NetworkHost::followJoined(QString activePath) {
+  const std::weak_ptr<NetworkHost> weak = weak_from_this();
+  // Not awaited by anyone: the client must live until the wait ends, with or without the host.
+  const std::shared_ptr<NetworkManagerClient> client = client_;
+  const bool followed = co_await client->waitUntilDown(activePath);
+  if (!followed) co_return;
+  const auto self = weak.lock();
+  // Left on purpose, or replaced by a later join, which gives back what is due itself.
+  if (!self || !joined_ || joined_->activePath != activePath) co_return;
+  const Joined ended = *joined_;
+  joined_.reset();
+  qCInfo(lcHost) << "the phone's network went down; bringing the earlier connection back";
+  if (!ended.displacedUuid.isEmpty())
+    co_await client->activateStored(ended.displacedUuid, ended.device);
+}
+
+QCoro::Task<void> NetworkHost::leaveJoinedNetwork() {
+  if (!joined_) co_return;
+  const Joined left = *joined_;
+  joined_.reset();
+  co_await client_->deactivate(left.activePath);
+  if (!left.displacedUuid.isEmpty())
+    co_await client_->activateStored(left.displacedUuid, left.device);
+}
+
+QCoro::Task<std::optional<NetworkHost::Device>> NetworkHost::hotspotDevice() {
+  const QList<NetworkManagerClient::WifiDevice> devices = co_await client_->wifiDevices();
+  const QList<NetworkManagerClient::ActiveConnection> actives =
+      co_await client_->activeConnections();
+  for (const NetworkManagerClient::ActiveConnection& active : actives) {
+    if (active.id != QLatin1String(kHotspotConnection)) continue;
+    for (const NetworkManagerClient::WifiDevice& device : devices)
+      if (active.devices.contains(device.path))
+        co_return Device{device.path, device.interface, device.activeConnection};
+  }
+  std::optional<Device> chosen;
+  for (const NetworkManagerClient::WifiDevice& device : devices) {
+    if (!device.canBeAccessPoint) continue;
+    if (!device.connected) co_return Device{device.path, device.interface, device.activeConnection};
+    if (!chosen) chosen = Device{device.path, device.interface, device.activeConnection};
+  }
+  co_return chosen;
 }
 
 QCoro::Task<QVariant> NetworkHost::startWifi(QString ssid, QString password) {
-  const QString path = nmcli();
-  const QStringList wireless = wirelessInterfaces();
-  if (path.isEmpty() || wireless.isEmpty()) co_return QVariant();
-  // Without a password nmcli would make up its own, which no phone could derive.
-  if (ssid.isEmpty() || password.isEmpty() || !isSafeValue(ssid) || !isSafeValue(password)) {
-    qCWarning(lcHost) << "startWifi: refused a network name or password nmcli could misread";
+  // Without a password the network would be open; WPA2 takes 8 to 63 characters.
+  if (ssid.isEmpty() || ssid.toUtf8().size() > 32 || password.size() < 8 || password.size() > 63)
     co_return QVariant();
-  }
-  const QString device = wireless.first();
+  QVariantMap answer{{QStringLiteral("active"), false},
+                     {QStringLiteral("adapter"), QString()},
+                     {QStringLiteral("ssid"), ssid}};
+  const std::weak_ptr<NetworkHost> weak = weak_from_this();
+  const std::optional<Device> device = co_await hotspotDevice();
+  if (weak.expired() || !device) co_return answer;
+  answer.insert(QStringLiteral("adapter"), device->interface);
+
   // Remember the connection the device leaves for the hotspot. Replacing our own running
   // hotspot keeps what that one displaced; on a free device an earlier record is stale.
-  const QList<ActiveConnection> before = co_await activeConnections(path);
-  const bool oursRuns = std::any_of(before.begin(), before.end(), [](const ActiveConnection& c) {
-    return c.name == QLatin1String(kHotspotConnection);
-  });
-  if (const auto other = otherOn(before, device))
-    writeDisplaced(other->uuid);
-  else if (!oursRuns)
+  const std::optional<NetworkManagerClient::ActiveConnection> current =
+      co_await client_->activeConnection(device->activeConnection);
+  if (weak.expired()) co_return answer;
+  if (current && current->id != QLatin1String(kHotspotConnection))
+    writeDisplaced(current->uuid);
+  else if (!current)
     writeDisplaced({});
-  QStringList args{QStringLiteral("--wait"),
-                   QString::number(kActivationWaitSeconds),
-                   QStringLiteral("device"),
-                   QStringLiteral("wifi"),
-                   QStringLiteral("hotspot"),
-                   QStringLiteral("ifname"),
-                   device,
-                   QStringLiteral("con-name"),
-                   QString::fromLatin1(kHotspotConnection),
-                   QStringLiteral("ssid"),
-                   ssid,
-                   QStringLiteral("password"),
-                   password};
-  const CommandResult result = co_await runner_->run(path, args, kActivationTimeout);
-  if (!result.succeeded()) {
-    qCInfo(lcHost) << "nmcli could not start the hotspot:" << result.exitCode;
-    co_await restoreDisplaced(path, device);
-    co_return QVariant();
+
+  creating_ = Creation{device->path, {}};
+  NetworkManagerClient::WifiConnection connection;
+  connection.role = NetworkManagerClient::WifiConnection::Role::AccessPoint;
+  connection.id = QString::fromLatin1(kHotspotConnection);
+  connection.ssid = ssid.toUtf8();
+  connection.password = password;
+  std::function<void(const QString&)> created = [weak](const QString& activePath) {
+    if (const auto self = weak.lock(); self && self->creating_)
+      self->creating_->activePath = activePath;
+  };
+  const NetworkManagerClient::Activation activation = co_await client_->activateNew(
+      std::move(connection), device->path, options_.activationLimit, std::move(created));
+  if (weak.expired()) co_return answer;
+  creating_.reset();
+  if (activation.outcome != NetworkManagerClient::Outcome::Activated) {
+    qCInfo(lcHost) << "NetworkManager could not start the hotspot";
+    co_await restoreDisplaced(device->path);
+    co_return answer;
   }
-  co_return QVariant(
-      QVariantMap{{QStringLiteral("adapter"), device}, {QStringLiteral("ssid"), ssid}});
+  answer.insert(QStringLiteral("active"), true);
+  co_return answer;
 }
 
 QCoro::Task<void> NetworkHost::stopWifi() {
-  const QString path = nmcli();
-  const QStringList wireless = wirelessInterfaces();
-  if (path.isEmpty() || wireless.isEmpty()) co_return;
-  // Fails harmlessly when no hotspot runs.
-  const QStringList args{QStringLiteral("connection"), QStringLiteral("down"), QStringLiteral("id"),
-                         QString::fromLatin1(kHotspotConnection)};
-  const CommandResult down = co_await runner_->run(path, args, kActivationTimeout);
-  if (down.succeeded()) {
-    co_await restoreDisplaced(path, wireless.first());
-  } else {
-    // Nothing of ours ran: whatever the device is on now is the user's choice.
-    writeDisplaced({});
+  const std::weak_ptr<NetworkHost> weak = weak_from_this();
+  const QList<NetworkManagerClient::ActiveConnection> actives =
+      co_await client_->activeConnections();
+  for (const NetworkManagerClient::ActiveConnection& active : actives) {
+    if (active.id != QLatin1String(kHotspotConnection)) continue;
+    co_await client_->deactivate(active.path);
+    if (weak.expired()) co_return;
+    for (const QString& device : active.devices) co_await restoreDisplaced(device);
+    co_return;
   }
+  // Nothing of ours ran: whatever the device is on now is the user's choice.
+  if (!weak.expired()) writeDisplaced({});
 }
 
 QCoro::Task<NetworkHost::HotspotState> NetworkHost::hotspotState() {
   HotspotState state;
-  const QString path = nmcli();
-  const QStringList wireless = wirelessInterfaces();
-  if (path.isEmpty() || wireless.isEmpty()) co_return state;
-  state.device = wireless.first();
-  const QList<ActiveConnection> active = co_await activeConnections(path);
-  for (const ActiveConnection& connection : active) {
-    if (connection.name != QLatin1String(kHotspotConnection)) continue;
-    state.active = connection.state == QStringLiteral("activated");
-    if (!connection.device.isEmpty()) state.device = connection.device;
+  const std::optional<Device> device = co_await hotspotDevice();
+  if (!device) co_return state;
+  state.device = device->interface;
+  const std::optional<NetworkManagerClient::ActiveConnection> active =
+      co_await client_->activeConnection(device->activeConnection);
+  if (!active) co_return state;
+  if (active->id != QLatin1String(kHotspotConnection)) {
+    state.otherConnection = active->id;
+    co_return state;
   }
-  if (const auto other = otherOn(active, state.device)) state.otherConnection = other->name;
+  state.active = active->state == NetworkManagerClient::kActivated;
   if (!state.active) co_return state;
-  QStringList args = terse({QStringLiteral("802-11-wireless.ssid")});
-  args << QStringLiteral("connection") << QStringLiteral("show") << QStringLiteral("id")
-       << QString::fromLatin1(kHotspotConnection);
-  const CommandResult result = co_await runner_->run(path, args, kQueryTimeout);
-  if (result.succeeded()) {
-    // One "802-11-wireless.ssid:NAME" row.
-    for (const QStringList& row : parseTerse(result.standardOutput)) {
-      if (row.size() >= 2 && row[0] == QStringLiteral("802-11-wireless.ssid"))
-        state.ssid = row.mid(1).join(QLatin1Char(':'));
-    }
-  }
+  const std::optional<NetworkManagerClient::WifiSettings> wifi =
+      co_await client_->wifiSettings(active->settingsPath);
+  if (wifi) state.ssid = QString::fromUtf8(wifi->ssid);
   co_return state;
 }
 
-QCoro::Task<QList<NetworkHost::ActiveConnection>> NetworkHost::activeConnections(QString path) {
-  QStringList args = terse({QStringLiteral("NAME"), QStringLiteral("UUID"),
-                            QStringLiteral("DEVICE"), QStringLiteral("STATE")});
-  args << QStringLiteral("connection") << QStringLiteral("show") << QStringLiteral("--active");
-  const CommandResult result = co_await runner_->run(path, args, kQueryTimeout);
-  QList<ActiveConnection> connections;
-  if (!result.succeeded()) co_return connections;
-  for (const QStringList& row : parseTerse(result.standardOutput)) {
-    if (row.size() >= 4) connections.append({row[0], row[1], row[2], row[3]});
-  }
-  co_return connections;
-}
-
-std::optional<NetworkHost::ActiveConnection> NetworkHost::otherOn(
-    const QList<ActiveConnection>& active, const QString& device) {
-  for (const ActiveConnection& connection : active) {
-    if (connection.device == device && connection.name != QLatin1String(kHotspotConnection))
-      return connection;
-  }
-  return std::nullopt;
-}
-
-QCoro::Task<void> NetworkHost::restoreDisplaced(QString path, QString device) {
+QCoro::Task<void> NetworkHost::restoreDisplaced(QString devicePath) {
   const QString uuid = readDisplaced();
   if (uuid.isEmpty()) co_return;
   writeDisplaced({});
-  if (otherOn(co_await activeConnections(path), device)) co_return;
-  if (!isSafeValue(uuid)) co_return;
-  const QStringList args{QStringLiteral("--wait"),     QString::number(kActivationWaitSeconds),
-                         QStringLiteral("connection"), QStringLiteral("up"),
-                         QStringLiteral("uuid"),       uuid};
-  const CommandResult result = co_await runner_->run(path, args, kActivationTimeout);
-  if (!result.succeeded())
-    qCInfo(lcHost) << "nmcli could not bring the earlier connection back:" << result.exitCode;
+  // A device the user (or NetworkManager) has put on another network by now stays there.
+  const QList<NetworkManagerClient::WifiDevice> devices = co_await client_->wifiDevices();
+  for (const NetworkManagerClient::WifiDevice& device : devices) {
+    if (device.path != devicePath) continue;
+    const std::optional<NetworkManagerClient::ActiveConnection> active =
+        co_await client_->activeConnection(device.activeConnection);
+    if (active && active->id != QLatin1String(kHotspotConnection) &&
+        active->state <= NetworkManagerClient::kActivated)
+      co_return;
+  }
+  const bool asked = co_await client_->activateStored(uuid, devicePath);
+  if (!asked) qCInfo(lcHost) << "NetworkManager could not bring the earlier connection back";
+}
+
+void NetworkHost::shutdown() {
+  if (creating_) {
+    const Creation creation = *creating_;
+    creating_.reset();
+    qCInfo(lcHost) << "stopping the hotspot still being made";
+    QString activePath = creation.activePath;
+    if (activePath.isEmpty())
+      activePath = client_->activeConnectionPathNow(QString::fromLatin1(kHotspotConnection),
+                                                    creation.device);
+    client_->deactivateNow(activePath);
+    const QString uuid = readDisplaced();
+    writeDisplaced({});
+    if (!uuid.isEmpty()) client_->activateStoredNow(uuid, creation.device);
+  }
+  if (joined_) {
+    const Joined left = *joined_;
+    joined_.reset();
+    client_->deactivateNow(left.activePath);
+    if (!left.displacedUuid.isEmpty()) client_->activateStoredNow(left.displacedUuid, left.device);
+  }
 }
 
 QString NetworkHost::displacedFile() const {
@@ -408,22 +406,9 @@ void NetworkHost::writeDisplaced(const QString& uuid) const {
 }
 
 QCoro::Task<bool> NetworkHost::isNotWirelessAdapter() {
-  const QString path = nmcli();
-  const QStringList wireless = wirelessInterfaces();
-  if (path.isEmpty() || wireless.isEmpty()) co_return true;
-  for (const QString& device : wireless) {
-    QStringList args = terse({QStringLiteral("WIFI-PROPERTIES.AP")});
-    args << QStringLiteral("device") << QStringLiteral("show") << device;
-    const CommandResult result = co_await runner_->run(path, args, kQueryTimeout);
-    // Only a clear "no" rules a device out: an older nmcli without the field may still manage.
-    bool saysNo = false;
-    if (result.succeeded()) {
-      for (const QStringList& row : parseTerse(result.standardOutput)) {
-        if (row.last() == QStringLiteral("no")) saysNo = true;
-      }
-    }
-    if (!saysNo) co_return false;
-  }
+  const QList<NetworkManagerClient::WifiDevice> devices = co_await client_->wifiDevices();
+  for (const NetworkManagerClient::WifiDevice& device : devices)
+    if (device.canBeAccessPoint) co_return false;
   co_return true;
 }
 

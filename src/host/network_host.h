@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +15,7 @@
 
 namespace zelvo {
 
-class CommandRunner;
+class NetworkManagerClient;
 
 // One IPv4 address of an interface.
 struct InterfaceAddress {
@@ -29,19 +30,19 @@ struct InterfaceInfo {
 };
 
 // The network side of the shell channel: the adapter map from the kernel's view (interfaces,
-// routing table, sysfs) and Wi-Fi through NetworkManager's nmcli when it is installed and a
-// wireless device exists. Without them every Wi-Fi operation gives its "nothing" answer.
+// routing table, sysfs) and Wi-Fi through NetworkManager's D-Bus API (NetworkManagerClient).
+// Without NetworkManager every Wi-Fi operation gives its "nothing" answer.
 //
-// Network names and passwords reach nmcli as separate arguments after their keywords. nmcli
-// takes an argument that begins with "-" and abbreviates one of its global options (-a for
-// --ask, -s for --show-secrets) as that option even there, so such values are refused, as are
-// values holding NUL or line breaks.
-//
-// The hotspot runs on the first wireless device. Most cards cannot stay on a network while they
-// carry an access point, so starting it takes the device off the network it was on; that
-// connection is remembered (in a file, so that another run can stop the hotspot) and brought
-// back when the hotspot stops, or when it could not start.
-class NetworkHost {
+// - The hotspot runs on a device that can be an access point, preferring one that is on no
+//   network. Most cards cannot stay on a network while they carry an access point, so starting
+//   it may take the device off the network it was on; that connection is remembered (in a file,
+//   so that another run can stop the hotspot) and brought back when the hotspot stops, or when
+//   it could not start.
+// - Joining a phone's network remembers the device's connection the same way (for this run)
+//   and brings it back when the phone's network goes down, when it is left, and at quit.
+// - The hotspot and joined networks are volatile connections: nothing is stored.
+// - Owned by a shared_ptr: calls in flight keep it alive.
+class NetworkHost : public std::enable_shared_from_this<NetworkHost> {
  public:
   struct Options {
     QString routeFile = QStringLiteral("/proc/net/route");
@@ -51,6 +52,10 @@ class NetworkHost {
     // Where the connection the hotspot displaced is remembered; a file in the user's runtime
     // folder when empty (it belongs to this boot, as NetworkManager's active connections do).
     QString displacedFile;
+    // The bus address of NetworkManager; the system bus when empty.
+    QString networkManagerBus;
+    // How long NetworkManager may take to bring a connection up.
+    std::chrono::milliseconds activationLimit = std::chrono::seconds(30);
   };
 
   // The PC's hotspot as NetworkManager reports it.
@@ -63,14 +68,21 @@ class NetworkHost {
     QString device;
     // Another connection that device is on (a network the PC uses), else empty.
     QString otherConnection;
+    // Devices that join it can reach this PC's other networks through it. NetworkManager's
+    // "shared" method always routes and masquerades (docs/hotspot.md).
+    bool sharesConnection = true;
     friend bool operator==(const HotspotState&, const HotspotState&) = default;
   };
 
-  // The connection profile of the PC's hotspot.
+  // The connection id of the PC's hotspot.
   static constexpr const char* kHotspotConnection = "Zelvo Hotspot";
+  // The connection id of a phone's network joined.
+  static constexpr const char* kJoinedConnection = "Zelvo Phone Hotspot";
 
-  explicit NetworkHost(std::shared_ptr<CommandRunner> runner);
-  NetworkHost(std::shared_ptr<CommandRunner> runner, Options options);
+  // Two constructors: Options cannot be a default argument inside the class that defines it.
+  NetworkHost();
+  explicit NetworkHost(Options options);
+  ~NetworkHost();
 
   // The "adapters" map: interface name → {"AddressList", "GatewayList", "Wireless",
   // "WirelessState"}, for every interface with an IPv4 address except loopback.
@@ -79,52 +91,59 @@ class NetworkHost {
   QCoro::Task<QStringList> connectedSsids();
   // SSIDs seen by the wireless interface `adapter` (each once, hidden networks left out).
   QCoro::Task<QStringList> scanWifi(QString adapter);
-  // true when nmcli took the request to join.
+  // true when the device is on the network, within the activation limit.
   QCoro::Task<bool> joinWifi(QString adapter, QString ssid, QString password);
-  // A map of texts when nmcli started the hotspot, null otherwise.
+  // Leaves a joined phone's network and brings back the connection it displaced; nothing when
+  // none is joined.
+  QCoro::Task<void> leaveJoinedNetwork();
+  // Null for a name or password that cannot make a hotspot; otherwise {"active", "adapter",
+  // "ssid"}, also when it could not start: the answer says the request was handled, so the
+  // program does not ask again later (by then the device may have joined a network).
   QCoro::Task<QVariant> startWifi(QString ssid, QString password);
   // Stops the hotspot and brings back the connection it displaced, if any.
   QCoro::Task<void> stopWifi();
-  // Nothing active and no device when nmcli or a wireless device is missing.
+  // Nothing active and no device without NetworkManager or a device that can be an access point.
   QCoro::Task<HotspotState> hotspotState();
-  // true when no wireless device can carry a hotspot (none, no nmcli, or none with AP mode).
+  // true when no wireless device can carry a hotspot (none, or no NetworkManager).
   QCoro::Task<bool> isNotWirelessAdapter();
+  // At quit, with no event loop to come: stops a hotspot still being made and leaves a joined
+  // network, giving back what they displaced.
+  void shutdown();
 
-  // Names of wireless interfaces, from sysfs.
-  QStringList wirelessInterfaces() const;
   bool isWireless(const QString& name) const;
-  // nmcli's full path, empty when it is not installed.
-  QString nmcli() const;
 
   // Default gateways per interface from the text of /proc/net/route, lowest metric first.
   static QHash<QString, QStringList> parseDefaultGateways(const QByteArray& routeTable);
-  // Rows of nmcli terse output (--escape yes): fields split at unescaped ":", "\:" and "\\"
-  // unescaped.
-  static QList<QStringList> parseTerse(const QByteArray& output);
-  // Whether a text may be handed to nmcli as a value.
-  static bool isSafeValue(const QString& value);
 
  private:
+  struct Device;
   QList<InterfaceInfo> interfaces() const;
-  QCoro::Task<QHash<QString, QString>> deviceStates(QString nmcli);
-  struct ActiveConnection {
-    QString name;
-    QString uuid;
-    QString device;
-    QString state;
-  };
-  QCoro::Task<QList<ActiveConnection>> activeConnections(QString nmcli);
-  // The connection `device` carries other than the hotspot, if any.
-  static std::optional<ActiveConnection> otherOn(const QList<ActiveConnection>& active,
-                                                 const QString& device);
+  // The device for the hotspot: the one carrying it, else one that can be an access point,
+  // preferring one on no network.
+  QCoro::Task<std::optional<Device>> hotspotDevice();
   // Brings the displaced connection back, unless `device` is on another one by now; forgets it.
-  QCoro::Task<void> restoreDisplaced(QString nmcli, QString device);
+  QCoro::Task<void> restoreDisplaced(QString devicePath);
+  QCoro::Task<void> followJoined(QString activePath);
   QString displacedFile() const;
   QString readDisplaced() const;
   void writeDisplaced(const QString& uuid) const;
 
-  std::shared_ptr<CommandRunner> runner_;
   Options options_;
+  // Shared with the wait that follows a joined network, which may outlast this object.
+  std::shared_ptr<NetworkManagerClient> client_;
+  // A hotspot creation in flight: its device and, once made, its active connection.
+  struct Creation {
+    QString device;
+    QString activePath;
+  };
+  std::optional<Creation> creating_;
+  // A phone's network joined in this run.
+  struct Joined {
+    QString device;
+    QString activePath;
+    QString displacedUuid;
+  };
+  std::optional<Joined> joined_;
 };
 
 }  // namespace zelvo

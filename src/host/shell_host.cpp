@@ -130,6 +130,11 @@ void ShellHost::registerMethods() {
                 co_return MethodResult::success(co_await n->joinWifi(
                     args[0].toString(), args[1].toString(), args[2].toString()));
               }));
+  channel_.on(QStringLiteral("leaveWifi"), {},
+              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
+                co_await n->leaveJoinedNetwork();
+                co_return MethodResult::success();
+              }));
   channel_.on(QStringLiteral("startWifi"), {T::Text, T::Text},
               onNetwork([](Network n, QVariantList args) -> QCoro::Task<MethodResult> {
                 co_return MethodResult::success(
@@ -151,7 +156,8 @@ void ShellHost::registerMethods() {
                     QVariantMap{{QStringLiteral("active"), state.active},
                                 {QStringLiteral("ssid"), state.ssid},
                                 {QStringLiteral("adapter"), state.device},
-                                {QStringLiteral("network"), state.otherConnection}});
+                                {QStringLiteral("network"), state.otherConnection},
+                                {QStringLiteral("sharesConnection"), state.sharesConnection}});
               }));
 
   channel_.onSync(QStringLiteral("regReadKey"), {T::Text, T::Text, T::Bool},

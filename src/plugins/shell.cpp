@@ -131,10 +131,15 @@ QCoro::Task<WifiHotspotState> Shell::wifiHotspotState() {
     if (!variantIs<QString>(value)) answer.wrongType("text in the hotspot state");
     return value.toString();
   };
-  const QVariant active = map.value(QStringLiteral("active"));
-  if (!ChannelAnswer::isNullVariant(active) && !variantIs<bool>(active))
-    answer.wrongType("boolean in the hotspot state");
-  co_return WifiHotspotState{active.toBool(), text("ssid"), text("adapter"), text("network")};
+  const auto flag = [&](const char* key) {
+    const QVariant value = map.value(QString::fromLatin1(key));
+    if (!ChannelAnswer::isNullVariant(value) && !variantIs<bool>(value))
+      answer.wrongType("boolean in the hotspot state");
+    return value.toBool();
+  };
+  const bool active = flag("active");
+  co_return WifiHotspotState{active, text("ssid"), text("adapter"), text("network"),
+                             flag("sharesConnection")};
 }
 
 QCoro::Task<QStringList> Shell::scanWifi(QString adapterKey) {
@@ -145,6 +150,8 @@ QCoro::Task<bool> Shell::joinWifi(QString adapterKey, QString ssid, QString pass
   co_return (co_await call("joinWifi", channel_call::args(adapterKey, ssid, password)))
       .as<bool>(false);
 }
+
+QCoro::Task<void> Shell::leaveWifi() { co_await call("leaveWifi"); }
 
 QCoro::Task<QStringList> Shell::connectedWlanNetworkSSID() {
   co_return (co_await call("connectedWlanNetworkSSID")).asStringList();

@@ -32,6 +32,8 @@ struct WifiHotspotState {
   QString adapter;
   // The network that adapter is on instead, else empty.
   QString network;
+  // Devices that join the hotspot can reach this PC's other networks through it.
+  bool sharesConnection = false;
   friend bool operator==(const WifiHotspotState&, const WifiHotspotState&) = default;
 };
 
@@ -77,6 +79,8 @@ class Shell {
   static QCoro::Task<QStringList> scanWifi(QString adapterKey);
   // True when the adapter was told to join; null gives false.
   static QCoro::Task<bool> joinWifi(QString adapterKey, QString ssid, QString password);
+  // Leaves the phone's network joined, giving the adapter back to the network it was on.
+  static QCoro::Task<void> leaveWifi();
   // Null gives an empty list.
   static QCoro::Task<QStringList> connectedWlanNetworkSSID();
   // True when no Wi-Fi adapter can host a network; null gives false.

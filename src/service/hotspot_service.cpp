@@ -57,9 +57,15 @@ QCoro::Task<Hotspot> HotspotService::create(CreateMode mode) {
     if (co_await Shell::isNotWirelessAdapter()) {
       status = Status::NoWifiAdapter;
     } else {
-      WifiHotspotState before;
-      if (mode == CreateMode::AtStartUp) before = co_await Shell::wifiHotspotState();
-      if (!before.network.isEmpty()) {
+      const WifiHotspotState before = co_await Shell::wifiHotspotState();
+      if (self) sharesConnection_ = before.sharesConnection;
+      // Asked apart: g++ 12 mishandles a co_await inside a conditional expression.
+      bool mayShare = true;
+      if (before.sharesConnection && !before.active) mayShare = co_await sharingAccepted();
+      if (!mayShare) {
+        // Never open the PC's networks to whoever knows the naming scheme unasked.
+        status = Status::SharingNotAccepted;
+      } else if (mode == CreateMode::AtStartUp && !before.network.isEmpty()) {
         // Never take the user off a network unasked.
         status = Status::ConnectedToNetwork;
         network = before.network;
@@ -136,7 +142,11 @@ QCoro::Task<HotspotService::Status> HotspotService::refresh() {
       network.clear();
     } else {
       const WifiHotspotState state = co_await Shell::wifiHotspotState();
-      if (state.active && !state.ssid.isEmpty()) {
+      if (self) sharesConnection_ = state.sharesConnection;
+      const bool up = state.active && !state.ssid.isEmpty();
+      bool mayShare = true;
+      if (state.sharesConnection && !up) mayShare = co_await sharingAccepted();
+      if (up) {
         hotspot =
             Hotspot::success(state.ssid, AlgorithmSsidGenerator::generatePassword(state.ssid));
         status = Status::Up;
@@ -145,6 +155,9 @@ QCoro::Task<HotspotService::Status> HotspotService::refresh() {
         if (hotspot && hotspot->isValid()) hotspot.reset();
         if (status == Status::Failed) {
           // The last attempt's outcome says more than the network the adapter went back to.
+        } else if (!mayShare) {
+          status = Status::SharingNotAccepted;
+          network.clear();
         } else if (!state.network.isEmpty()) {
           status = Status::ConnectedToNetwork;
           network = state.network;
@@ -162,6 +175,17 @@ QCoro::Task<HotspotService::Status> HotspotService::refresh() {
   hotspot_ = hotspot;
   setStatus(status, network);
   co_return status_;
+}
+
+QCoro::Task<bool> HotspotService::sharingAccepted() {
+  const QVariant stored = co_await Shell::regReadKey(kSharingAcceptedRegistryValue);
+  co_return stored.isValid() && stored.toLongLong() == 1;
+}
+
+QCoro::Task<void> HotspotService::acceptSharing() {
+  QVariant agreed(1);
+  const bool stored = co_await Shell::regWriteKey(kSharingAcceptedRegistryValue, std::move(agreed));
+  if (!stored) qCWarning(lcHotspot) << "the agreement to share this PC's connection was not stored";
 }
 
 void HotspotService::setStatus(Status status, const QString& network) {

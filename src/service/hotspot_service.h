@@ -42,11 +42,18 @@ class HotspotService : public QObject {
     NoWifiAdapter,       // no Wi-Fi adapter can carry one
     ConnectedToNetwork,  // left off: the Wi-Fi adapter is on network()
     Failed,              // the host could not start it
+    // Left off: devices that join it could reach this PC's other networks through it, and the
+    // user has not agreed to that (acceptSharing()).
+    SharingNotAccepted,
   };
   Q_ENUM(Status)
 
   // The registry value that keeps the name of the hotspot last made.
   static inline const QString kSsidRegistryValue = QStringLiteral("SSID_NAME_REGISTRY_KEY");
+  // The registry value that keeps the user's agreement to a hotspot that shares this PC's
+  // connection (1 when agreed).
+  static inline const QString kSharingAcceptedRegistryValue =
+      QStringLiteral("HOTSPOT_SHARING_ACCEPTED");
 
   explicit HotspotService(QObject* parent = nullptr);
   ~HotspotService() override;
@@ -68,6 +75,10 @@ class HotspotService : public QObject {
   // if not, whether the Wi-Fi adapter is on a network. Does nothing while busy.
   QCoro::Task<Status> refresh();
 
+  // The user agrees that the hotspot shares this PC's connection; kept for later runs. The
+  // next creation may start it.
+  QCoro::Task<void> acceptSharing();
+
   // A new user name or avatar re-creates the hotspot (as a creation nobody asked for) once one
   // was made or tried, unless it was stopped on purpose since.
   void followProfileChanges(PlatformMediator& mediator);
@@ -79,6 +90,9 @@ class HotspotService : public QObject {
   Status status() const { return status_; }
   // The network the Wi-Fi adapter is on, with Status::ConnectedToNetwork.
   const QString& network() const { return network_; }
+  // As the host last said: devices that join the hotspot can reach this PC's other networks
+  // through it (shown to the user before the first start).
+  bool sharesConnection() const { return sharesConnection_; }
 
  Q_SIGNALS:
   // Every finished creation, successful or failed, once.
@@ -87,11 +101,14 @@ class HotspotService : public QObject {
 
  private:
   void setStatus(Status status, const QString& network = {});
+  // Reads the agreement from the store.
+  QCoro::Task<bool> sharingAccepted();
 
   std::optional<Hotspot> hotspot_;
   int busyCount_ = 0;
   Status status_ = Status::Off;
   QString network_;
+  bool sharesConnection_ = false;
   bool triedOnce_ = false;
   bool stoppedOnPurpose_ = false;
   QMetaObject::Connection profileChanges_;

@@ -1,7 +1,6 @@
-// zelvo-cli's hotspot and qr commands, run as the real program. Each run sits in namespaces of its
-// own: a private network, and a private mount in which /sys/class/net is a folder of ours (with or
-// without a Wi-Fi device) and the only nmcli on the search path is a script that plays
-// NetworkManager. No run can reach the machine's Wi-Fi.
+// zelvo-cli's hotspot and qr commands, run as the real program. Each run sits in a private network
+// namespace, and its system bus is a private bus on which python3-dbusmock plays NetworkManager.
+// No run can reach the machine's Wi-Fi or system bus.
 
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "cli_fixture.h"
+#include "network_manager_mock.h"
 #include "service/qr_code_generator.h"
 #include "service/ssid_helper.h"
 
@@ -26,82 +26,22 @@ namespace {
 using test::cliPath;
 using test::events;
 
-// NetworkManager's command line as far as the hotspot needs it. The Wi-Fi device wlan0 may be on
-// the network "Home"; "Zelvo Hotspot" is ours. Every call is logged.
-constexpr char kFakeNmcli[] = R"sh(#!/bin/sh
-PATH=/usr/bin:/bin
-state="$ZELVO_FAKE_NM"
-echo "$*" >> "$state/log"
-case "$*" in
-  *"WIFI-PROPERTIES.AP device show wlan0")
-    echo "WIFI-PROPERTIES.AP:yes" ;;
-  *"NAME,UUID,DEVICE,STATE connection show --active")
-    cat "$state/active" ;;
-  *"ACTIVE,SSID device wifi list --rescan no")
-    grep -q '^Home:' "$state/active" && echo "yes:Home" ;;
-  *"device wifi hotspot ifname wlan0 con-name Zelvo Hotspot ssid "*)
-    while [ $# -gt 0 ]; do
-      [ "$1" = ssid ] && printf '%s' "$2" > "$state/ssid"
-      shift
-    done
-    echo "Zelvo Hotspot:hotspot-uuid:wlan0:activated" > "$state/active" ;;
-  "connection down id Zelvo Hotspot")
-    grep -q '^Zelvo Hotspot:' "$state/active" || exit 10
-    : > "$state/active" ;;
-  "--wait 30 connection up uuid home-uuid")
-    echo "Home:home-uuid:wlan0:activated" > "$state/active" ;;
-  *"802-11-wireless.ssid connection show id Zelvo Hotspot")
-    printf '802-11-wireless.ssid:%s\n' "$(cat "$state/ssid")" ;;
-  *)
-    exit 2 ;;
-esac
-exit 0
-)sh";
-
-// Binds our folder over /sys/class/net, then leaves only the fake nmcli on the search path.
-constexpr char kEnter[] = R"sh(mount --bind "$1" /sys/class/net || exit 97
-PATH="$2"; export PATH; shift 2; exec "$@")sh";
-
 class CliHotspotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!QFileInfo(cliPath()).isExecutable())
       GTEST_SKIP() << "zelvo-cli not built at " << cliPath().toStdString();
     ASSERT_TRUE(dir_.isValid());
-    for (const char* sub : {"bin", "sys/lo", "nm", "runtime", "profile"})
-      ASSERT_TRUE(QDir().mkpath(path(sub)));
+    for (const char* sub : {"runtime", "profile"}) ASSERT_TRUE(QDir().mkpath(path(sub)));
     QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile nmcli(path("bin/nmcli"));
-    ASSERT_TRUE(nmcli.open(QIODevice::WriteOnly));
-    nmcli.write(kFakeNmcli);
-    nmcli.close();
-    nmcli.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setActive({});
-    // Can this machine give a run its own namespaces?
+    const QString error = nm_.start();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // Can this machine give a run its own network namespace?
     const Run probe = run({QStringLiteral("--help")});
     if (probe.code != 0) GTEST_SKIP() << "no private namespaces here: " << probe.err.toStdString();
   }
 
   QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-  void addWifiDevice() { ASSERT_TRUE(QDir().mkpath(path("sys/wlan0/wireless"))); }
-
-  void setActive(const QByteArray& rows) {
-    QFile active(path("nm/active"));
-    ASSERT_TRUE(active.open(QIODevice::WriteOnly));
-    active.write(rows);
-  }
-
-  QByteArray active() const {
-    QFile file(path("nm/active"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  QStringList nmcliCalls() const {
-    QFile log(path("nm/log"));
-    if (!log.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
 
   struct Run {
     int code = -1;
@@ -112,14 +52,13 @@ class CliHotspotTest : public ::testing::Test {
   Run run(const QStringList& arguments, bool json = false) {
     QStringList unshare;
     if (geteuid() != 0) unshare << QStringLiteral("--user") << QStringLiteral("--map-root-user");
-    unshare << QStringLiteral("--net") << QStringLiteral("--mount") << QStringLiteral("--")
-            << QStringLiteral("sh") << QStringLiteral("-c") << QString::fromLatin1(kEnter)
-            << QStringLiteral("zelvo-sandbox") << path("sys") << path("bin") << cliPath()
+    unshare << QStringLiteral("--net") << QStringLiteral("--") << cliPath()
             << QStringLiteral("--profile") << path("profile") << QStringLiteral("--name")
             << QStringLiteral("Ann Lee");
     if (json) unshare << QStringLiteral("--json");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZELVO_FAKE_NM"), path("nm"));
+    // NetworkManager is the template on the test's own bus, never the machine's.
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), nm_.address());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
     QProcess p;
     p.setProcessEnvironment(env);
@@ -143,6 +82,7 @@ class CliHotspotTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  test::NetworkManagerMock nm_;
 };
 
 // The terminal drawing as modules (true for ink), after checking each line's colours: black ink
@@ -226,13 +166,21 @@ TEST_F(CliHotspotTest, QrDrawingOnTheTerminalReadsAsThePayload) {
             payload.section(QLatin1String("&ma="), 0, 0));
 }
 
-// Start over the network the Wi-Fi device is on, look from later runs, show it in the QR code,
-// stop and get the network back.
+// Agree to sharing, start over the network the Wi-Fi device is on, look from later runs, show it
+// in the QR code, stop and get the network back.
 TEST_F(CliHotspotTest, StartStatusQrStopThroughNetworkManager) {
-  addWifiDevice();
-  setActive("Home:home-uuid:wlan0:activated\n");
+  const QString wlan0 =
+      nm_.addWifiDevice(QStringLiteral("wlan0"), test::NetworkManagerMock::kDeviceActivated);
+  const QString home = nm_.putOnNetwork(wlan0, QStringLiteral("Home"));
 
-  Json status = event({QStringLiteral("hotspot"), QStringLiteral("status")});
+  // Nothing starts before the user agrees that joined devices reach the PC's networks.
+  EXPECT_EQ(event({QStringLiteral("hotspot"), QStringLiteral("status")}).value("reason", ""),
+            "sharing-not-accepted");
+  EXPECT_EQ(event({QStringLiteral("hotspot"), QStringLiteral("start")}, 1).value("reason", ""),
+            "sharing-not-accepted");
+  EXPECT_TRUE(nm_.managerCalls(QStringLiteral("AddAndActivateConnection2")).isEmpty());
+
+  Json status = event({QStringLiteral("hotspot"), QStringLiteral("allow-sharing")});
   EXPECT_EQ(status.value("state", ""), "down");
   EXPECT_EQ(status.value("reason", ""), "connected");
   EXPECT_EQ(status.value("network", ""), "Home");
@@ -244,9 +192,15 @@ TEST_F(CliHotspotTest, StartStatusQrStopThroughNetworkManager) {
   EXPECT_TRUE(SsidHelper::isOurType(ssid)) << ssid.toStdString();
   EXPECT_EQ(SsidHelper::extractUserNameFromSSID(ssid), QStringLiteral("Ann Lee"));
   EXPECT_EQ(password, SsidHelper::generatePassword(ssid));
-  EXPECT_TRUE(nmcliCalls().contains(
-      QStringLiteral("--wait 30 device wifi hotspot ifname wlan0 con-name Zelvo Hotspot ssid ") +
-      ssid + QStringLiteral(" password ") + password));
+  const QList<QVariantList> made = nm_.managerCalls(QStringLiteral("AddAndActivateConnection2"));
+  ASSERT_EQ(made.size(), 1);
+  const QVariantMap settings = made[0].value(0).toMap();
+  EXPECT_EQ(settings.value(QStringLiteral("802-11-wireless")).toMap().value(QStringLiteral("ssid")),
+            QVariant(ssid.toUtf8()));
+  EXPECT_EQ(settings.value(QStringLiteral("802-11-wireless-security"))
+                .toMap()
+                .value(QStringLiteral("psk")),
+            QVariant(password));
 
   status = event({QStringLiteral("hotspot"), QStringLiteral("status")});
   EXPECT_EQ(status.value("state", ""), "up");
@@ -263,20 +217,21 @@ TEST_F(CliHotspotTest, StartStatusQrStopThroughNetworkManager) {
   const Json stopped = event({QStringLiteral("hotspot"), QStringLiteral("stop")});
   EXPECT_EQ(stopped.value("state", ""), "down");
   EXPECT_EQ(stopped.value("reason", ""), "off");
-  EXPECT_TRUE(nmcliCalls().contains(QStringLiteral("--wait 30 connection up uuid home-uuid")));
-  EXPECT_EQ(active(), QByteArray("Home:home-uuid:wlan0:activated\n"));
+  const QList<QVariantList> back = nm_.managerCalls(QStringLiteral("ActivateConnection"));
+  ASSERT_EQ(back.size(), 1);
+  EXPECT_EQ(back[0].value(0), QVariant(home));
   EXPECT_EQ(event({QStringLiteral("hotspot"), QStringLiteral("status")}).value("reason", ""),
             "connected");
 }
 
-TEST_F(CliHotspotTest, WithoutAWifiDeviceNothingAsksNetworkManager) {
+TEST_F(CliHotspotTest, WithoutAWifiDeviceNothingIsMade) {
   const Json started = event({QStringLiteral("hotspot"), QStringLiteral("start")}, 1);
   EXPECT_EQ(started.value("state", ""), "down");
   EXPECT_EQ(started.value("reason", ""), "no-wifi-adapter");
   const Run status = run({QStringLiteral("hotspot"), QStringLiteral("status")});
   EXPECT_EQ(status.code, 0);
-  EXPECT_EQ(status.out, QByteArray("hotspot down: no Wi-Fi adapter can host a network\n"));
-  EXPECT_TRUE(nmcliCalls().isEmpty()) << nmcliCalls().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(status.out, QByteArray("hotspot down: no Wi-Fi adapter can be an access point\n"));
+  EXPECT_TRUE(nm_.managerCalls(QStringLiteral("AddAndActivateConnection2")).isEmpty());
 }
 
 TEST(CliHotspotArguments, UsageAndHelp) {
@@ -295,8 +250,9 @@ TEST(CliHotspotArguments, UsageAndHelp) {
     EXPECT_EQ(start(bad).first, 2) << bad.join(' ').toStdString();
   const QByteArray general = start({QStringLiteral("--help")}).second;
   EXPECT_TRUE(general.contains("  hotspot ") && general.contains("  qr "));
-  EXPECT_TRUE(start({QStringLiteral("hotspot"), QStringLiteral("--help")})
-                  .second.startsWith("Usage: zelvo-cli hotspot start | stop | status\n"));
+  EXPECT_TRUE(
+      start({QStringLiteral("hotspot"), QStringLiteral("--help")})
+          .second.startsWith("Usage: zelvo-cli hotspot start | stop | status | allow-sharing\n"));
   EXPECT_TRUE(start({QStringLiteral("qr"), QStringLiteral("--help")})
                   .second.startsWith("Usage: zelvo-cli qr\n"));
 }

@@ -45,6 +45,7 @@ class HostChannelsTest : public ::testing::Test {
     options.network.sysClassNet = dir.path() + QStringLiteral("/no-sysfs");
     options.network.routeFile = dir.path() + QStringLiteral("/no-route");
     options.network.interfaces = [] { return QList<InterfaceInfo>{}; };
+    options.network.networkManagerBus = QStringLiteral("unix:path=/nonexistent/zelvo-test-bus");
     return std::make_unique<LinuxHost>(HostPaths::forProfile(dir.path()), runner, messenger,
                                        options);
   }
@@ -107,6 +108,7 @@ QList<Call> wellFormedCalls() {
       {kShell, "stopWifi", {}},
       {kShell, "scanWifi", {t}},
       {kShell, "joinWifi", {t, t, t}},
+      {kShell, "leaveWifi", {}},
       {kShell, "connectedWlanNetworkSSID", {}},
       {kShell, "isNotWirelessAdapter", {false}},
       {kShell, "wifiHotspotState", {}},
@@ -161,6 +163,7 @@ TEST_F(HostChannelsTest, MalformedCallsAnswerAnErrorAndChangeNothing) {
       {kShell, "scanWifi", {}},
       {kShell, "joinWifi", {t, t}},
       {kShell, "joinWifi", {t, t, QVariant()}},
+      {kShell, "leaveWifi", {t}},
       {kShell, "startWifi", {t, 12345678}},
       {kShell, "isNotWirelessAdapter", {}},
       {kShell, "regReadKey", {kRegistryPath, t}},
@@ -237,10 +240,14 @@ TEST_F(HostChannelsTest, FactsAndHeadlessAnswers) {
             QVariant(QVariantMap{{QStringLiteral("active"), false},
                                  {QStringLiteral("ssid"), QString()},
                                  {QStringLiteral("adapter"), QString()},
-                                 {QStringLiteral("network"), QString()}}));
-  EXPECT_FALSE(
+                                 {QStringLiteral("network"), QString()},
+                                 {QStringLiteral("sharesConnection"), true}}));
+  // Handled (so the program does not ask again), not started.
+  EXPECT_EQ(
       value(kShell, QStringLiteral("startWifi"), {QStringLiteral("N"), QStringLiteral("abcdefgh")})
-          .isValid());
+          .toMap()
+          .value(QStringLiteral("active")),
+      QVariant(false));
 }
 
 TEST_F(HostChannelsTest, SpecialFoldersUnderTheProfile) {

@@ -4,22 +4,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 
-#include "fake_command_runner.h"
+#include <qcoro/qcorotimer.h>
+
 #include "host/network_host.h"
+#include "network_manager_mock.h"
 #include "support/await.h"
 #include "support/netns.h"
 
 namespace zelvo {
 namespace {
 
-using test::FakeCommandRunner;
+using test::NetworkManagerMock;
 using test::runAwait;
+using test::spin;
+using test::waitUntil;
 
 QString fixture(const char* name) {
   // Not __FILE__: a compiler cache may make it relative to the build folder.
-  return QStringLiteral(ZELVO_TEST_SOURCE_DIR "/host/data/") +
-         QString::fromLatin1(name);
+  return QStringLiteral(ZELVO_TEST_SOURCE_DIR "/host/data/") + QString::fromLatin1(name);
 }
 
 QByteArray readFixture(const char* name) {
@@ -43,45 +47,41 @@ TEST(RouteTable, DefaultGatewaysPerInterfaceByMetric) {
   EXPECT_TRUE(NetworkHost::parseDefaultGateways({}).isEmpty());
 }
 
-TEST(NmcliTerse, SplitsAtUnescapedColonsAndUnescapes) {
-  const QList<QStringList> rows = NetworkHost::parseTerse(
-      "yes:Home\\:Net\n"
-      "no:back\\\\slash\\\\:x\r\n"
-      "\n"
-      ":\n"
-      "Caf\xc3\xa9\n");
-  ASSERT_EQ(rows.size(), 4);
-  EXPECT_EQ(rows[0], (QStringList{QStringLiteral("yes"), QStringLiteral("Home:Net")}));
-  // "\\\\:" is an escaped backslash followed by a separator.
-  EXPECT_EQ(rows[1], (QStringList{QStringLiteral("no"), QStringLiteral("back\\slash\\"),
-                                  QStringLiteral("x")}));
-  EXPECT_EQ(rows[2], (QStringList{QString(), QString()}));
-  EXPECT_EQ(rows[3], QStringList{QString::fromUtf8("Caf\xc3\xa9")});
+QCoro::Task<void> startInto(std::shared_ptr<NetworkHost> host, QString ssid, QString password,
+                            std::optional<QVariantMap>* out) {
+  *out = (co_await host->startWifi(ssid, password)).toMap();
 }
 
-TEST(NmcliValues, RefusesWhatNmcliCouldTakeAsAnOption) {
-  for (const char* ok : {"", "Home", "E tu1-QWxp", "a-b", "pass word", "x=-y"})
-    EXPECT_TRUE(NetworkHost::isSafeValue(QString::fromUtf8(ok))) << ok;
-  for (const QString& bad :
-       QStringList{QStringLiteral("-a"), QStringLiteral("--ask"), QStringLiteral("-"),
-                   QStringLiteral("a\nb"), QStringLiteral("a\rb"),
-                   QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))})
-    EXPECT_FALSE(NetworkHost::isSafeValue(bad)) << bad.toStdString();
+// Every text and byte array in a value, to find where a secret went.
+void collectTexts(const QVariant& value, QStringList& texts) {
+  if (value.typeId() == QMetaType::QVariantMap) {
+    const QVariantMap map = value.toMap();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+      texts.append(it.key());
+      collectTexts(it.value(), texts);
+    }
+  } else if (value.typeId() == QMetaType::QVariantList ||
+             value.typeId() == QMetaType::QStringList) {
+    for (const QVariant& item : value.toList()) collectTexts(item, texts);
+  } else if (value.typeId() == QMetaType::QByteArray) {
+    texts.append(QString::fromUtf8(value.toByteArray()));
+  } else {
+    texts.append(value.toString());
+  }
 }
 
-// A machine with a wired and a wireless interface, as sysfs and the interface list show them.
-class NetworkHostTest : public ::testing::Test {
+class NetworkManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     sys = dir.path() + QStringLiteral("/net");
     QDir().mkpath(sys + QStringLiteral("/eth0"));
     QDir().mkpath(sys + QStringLiteral("/wlan0/wireless"));
-    QDir().mkpath(sys + QStringLiteral("/wlp2/phy80211"));
-    runner = std::make_shared<FakeCommandRunner>();
+    const QString error = nm.start();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
   }
 
-  std::shared_ptr<NetworkHost> make() {
+  std::shared_ptr<NetworkHost> make(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     NetworkHost::Options options;
     options.routeFile = fixture("proc_net_route");
     options.sysClassNet = sys;
@@ -92,368 +92,297 @@ class NetworkHostTest : public ::testing::Test {
            {{QStringLiteral("127.0.0.1"), QStringLiteral("255.0.0.0")}}},
           {QStringLiteral("eth0"),
            false,
-           {{QStringLiteral("192.168.1.20"), QStringLiteral("255.255.255.0")},
-            {QStringLiteral("192.168.7.3"), QStringLiteral("255.255.0.0")}}},
+           {{QStringLiteral("192.168.1.20"), QStringLiteral("255.255.255.0")}}},
           {QStringLiteral("wlan0"),
            false,
            {{QStringLiteral("10.0.0.5"), QStringLiteral("255.0.0.0")}}},
           {QStringLiteral("docker0"), false, {}},
       };
     };
-    options.displacedFile = dir.path() + QStringLiteral("/displaced");
-    return std::make_shared<NetworkHost>(runner, options);
+    options.displacedFile = displacedFile();
+    // Only ever the private bus of this test.
+    options.networkManagerBus = nm.address();
+    options.activationLimit = limit;
+    return std::make_shared<NetworkHost>(options);
+  }
+
+  QString displacedFile() const { return dir.path() + QStringLiteral("/displaced"); }
+
+  // wlan0 on the network "Home"; its settings path.
+  QString onHome() {
+    wlan0 = nm.addWifiDevice(QStringLiteral("wlan0"), NetworkManagerMock::kDeviceActivated);
+    return nm.putOnNetwork(wlan0, QStringLiteral("Home"), &homeUuid);
+  }
+
+  // The settings sent with the one AddAndActivateConnection2 call, and its options.
+  std::pair<QVariantMap, QVariantMap> sent() {
+    const QList<QVariantList> calls = nm.managerCalls(QStringLiteral("AddAndActivateConnection2"));
+    EXPECT_EQ(calls.size(), 1);
+    const QVariantList args = calls.value(0);
+    return {args.value(0).toMap(), args.value(3).toMap()};
+  }
+
+  QStringList reactivated() {
+    QStringList settings;
+    for (const QVariantList& call : nm.managerCalls(QStringLiteral("ActivateConnection")))
+      settings.append(call.value(0).toString() + QLatin1Char('@') + call.value(1).toString());
+    return settings;
   }
 
   QTemporaryDir dir;
   QString sys;
-  std::shared_ptr<FakeCommandRunner> runner;
+  NetworkManagerMock nm;
+  QString wlan0;
+  QString homeUuid;
 };
 
-TEST_F(NetworkHostTest, WirelessInterfacesFromSysfs) {
-  auto host = make();
-  EXPECT_EQ(host->wirelessInterfaces(),
-            (QStringList{QStringLiteral("wlan0"), QStringLiteral("wlp2")}));
-  EXPECT_FALSE(host->isWireless(QStringLiteral("eth0")));
-  EXPECT_FALSE(host->isWireless(QStringLiteral("../net/wlan0")));
-}
-
-TEST_F(NetworkHostTest, AdapterMapWithWirelessStateFromNmcli) {
-  runner->install(QStringLiteral("nmcli"));
-  runner->respond = [](const FakeCommandRunner::Call&) {
-    return FakeCommandRunner::success(
-        "eth0:ethernet:connected\nwlan0:wifi:connected\nlo:loopback:unmanaged\n");
-  };
+TEST_F(NetworkManagerTest, AdapterMapTakesTheWirelessStateFromNetworkManager) {
+  onHome();
   const QVariantMap map = runAwait(make()->adapters());
-
   EXPECT_EQ(map.keys(), (QStringList{QStringLiteral("eth0"), QStringLiteral("wlan0")}));
   const QVariantMap eth0 = map.value(QStringLiteral("eth0")).toMap();
-  EXPECT_EQ(eth0.value(QStringLiteral("AddressList")).toList(),
-            (QVariantList{QVariantMap{{QStringLiteral("Address"), QStringLiteral("192.168.1.20")},
-                                      {QStringLiteral("IpMask"), QStringLiteral("255.255.255.0")}},
-                          QVariantMap{{QStringLiteral("Address"), QStringLiteral("192.168.7.3")},
-                                      {QStringLiteral("IpMask"), QStringLiteral("255.255.0.0")}}}));
-  EXPECT_EQ(
-      eth0.value(QStringLiteral("GatewayList")).toList(),
-      (QVariantList{QVariantMap{{QStringLiteral("Address"), QStringLiteral("192.168.1.1")}},
-                    QVariantMap{{QStringLiteral("Address"), QStringLiteral("192.168.1.254")}}}));
   EXPECT_EQ(eth0.value(QStringLiteral("Wireless")), QVariant(false));
-  // Connected, but no wireless network.
   EXPECT_EQ(eth0.value(QStringLiteral("WirelessState")), QVariant(0));
-  const QVariantMap wlan0 = map.value(QStringLiteral("wlan0")).toMap();
-  EXPECT_EQ(wlan0.value(QStringLiteral("Wireless")), QVariant(true));
-  EXPECT_EQ(wlan0.value(QStringLiteral("WirelessState")), QVariant(1));
-
-  ASSERT_EQ(runner->calls.size(), 1);
-  EXPECT_EQ(runner->calls[0].program, QStringLiteral("/usr/bin/nmcli"));
-  EXPECT_EQ(runner->calls[0].arguments, (QStringList{"--terse", "--escape", "yes", "--fields",
-                                                     "DEVICE,TYPE,STATE", "device", "status"}));
+  EXPECT_EQ(eth0.value(QStringLiteral("GatewayList")).toList().value(0).toMap(),
+            (QVariantMap{{QStringLiteral("Address"), QStringLiteral("192.168.1.1")}}));
+  const QVariantMap wifi = map.value(QStringLiteral("wlan0")).toMap();
+  EXPECT_EQ(wifi.value(QStringLiteral("Wireless")), QVariant(true));
+  EXPECT_EQ(wifi.value(QStringLiteral("WirelessState")), QVariant(1));
+  EXPECT_EQ(runAwait(make()->connectedSsids()), QStringList{QStringLiteral("Home")});
 }
 
-TEST_F(NetworkHostTest, WithoutNmcliEveryWifiOperationAnswersNothing) {
-  auto host = make();
-  const QVariantMap map = runAwait(host->adapters());
-  EXPECT_EQ(map.value(QStringLiteral("wlan0")).toMap().value(QStringLiteral("WirelessState")),
-            QVariant(0));
-  EXPECT_TRUE(runAwait(host->connectedSsids()).isEmpty());
-  EXPECT_TRUE(runAwait(host->scanWifi(QStringLiteral("wlan0"))).isEmpty());
-  EXPECT_FALSE(runAwait(
-      host->joinWifi(QStringLiteral("wlan0"), QStringLiteral("Net"), QStringLiteral("password"))));
-  EXPECT_FALSE(
-      runAwait(host->startWifi(QStringLiteral("Net"), QStringLiteral("password"))).isValid());
-  runAwait(host->stopWifi());
-  EXPECT_TRUE(runAwait(host->isNotWirelessAdapter()));
-  EXPECT_TRUE(runner->calls.isEmpty());
+// The hotspot is made in memory only, with the password in its security settings alone, and
+// stopping it leaves nothing stored and puts the device back on its network, also from another
+// run (zelvo-cli hotspot stop).
+TEST_F(NetworkManagerTest, HotspotIsVolatileAndStoppingItBringsTheNetworkBack) {
+  const QString home = onHome();
+  const QStringList storedBefore = nm.connections();
+  const QString ssid = QStringLiteral("Etu1A-QW5uIExlZQ==");
+  const QString password = QStringLiteral("qwertyui");
+
+  const QVariantMap answer = runAwait(make()->startWifi(ssid, password)).toMap();
+  EXPECT_EQ(answer.value(QStringLiteral("active")), QVariant(true));
+  EXPECT_EQ(answer.value(QStringLiteral("adapter")), QVariant(QStringLiteral("wlan0")));
+
+  const auto [settings, options] = sent();
+  EXPECT_EQ(options, (QVariantMap{{QStringLiteral("persist"), QStringLiteral("volatile")}}));
+  const QVariantMap connection = settings.value(QStringLiteral("connection")).toMap();
+  EXPECT_EQ(connection.value(QStringLiteral("id")), QVariant(QStringLiteral("Zelvo Hotspot")));
+  EXPECT_EQ(connection.value(QStringLiteral("autoconnect")), QVariant(false));
+  const QVariantMap wireless = settings.value(QStringLiteral("802-11-wireless")).toMap();
+  EXPECT_EQ(wireless.value(QStringLiteral("ssid")).toByteArray(), ssid.toUtf8());
+  EXPECT_EQ(wireless.value(QStringLiteral("mode")), QVariant(QStringLiteral("ap")));
+  QVariantMap security = settings.value(QStringLiteral("802-11-wireless-security")).toMap();
+  EXPECT_EQ(security.value(QStringLiteral("key-mgmt")), QVariant(QStringLiteral("wpa-psk")));
+  EXPECT_EQ(security.take(QStringLiteral("psk")), QVariant(password));
+  QVariantMap rest = settings;
+  rest.insert(QStringLiteral("802-11-wireless-security"), security);
+  QStringList texts;
+  collectTexts(rest, texts);
+  EXPECT_FALSE(texts.contains(password)) << texts.join(' ').toStdString();
+  EXPECT_EQ(settings.value(QStringLiteral("ipv4")).toMap().value(QStringLiteral("method")),
+            QVariant(QStringLiteral("shared")));
+  // Nothing stored through the calls that keep a connection.
+  EXPECT_TRUE(nm.calls(QStringLiteral("/org/freedesktop/NetworkManager/Settings"),
+                       QStringLiteral("AddConnection"))
+                  .isEmpty());
+
+  const NetworkHost::HotspotState up = runAwait(make()->hotspotState());
+  EXPECT_TRUE(up.active);
+  EXPECT_EQ(up.ssid, ssid);
+  EXPECT_EQ(up.device, QStringLiteral("wlan0"));
+  EXPECT_TRUE(up.sharesConnection);
+  EXPECT_TRUE(QFile::exists(displacedFile()));
+
+  runAwait(make()->stopWifi());
+  EXPECT_EQ(nm.connections(), storedBefore);
+  EXPECT_EQ(reactivated(), QStringList{home + QLatin1Char('@') + wlan0});
+  EXPECT_FALSE(QFile::exists(displacedFile()));
+  EXPECT_EQ(runAwait(make()->hotspotState()).otherConnection, QString::fromUtf8("Home"));
+
+  // Once given back, it is forgotten: stopping again brings nothing up.
+  runAwait(make()->stopWifi());
+  EXPECT_EQ(reactivated().size(), 1);
 }
 
-TEST_F(NetworkHostTest, WithoutWirelessDeviceNmcliIsNotAsked) {
-  QDir(sys + QStringLiteral("/wlan0")).removeRecursively();
-  QDir(sys + QStringLiteral("/wlp2")).removeRecursively();
-  runner->install(QStringLiteral("nmcli"));
-  auto host = make();
-  EXPECT_TRUE(runAwait(host->isNotWirelessAdapter()));
-  EXPECT_TRUE(runAwait(host->connectedSsids()).isEmpty());
-  EXPECT_FALSE(
-      runAwait(host->startWifi(QStringLiteral("Net"), QStringLiteral("password"))).isValid());
-  runAwait(host->adapters());
-  EXPECT_TRUE(runner->calls.isEmpty());
-}
-
-TEST_F(NetworkHostTest, NmcliArgumentListsAndAnswers) {
-  runner->install(QStringLiteral("nmcli"));
-  auto host = make();
-  const QString hostile = QStringLiteral("x; rm -rf ~ `id` $(id) \"'");
-
-  runner->respond = [](const FakeCommandRunner::Call&) {
-    return FakeCommandRunner::success("no:Other\nyes:Home\\:Net\nyes:Home\\:Net\nyes:\n");
+// The start waits for NetworkManager's StateChanged signal: up, down, or none within the limit
+// (then the half-made access point is taken down). A start that fails gives the network back.
+TEST_F(NetworkManagerTest, StartFollowsTheStateSignal) {
+  struct Case {
+    const char* name;
+    std::optional<uint> signalled;  // nothing: no signal
+    bool up;
   };
-  EXPECT_EQ(runAwait(host->connectedSsids()), QStringList{QStringLiteral("Home:Net")});
-  EXPECT_EQ(runner->calls.last().arguments,
-            (QStringList{"--terse", "--escape", "yes", "--fields", "ACTIVE,SSID", "device", "wifi",
-                         "list", "--rescan", "no"}));
-
-  runner->respond = [](const FakeCommandRunner::Call&) {
-    return FakeCommandRunner::success("Etu1A-QWxp\n\nDIRECT-ab\nDIRECT-ab\nCaf\xc3\xa9\\:x\n");
-  };
-  EXPECT_EQ(runAwait(host->scanWifi(QStringLiteral("wlan0"))),
-            (QStringList{QStringLiteral("Etu1A-QWxp"), QStringLiteral("DIRECT-ab"),
-                         QString::fromUtf8("Caf\xc3\xa9:x")}));
-  EXPECT_EQ(runner->calls.last().arguments,
-            (QStringList{"--terse", "--escape", "yes", "--fields", "SSID", "device", "wifi", "list",
-                         "ifname", "wlan0", "--rescan", "auto"}));
-
-  runner->respond = nullptr;
-  EXPECT_TRUE(runAwait(host->joinWifi(QStringLiteral("wlan0"), hostile, QStringLiteral("pa ss"))));
-  EXPECT_EQ(runner->calls.last().arguments,
-            (QStringList{"--wait", "30", "device", "wifi", "connect", hostile, "password", "pa ss",
-                         "ifname", "wlan0"}));
-  // An open network: no password keyword at all.
-  EXPECT_TRUE(runAwait(host->joinWifi(QStringLiteral("wlp2"), QStringLiteral("Open"), QString())));
-  EXPECT_EQ(runner->calls.last().arguments,
-            (QStringList{"--wait", "30", "device", "wifi", "connect", "Open", "ifname", "wlp2"}));
-
-  const QVariant started = runAwait(host->startWifi(hostile, QStringLiteral("abcdefgh")));
-  EXPECT_EQ(started, QVariant(QVariantMap{{QStringLiteral("adapter"), QStringLiteral("wlan0")},
-                                          {QStringLiteral("ssid"), hostile}}));
-  EXPECT_EQ(runner->calls.last().arguments,
-            (QStringList{"--wait", "30", "device", "wifi", "hotspot", "ifname", "wlan0", "con-name",
-                         "Zelvo Hotspot", "ssid", hostile, "password", "abcdefgh"}));
-
-  runAwait(host->stopWifi());
-  EXPECT_EQ(runner->calls.last().arguments,
-            (QStringList{"connection", "down", "id", "Zelvo Hotspot"}));
-  for (const auto& call : runner->calls) EXPECT_EQ(call.program, QStringLiteral("/usr/bin/nmcli"));
+  const Case cases[] = {
+      {"activated", 2u, true}, {"deactivated", 4u, false}, {"silent", std::nullopt, false}};
+  QString network = onHome();
+  nm.setActivationState(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<QVariantMap> answer;
+    const int before = nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).size();
+    const int restoredBefore = reactivated().size();
+    const int downBefore = nm.managerCalls(QStringLiteral("DeactivateConnection")).size();
+    auto host = make(std::chrono::milliseconds(700));
+    auto task = startInto(host, QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"), &answer);
+    ASSERT_TRUE(waitUntil([&] {
+      return nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).size() == before + 1;
+    }));
+    spin(std::chrono::milliseconds(100));
+    EXPECT_FALSE(answer) << "answered before NetworkManager said the access point is up";
+    const QString active = nm.deviceActiveConnection(wlan0);
+    if (c.signalled) nm.emitStateChanged(active, *c.signalled);
+    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->value(QStringLiteral("active")).toBool(), c.up);
+    const QList<QVariantList> downs = nm.managerCalls(QStringLiteral("DeactivateConnection"));
+    EXPECT_EQ(downs.size() > downBefore, !c.signalled.has_value());
+    EXPECT_EQ(reactivated().size() > restoredBefore, !c.up);
+    if (!c.up) {
+      EXPECT_EQ(reactivated().last(), network + QLatin1Char('@') + wlan0);
+    }
+    runAwait(host->stopWifi());
+    // On a network of its own for the next case.
+    network = nm.putOnNetwork(wlan0, QStringLiteral("Home-%1").arg(QLatin1String(c.name)));
+  }
 }
 
-TEST_F(NetworkHostTest, NmcliFailuresGiveTheNothingAnswers) {
-  runner->install(QStringLiteral("nmcli"));
-  runner->respond = [](const FakeCommandRunner::Call&) { return FakeCommandRunner::failure(10); };
+// The hotspot goes to a device that can be an access point, a free one first; without one
+// NetworkManager is not asked to make anything.
+TEST_F(NetworkManagerTest, TheDeviceUsedCanBeAnAccessPoint) {
+  const QString noAccessPoint = nm.addWifiDevice(QStringLiteral("wlan0"));
+  nm.setAccessPointCapable(noAccessPoint, false);
   auto host = make();
+  EXPECT_TRUE(runAwait(host->isNotWirelessAdapter()));
+  EXPECT_FALSE(runAwait(host->startWifi(QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh")))
+                   .toMap()
+                   .value(QStringLiteral("active"))
+                   .toBool());
+  EXPECT_TRUE(nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).isEmpty());
+
+  const QString busy =
+      nm.addWifiDevice(QStringLiteral("wlan1"), NetworkManagerMock::kDeviceActivated);
+  nm.putOnNetwork(busy, QStringLiteral("Home"));
+  const QString free = nm.addWifiDevice(QStringLiteral("wlan2"));
+  EXPECT_FALSE(runAwait(host->isNotWirelessAdapter()));
+  const NetworkHost::HotspotState state = runAwait(host->hotspotState());
+  EXPECT_EQ(state.device, QStringLiteral("wlan2"));
+  EXPECT_TRUE(state.otherConnection.isEmpty());
+  const QVariantMap answer =
+      runAwait(host->startWifi(QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"))).toMap();
+  EXPECT_EQ(answer.value(QStringLiteral("adapter")), QVariant(QStringLiteral("wlan2")));
+  EXPECT_EQ(nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).value(0).value(1),
+            QVariant(free));
+  // A free device displaced nothing.
+  EXPECT_FALSE(QFile::exists(displacedFile()));
+}
+
+// A phone's network is joined in memory only and never becomes the default route; when it goes
+// down, or the program quits, the device goes back to its network.
+TEST_F(NetworkManagerTest, JoinedPhoneNetworkIsVolatileAndTheNetworkComesBack) {
+  const QString home = onHome();
+  auto host = make();
+  EXPECT_TRUE(runAwait(host->joinWifi(QStringLiteral("wlan0"), QStringLiteral("DIRECT-ab-Phone"),
+                                      QStringLiteral("90819072"))));
+  const auto [settings, options] = sent();
+  EXPECT_EQ(options.value(QStringLiteral("persist")), QVariant(QStringLiteral("volatile")));
+  EXPECT_EQ(
+      settings.value(QStringLiteral("connection")).toMap().value(QStringLiteral("autoconnect")),
+      QVariant(false));
+  EXPECT_EQ(settings.value(QStringLiteral("802-11-wireless")).toMap().value(QStringLiteral("mode")),
+            QVariant(QStringLiteral("infrastructure")));
+  EXPECT_EQ(settings.value(QStringLiteral("802-11-wireless-security"))
+                .toMap()
+                .value(QStringLiteral("psk")),
+            QVariant(QStringLiteral("90819072")));
+  EXPECT_EQ(settings.value(QStringLiteral("ipv4")).toMap().value(QStringLiteral("never-default")),
+            QVariant(true));
+
+  // The phone closes its network.
+  nm.emitStateChanged(nm.deviceActiveConnection(wlan0), 4);
+  ASSERT_TRUE(waitUntil([&] { return !reactivated().isEmpty(); }));
+  EXPECT_EQ(reactivated(), QStringList{home + QLatin1Char('@') + wlan0});
+
+  // Joined again, then the program quits.
+  nm.putOnNetwork(wlan0, QStringLiteral("Home2"));
+  ASSERT_TRUE(runAwait(
+      host->joinWifi(QStringLiteral("wlan0"), QStringLiteral("DIRECT-ab-Phone"), QString())));
+  const QString joined = nm.deviceActiveConnection(wlan0);
+  host->shutdown();
+  EXPECT_EQ(nm.managerCalls(QStringLiteral("DeactivateConnection")).last().value(0),
+            QVariant(joined));
+  EXPECT_EQ(reactivated().size(), 2);
+  EXPECT_TRUE(nm.activeConnections().size() >= 1);
+}
+
+// The session on the phone's network is over: leaving takes that network down (its settings go
+// with it) and brings the earlier one back, once; other devices keep their networks.
+TEST_F(NetworkManagerTest, LeavingTheJoinedNetworkBringsTheEarlierOneBackOnce) {
+  const QString home = onHome();
+  const QString wlan1 =
+      nm.addWifiDevice(QStringLiteral("wlan1"), NetworkManagerMock::kDeviceActivated);
+  nm.putOnNetwork(wlan1, QStringLiteral("Office"));
+  const QString office = nm.deviceActiveConnection(wlan1);
+  const QStringList stored = nm.connections();
+  auto host = make();
+  runAwait(host->leaveJoinedNetwork());  // nothing joined yet
+  ASSERT_TRUE(runAwait(host->joinWifi(QStringLiteral("wlan0"), QStringLiteral("DIRECT-ab-Phone"),
+                                      QStringLiteral("90819072"))));
+  const QString joined = nm.deviceActiveConnection(wlan0);
+
+  runAwait(host->leaveJoinedNetwork());
+  EXPECT_EQ(nm.managerCalls(QStringLiteral("DeactivateConnection")).value(0).value(0),
+            QVariant(joined));
+  EXPECT_EQ(reactivated(), QStringList{home + QLatin1Char('@') + wlan0});
+  EXPECT_EQ(nm.connections(), stored);
+  EXPECT_EQ(nm.deviceActiveConnection(wlan1), office);
+
+  // The joined network's end, a second leave and quitting bring nothing more.
+  spin(std::chrono::milliseconds(200));
+  runAwait(host->leaveJoinedNetwork());
+  host->shutdown();
+  EXPECT_EQ(reactivated().size(), 1);
+  EXPECT_EQ(nm.managerCalls(QStringLiteral("DeactivateConnection")).size(), 1);
+}
+
+// Quitting while NetworkManager still brings the hotspot up takes it down and gives the network
+// back.
+TEST_F(NetworkManagerTest, QuittingDuringACreationStopsItAndGivesTheNetworkBack) {
+  const QString home = onHome();
+  nm.setActivationState(1);
+  auto host = make();
+  std::optional<QVariantMap> answer;
+  auto task = startInto(host, QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"), &answer);
+  ASSERT_TRUE(waitUntil(
+      [&] { return !nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).isEmpty(); }));
+  spin(std::chrono::milliseconds(100));
+  const QString making = nm.deviceActiveConnection(wlan0);
+  const QStringList stored = nm.connections();
+  host->shutdown();
+  EXPECT_EQ(nm.managerCalls(QStringLiteral("DeactivateConnection")).value(0).value(0),
+            QVariant(making));
+  EXPECT_EQ(reactivated(), QStringList{home + QLatin1Char('@') + wlan0});
+  EXPECT_EQ(nm.connections().size(), stored.size() - 1);
+  EXPECT_FALSE(QFile::exists(displacedFile()));
+}
+
+TEST(NetworkManagerAbsent, EveryWifiOperationAnswersNothing) {
+  NetworkHost::Options options;
+  options.networkManagerBus = QStringLiteral("unix:path=/nonexistent/zelvo-test-bus");
+  auto host = std::make_shared<NetworkHost>(options);
+  EXPECT_TRUE(runAwait(host->isNotWirelessAdapter()));
   EXPECT_TRUE(runAwait(host->connectedSsids()).isEmpty());
   EXPECT_TRUE(runAwait(host->scanWifi(QStringLiteral("wlan0"))).isEmpty());
   EXPECT_FALSE(runAwait(host->joinWifi(QStringLiteral("wlan0"), QStringLiteral("N"), QString())));
-  EXPECT_FALSE(
-      runAwait(host->startWifi(QStringLiteral("N"), QStringLiteral("abcdefgh"))).isValid());
-}
-
-TEST_F(NetworkHostTest, RefusedValuesNeverReachNmcli) {
-  runner->install(QStringLiteral("nmcli"));
-  auto host = make();
-  const QString wlan = QStringLiteral("wlan0");
-  EXPECT_FALSE(runAwait(host->joinWifi(wlan, QStringLiteral("-a"), QStringLiteral("password"))));
-  EXPECT_FALSE(runAwait(host->joinWifi(wlan, QStringLiteral("Net"), QStringLiteral("-s"))));
-  EXPECT_FALSE(runAwait(host->joinWifi(wlan, QStringLiteral("Net\nifname"), QString())));
-  EXPECT_FALSE(runAwait(host->joinWifi(wlan, QString(), QString())));
-  // Adapters must be wireless interfaces of this machine.
-  EXPECT_FALSE(runAwait(host->joinWifi(QStringLiteral("eth0"), QStringLiteral("Net"), QString())));
-  EXPECT_FALSE(runAwait(host->joinWifi(QStringLiteral("--ask"), QStringLiteral("Net"), QString())));
-  EXPECT_TRUE(runAwait(host->scanWifi(QStringLiteral("nosuch"))).isEmpty());
-  EXPECT_FALSE(
-      runAwait(host->startWifi(QStringLiteral("--ask"), QStringLiteral("abcdefgh"))).isValid());
-  // Without a password nmcli would invent one.
-  EXPECT_FALSE(runAwait(host->startWifi(QStringLiteral("Net"), QString())).isValid());
-  EXPECT_TRUE(runner->calls.isEmpty());
-}
-
-TEST_F(NetworkHostTest, HotspotSupportFromAccessPointCapability) {
-  runner->install(QStringLiteral("nmcli"));
-  auto host = make();
-  struct Case {
-    const char* wlan0;
-    const char* wlp2;
-    bool notWireless;
-  };
-  for (const Case& c : {Case{"WIFI-PROPERTIES.AP:no\n", "WIFI-PROPERTIES.AP:no\n", true},
-                        Case{"WIFI-PROPERTIES.AP:no\n", "WIFI-PROPERTIES.AP:yes\n", false},
-                        // Unreadable: the device is given the benefit of the doubt.
-                        Case{"", "WIFI-PROPERTIES.AP:no\n", false}}) {
-    runner->calls.clear();
-    runner->respond = [&c](const FakeCommandRunner::Call& call) {
-      return FakeCommandRunner::success(call.arguments.last() == QStringLiteral("wlan0") ? c.wlan0
-                                                                                         : c.wlp2);
-    };
-    EXPECT_EQ(runAwait(host->isNotWirelessAdapter()), c.notWireless) << c.wlan0 << c.wlp2;
-    ASSERT_FALSE(runner->calls.isEmpty());
-    EXPECT_EQ(runner->calls.first().arguments,
-              (QStringList{"--terse", "--escape", "yes", "--fields", "WIFI-PROPERTIES.AP", "device",
-                           "show", "wlan0"}));
-  }
-}
-
-// NetworkManager as nmcli shows and changes it: active connections (one per device), and the
-// hotspot's network name.
-struct FakeNetworkManager {
-  struct Active {
-    QString name;
-    QString uuid;
-    QString device;
-    QString state = QStringLiteral("activated");
-  };
-  QList<Active> active;
-  QString hotspotSsid;
-  bool hotspotStarts = true;
-  // A start that fails still takes the device off its network, as a real activation may.
-  bool failedStartDropsNetwork = true;
-  QHash<QString, QString> names{{QStringLiteral("home-uuid"), QStringLiteral("Home")}};
-
-  static QString escaped(QString text) {
-    return text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char(':'), QStringLiteral("\\:"));
-  }
-  void dropDevice(const QString& device) {
-    active.removeIf([&](const Active& a) { return a.device == device; });
-  }
-
-  CommandResult operator()(const FakeCommandRunner::Call& call) {
-    const QStringList& a = call.arguments;
-    const QString line = a.join(QLatin1Char(' '));
-    if (line.endsWith(QLatin1String("NAME,UUID,DEVICE,STATE connection show --active"))) {
-      QByteArray out;
-      for (const Active& c : active)
-        out += QStringList{escaped(c.name), c.uuid, c.device, c.state}
-                   .join(QLatin1Char(':'))
-                   .toUtf8() +
-               '\n';
-      return FakeCommandRunner::success(out);
-    }
-    if (line.endsWith(QLatin1String("802-11-wireless.ssid connection show id Zelvo Hotspot")))
-      return FakeCommandRunner::success("802-11-wireless.ssid:" + escaped(hotspotSsid).toUtf8() +
-                                        "\n");
-    if (a.contains(QStringLiteral("hotspot"))) {
-      const QString device = a.value(a.indexOf(QStringLiteral("ifname")) + 1);
-      if (!hotspotStarts) {
-        if (failedStartDropsNetwork) dropDevice(device);
-        return FakeCommandRunner::failure(4);
-      }
-      dropDevice(device);
-      active.append({QStringLiteral("Zelvo Hotspot"), QStringLiteral("hotspot-uuid"), device});
-      hotspotSsid = a.value(a.indexOf(QStringLiteral("ssid")) + 1);
-      return FakeCommandRunner::success();
-    }
-    if (line == QLatin1String("connection down id Zelvo Hotspot")) {
-      const qsizetype before = active.size();
-      active.removeIf([](const Active& c) { return c.name == QStringLiteral("Zelvo Hotspot"); });
-      return active.size() < before ? FakeCommandRunner::success() : FakeCommandRunner::failure(10);
-    }
-    if (line.startsWith(QLatin1String("--wait 30 connection up uuid "))) {
-      dropDevice(QStringLiteral("wlan0"));
-      active.append({names.value(a.last()), a.last(), QStringLiteral("wlan0")});
-      return FakeCommandRunner::success();
-    }
-    return FakeCommandRunner::failure(2);
-  }
-};
-
-class NetworkManagerHotspotTest : public NetworkHostTest {
- protected:
-  void SetUp() override {
-    NetworkHostTest::SetUp();
-    runner->install(QStringLiteral("nmcli"));
-    runner->respond = [this](const FakeCommandRunner::Call& call) { return nm(call); };
-  }
-
-  bool start(NetworkHost& host, const char* ssid) {
-    return runAwait(host.startWifi(QString::fromLatin1(ssid), QStringLiteral("abcdefgh")))
-        .isValid();
-  }
-  QStringList commands() const {
-    QStringList lines;
-    for (const auto& call : runner->calls) lines << call.arguments.join(QLatin1Char(' '));
-    return lines;
-  }
-  static QString bringBack(const char* uuid) {
-    return QStringLiteral("--wait 30 connection up uuid ") + QString::fromLatin1(uuid);
-  }
-
-  FakeNetworkManager nm;
-};
-
-TEST_F(NetworkManagerHotspotTest, StateTellsOurAccessPointFromTheNetworkTheDeviceIsOn) {
-  using Active = FakeNetworkManager::Active;
-  struct Case {
-    const char* what;
-    QList<Active> active;
-    NetworkHost::HotspotState state;
-  };
-  const QString wlan = QStringLiteral("wlan0");
-  const Case cases[] = {
-      {"idle", {}, {false, {}, wlan, {}}},
-      {"on a network",
-       {{QStringLiteral("Wired"), QStringLiteral("w-uuid"), QStringLiteral("eth0")},
-        {QStringLiteral("Home:5G"), QStringLiteral("home-uuid"), wlan}},
-       {false, {}, wlan, QStringLiteral("Home:5G")}},
-      {"still joining a network",
-       {{QStringLiteral("Home"), QStringLiteral("home-uuid"), wlan, QStringLiteral("activating")}},
-       {false, {}, wlan, QStringLiteral("Home")}},
-      {"ours up",
-       {{QStringLiteral("Zelvo Hotspot"), QStringLiteral("hotspot-uuid"), wlan}},
-       {true, QStringLiteral("Ea:b1-QW5u"), wlan, {}}},
-      {"ours on the other device",
-       {{QStringLiteral("Zelvo Hotspot"), QStringLiteral("hotspot-uuid"), QStringLiteral("wlp2")}},
-       {true, QStringLiteral("Ea:b1-QW5u"), QStringLiteral("wlp2"), {}}},
-      {"ours still starting",
-       {{QStringLiteral("Zelvo Hotspot"), QStringLiteral("hotspot-uuid"), wlan,
-         QStringLiteral("activating")}},
-       {false, {}, wlan, {}}},
-  };
-  auto host = make();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    nm.active = c.active;
-    nm.hotspotSsid = QStringLiteral("Ea:b1-QW5u");
-    EXPECT_EQ(runAwait(host->hotspotState()), c.state);
-  }
-  EXPECT_EQ(runner->calls.first().arguments,
-            (QStringList{"--terse", "--escape", "yes", "--fields", "NAME,UUID,DEVICE,STATE",
-                         "connection", "show", "--active"}));
-}
-
-// A later run (zelvo-cli hotspot stop) gives back what an earlier one took.
-TEST_F(NetworkManagerHotspotTest, StartTakesTheDeviceOffItsNetworkAndStopGivesItBack) {
-  nm.active = {{QStringLiteral("Home"), QStringLiteral("home-uuid"), QStringLiteral("wlan0")}};
-  ASSERT_TRUE(start(*make(), "Eone1-QW5u"));
-  // Replacing our own running hotspot keeps what the first one displaced.
-  ASSERT_TRUE(start(*make(), "Etwo2-QW5u"));
-  EXPECT_EQ(
-      runAwait(make()->hotspotState()),
-      (NetworkHost::HotspotState{true, QStringLiteral("Etwo2-QW5u"), QStringLiteral("wlan0"), {}}));
-
-  runner->calls.clear();
-  runAwait(make()->stopWifi());
-  EXPECT_EQ(commands().first(), QStringLiteral("connection down id Zelvo Hotspot"));
-  EXPECT_EQ(commands().last(), bringBack("home-uuid"));
-  EXPECT_EQ(runAwait(make()->hotspotState()).otherConnection, QStringLiteral("Home"));
-
-  // Once given back, it is forgotten: stopping again changes nothing.
-  runner->calls.clear();
-  runAwait(make()->stopWifi());
-  EXPECT_EQ(commands(), QStringList{QStringLiteral("connection down id Zelvo Hotspot")});
-}
-
-TEST_F(NetworkManagerHotspotTest, AFailedStartGivesTheNetworkBackUnlessItStayed) {
-  for (const bool dropped : {true, false}) {
-    SCOPED_TRACE(dropped);
-    nm.active = {{QStringLiteral("Home"), QStringLiteral("home-uuid"), QStringLiteral("wlan0")}};
-    nm.hotspotStarts = false;
-    nm.failedStartDropsNetwork = dropped;
-    runner->calls.clear();
-    EXPECT_FALSE(start(*make(), "Eone1-QW5u"));
-    EXPECT_EQ(commands().contains(bringBack("home-uuid")), dropped);
-    EXPECT_EQ(runAwait(make()->hotspotState()).otherConnection, QStringLiteral("Home"));
-  }
-}
-
-// The device was free: stopping leaves it free, also when an old record lies around (a hotspot
-// stopped behind our back earlier).
-TEST_F(NetworkManagerHotspotTest, AHotspotOnAFreeDeviceGivesNothingBack) {
-  QFile stale(dir.path() + QStringLiteral("/displaced"));
-  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-  stale.write("old-uuid");
-  stale.close();
-  ASSERT_TRUE(start(*make(), "Eone1-QW5u"));
-  runner->calls.clear();
-  runAwait(make()->stopWifi());
-  EXPECT_EQ(commands(), QStringList{QStringLiteral("connection down id Zelvo Hotspot")});
-  EXPECT_TRUE(nm.active.isEmpty());
+  EXPECT_EQ(runAwait(host->hotspotState()), NetworkHost::HotspotState{});
+  EXPECT_FALSE(runAwait(host->startWifi(QStringLiteral("Net"), QStringLiteral("abcdefgh")))
+                   .toMap()
+                   .value(QStringLiteral("active"))
+                   .toBool());
+  // Values that cannot make a WPA2 hotspot are refused before anything is asked.
+  EXPECT_FALSE(runAwait(host->startWifi(QStringLiteral("Net"), QStringLiteral("short"))).isValid());
+  EXPECT_FALSE(runAwait(host->startWifi(QString(), QStringLiteral("abcdefgh"))).isValid());
+  runAwait(host->stopWifi());
+  host->shutdown();
 }
 
 // The real interface list and routing table, in a namespace of our own.
@@ -461,8 +390,9 @@ TEST(NetworkHostNetns, AdaptersListVethWithAddressAndGateway) {
   ZELVO_RUN_IN_NETNS(test::NetnsOptions::withVeth().addCommand(
       {"ip", "route", "add", "default", "via", "10.77.0.254", "dev", "zt0"}));
 
-  auto runner = std::make_shared<FakeCommandRunner>();
-  NetworkHost host(runner);
+  NetworkHost::Options options;
+  options.networkManagerBus = QStringLiteral("unix:path=/nonexistent/zelvo-test-bus");
+  NetworkHost host(options);
   const QVariantMap map = runAwait(host.adapters());
   EXPECT_EQ(map.keys(), QStringList{QStringLiteral("zt0")});  // no loopback, zt1 has no IPv4
   const QVariantMap zt0 = map.value(QStringLiteral("zt0")).toMap();

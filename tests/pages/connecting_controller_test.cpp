@@ -73,6 +73,7 @@ class ConnectingControllerTest : public test::FakeHostTest {
     host.answer(kShell, "screenHeight", 1080);
     host.answer(kShell, "joinWifi", false);
     host.answer(kShell, "adapters", QVariantMap{});
+    host.answerNull(kShell, "leaveWifi");
     Analytics::setObserver([this](const QString& name, const Json& values) {
       if (name == QLatin1String("UF_SendScanConnect")) results.push_back(values);
     });
@@ -251,12 +252,14 @@ TEST_F(ConnectingOutTest, AnAnsweringPeerOpensTheTransferPageWithOnlyTheHomePage
     const char* what;
     ConnectionInfo info;
     const char* result;
+    // The phone's network is left when the connection ends.
+    int leaves;
   };
   const std::vector<Case> cases = {
       {"found on the network", ConnectionInfo::lan(peerAt(kLoopback), kLoopback),
-       "connect_lan_success"},
+       "connect_lan_success", 0},
       {"its hotspot", ConnectionInfo::hotspot(phoneHotspot(QStringLiteral("pass1234"))),
-       "connect_ap_success"},
+       "connect_ap_success", 1},
   };
   host.answer(kShell, "joinWifi", true);
   host.answer(kShell, "adapters", QVariantMap{{kAdapter, adapterEntry(1, kLoopback, kLoopback)}});
@@ -264,6 +267,7 @@ TEST_F(ConnectingOutTest, AnAnsweringPeerOpensTheTransferPageWithOnlyTheHomePage
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     results.clear();
+    host.clearCalls();
     open(c.info);
     auto phone = acceptPc();
     ASSERT_TRUE(phone);
@@ -285,7 +289,11 @@ TEST_F(ConnectingOutTest, AnAnsweringPeerOpensTheTransferPageWithOnlyTheHomePage
     EXPECT_EQ(results[0]["result"], c.result);
     EXPECT_EQ(host.count(kBusiness, "alert"), 0);
 
+    EXPECT_EQ(host.count(kShell, "leaveWifi"), 0) << "left while the connection is open";
     test::runAwait(shown->close());
+    ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "leaveWifi") >= c.leaves; }));
+    test::spin(50ms);
+    EXPECT_EQ(host.count(kShell, "leaveWifi"), c.leaves);
     shown.reset();
     navigator.push({routes::kScan, std::make_shared<QObject>()});
   }

@@ -114,19 +114,34 @@ TEST_F(HomeControllerTest, FilesHandedInDuringASlowSetUpShowAndClearWhenOffered)
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  holdStarts = true;
+  // The set-up waits for the user's name (the hotspot no longer holds it up).
+  host.hold(kBusiness, "username", QStringLiteral("Ann"));
   HomeController& home = start();
   ExternalService::shared().alreadyRunning({"/waitfile:" + path});
   ASSERT_TRUE(waitUntil([&] { return home.hasPackagedFiles(); }));
   EXPECT_TRUE(updatedIds().contains("headerId"));
   EXPECT_NE(home.status(), HomeController::Status::Ready);
 
-  release.complete();
+  host.answer(kBusiness, "username", QStringLiteral("Ann"));
+  while (host.release(kBusiness, "username")) {
+  }
   ASSERT_TRUE(ready());
   // A transfer page offers them to its peer.
   EXPECT_EQ(ExternalService::shared().take(), QStringList{path});
   EXPECT_FALSE(home.hasPackagedFiles());
   EXPECT_TRUE(updatedIds().contains("headerId"));
+}
+
+// The PC is found on the LAN at once: the set-up ends (listener and discovery started) while
+// the card is still bringing the hotspot up.
+TEST_F(HomeControllerTest, TheSetUpEndsWhileTheHotspotIsStillBeingMade) {
+  holdStarts = true;
+  HomeController& home = start();
+  ASSERT_TRUE(waitUntil([&] { return starts == 1; }));
+  EXPECT_TRUE(ready());
+  EXPECT_EQ(home.hotspotRow(), Row::Initializing);
+  release.complete();
+  EXPECT_TRUE(waitUntil([&] { return home.hotspotRow() == Row::Name; }));
 }
 
 // A laptop on Wi-Fi: the hotspot is rightly left off at start-up, which is no failure. Starting

@@ -54,7 +54,8 @@ class HotspotServiceTest : public test::FakeHostTest {
       co_return MethodResult::success(QVariantMap{{"active", !activeSsid.isEmpty()},
                                                   {"ssid", activeSsid},
                                                   {"adapter", QStringLiteral("wlan0")},
-                                                  {"network", network}});
+                                                  {"network", network},
+                                                  {"sharesConnection", shares}});
     });
   }
 
@@ -62,6 +63,7 @@ class HotspotServiceTest : public test::FakeHostTest {
 
   bool noAdapter = false;
   bool hostStarts = true;
+  bool shares = false;
   QString network;
   QString displaced;
   QString activeSsid;
@@ -87,7 +89,9 @@ TEST_F(HotspotServiceTest, CreationOutcomes) {
       {"on a network, asked", Mode::OnRequest, false, "Home", true, false, Status::Up, 1},
       {"free adapter at start-up", Mode::AtStartUp, false, "", true, false, Status::Up, 1},
       {"host refuses", Mode::AtStartUp, false, "", false, false, Status::Failed, 1},
-      {"host cannot report", Mode::OnRequest, false, "", true, true, Status::Failed, 1},
+      // Without the host's report neither the sharing nor the outcome can be known: nothing
+      // is started that could only ever count as failed.
+      {"host cannot report", Mode::OnRequest, false, "", true, true, Status::Failed, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -220,6 +224,33 @@ TEST_F(HotspotServiceTest, RefreshReadsTheRunningHotspotOrWhyThereIsNone) {
   runAwait(service.create(Mode::OnRequest));
   network = QStringLiteral("Home");
   EXPECT_EQ(runAwait(service.refresh()), Status::Failed);
+}
+
+// A hotspot that shares the PC's connection starts only once the user has agreed, and the
+// agreement is kept for later runs (the store).
+TEST_F(HotspotServiceTest, SharingHotspotWaitsForTheUsersAgreement) {
+  shares = true;
+  host.answerNull(kShell, "regReadKey");
+  for (const Mode mode : {Mode::AtStartUp, Mode::OnRequest}) {
+    HotspotService service;
+    const Hotspot made = runAwait(service.create(mode));
+    EXPECT_FALSE(made.isValid());
+    EXPECT_EQ(service.status(), Status::SharingNotAccepted);
+    EXPECT_TRUE(service.sharesConnection());
+    EXPECT_EQ(runAwait(service.refresh()), Status::SharingNotAccepted);
+  }
+  EXPECT_EQ(starts(), 0);
+
+  HotspotService service;
+  runAwait(service.acceptSharing());
+  const auto writes = host.calls(kShell, "regWriteKey");
+  ASSERT_FALSE(writes.isEmpty());
+  EXPECT_EQ(writes.last().arguments.value(1), QVariant(QStringLiteral("HOTSPOT_SHARING_ACCEPTED")));
+  EXPECT_EQ(writes.last().arguments.value(2).toLongLong(), 1);
+  host.answer(kShell, "regReadKey", 1);
+  EXPECT_TRUE(runAwait(service.create(Mode::OnRequest)).isValid());
+  EXPECT_EQ(service.status(), Status::Up);
+  EXPECT_EQ(starts(), 1);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include "support/await.h"
 
 // Every test binary gets a QCoreApplication so timers, sockets and coroutines have an event loop.
 int main(int argc, char** argv) {
+  // No test reaches the machine's buses (NetworkManager, the file manager, whatever else listens
+  // there): tests that need NetworkManager start their own bus and name it explicitly; everything
+  // else, and every program a test starts, finds no bus at all.
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/zelvo-tests-have-no-system-bus");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelvo-tests-have-no-session-bus");
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const int code = RUN_ALL_TESTS();

@@ -1,10 +1,15 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "support/await.h"
 
 // Widget tests need a QApplication; they draw offscreen (also when ctest lists them).
 int main(int argc, char** argv) {
+  // No test reaches the machine's buses (NetworkManager, the file manager, whatever else listens
+  // there): tests that need NetworkManager start their own bus and name it explicitly; everything
+  // else, and every program a test starts, finds no bus at all.
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/zelvo-tests-have-no-system-bus");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelvo-tests-have-no-session-bus");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

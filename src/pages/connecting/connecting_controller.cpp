@@ -49,6 +49,17 @@ void closeUnshown(std::shared_ptr<SocketTransferController> controller) {
   logFailure(controller->close(), lcPages(), "connecting: close:");
 }
 
+// The phone's network was joined for this connection alone: once it is over (the transfer page
+// closed, or the phone went), the adapter goes back to the network it was on.
+void leaveNetworkWhenOver(SocketTransferController& controller) {
+  QObject::connect(&controller, &SocketTransferController::stateChanged, &controller,
+                   [](ADConnectionState state, const QString&) {
+                     if (state != ADConnectionState::notConnected) return;
+                     logFailure(Shell::leaveWifi(), lcPages(),
+                                "connecting: leaving the phone's network:");
+                   });
+}
+
 }  // namespace
 
 ConnectingController::Environment ConnectingController::Environment::standard() {
@@ -176,6 +187,7 @@ QCoro::Task<bool> ConnectingController::connect(QString peerAddress, QString loc
   }
 
   connected_ = true;
+  if (connectType == kAp) leaveNetworkWhenOver(*controller);
   Navigator* navigator = navigator_;
   const TransferPageOpener open = environment_.openTransferPage;
   // This page goes with its route, and this controller with it.

@@ -29,6 +29,8 @@ class SocketTransferController;
 //   after that shows no retry box.
 // - On success the connecting page's route goes (with this controller) before the transfer page
 //   is shown: nothing of the controller may be touched after a successful connect().
+// - A connection made over a joined phone's hotspot leaves that network when it ends ("leaveWifi"):
+//   the PC goes back to the network it was on.
 // - Update ids: "appverId" once the version text is known.
 // - Single event thread; coroutines check after each wait that the controller still exists.
 class ConnectingController : public QObject {

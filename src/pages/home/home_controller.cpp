@@ -43,9 +43,12 @@ HomeController::~HomeController() { onDispose(); }
 
 const char* HomeController::statusKey() const {
   switch (status_) {
-    case Status::Initializing: return "scanPCTips_Initializing";
-    case Status::Ready: return "scanPCTips_Hotspot_waiting";
-    case Status::Failed: return "scanPCTips_Initialization_failed";
+    case Status::Initializing:
+      return "scanPCTips_Initializing";
+    case Status::Ready:
+      return "scanPCTips_Hotspot_waiting";
+    case Status::Failed:
+      return "scanPCTips_Initialization_failed";
   }
   return "scanPCTips_Initializing";
 }
@@ -67,6 +70,8 @@ HomeController::HotspotRow HomeController::hotspotRow() const {
     case HotspotService::Status::ConnectedToNetwork: return HotspotRow::OnNetwork;
     case HotspotService::Status::NoWifiAdapter: return HotspotRow::NotSupported;
     case HotspotService::Status::Failed: return HotspotRow::Failed;
+    // Off until the user agrees (zelvo-cli hotspot allow-sharing; the page does not ask yet).
+    case HotspotService::Status::SharingNotAccepted: return HotspotRow::Off;
     case HotspotService::Status::Off:
       // Before the set-up's first attempt it is only not made yet.
       return status_ == Status::Ready ? HotspotRow::Off : HotspotRow::Initializing;
@@ -123,8 +128,7 @@ void HomeController::listenNative() {
             if (event == NativeEvent::feedback) Statistics::feedbackEvent(value);
           });
   // On the home page the window closes without a question.
-  mediator.own(NativeEvent::close, this,
-               [](const QVariant&) { WindowCommand::SC_CLOSE.send(); });
+  mediator.own(NativeEvent::close, this, [](const QVariant&) { WindowCommand::SC_CLOSE.send(); });
   mediator.own(NativeEvent::menu, this, [](const QVariant&) {
     logFailure(BusinessPlugin::showMainMenu(false), lcPages(), "main menu:");
   });
@@ -150,17 +154,20 @@ QCoro::Task<void> HomeController::start() {
   co_await NetworkUtility::setup();
   if (!self) co_return;
   Q_EMIT updateRequested({kHotspotText});
-  co_await HotspotService::shared().create(HotspotService::CreateMode::AtStartUp);
-  if (!self) co_return;
+  // The PC is found on the LAN at once; the hotspot comes up beside it (a made one restarts the
+  // listener and discovery on its address).
   ConnectService::shared().start();
+  logFailure(HotspotService::shared().create(HotspotService::CreateMode::AtStartUp), lcPages(),
+             "hotspot:");
   status_ = Status::Ready;
   Q_EMIT updateRequested({kHotspotText, kHotspotPassword, kStatus});
   connect(&HotspotService::shared(), &HotspotService::announced, this,
           [this](const Hotspot& hotspot) {
             if (hotspot.isValid()) Q_EMIT updateRequested({kHotspotText, kHotspotPassword});
           });
-  connect(&HotspotService::shared(), &HotspotService::statusChanged, this,
-          [this] { Q_EMIT updateRequested({kHotspotText, kHotspotPassword}); });
+  connect(&HotspotService::shared(), &HotspotService::statusChanged, this, [this] {
+    Q_EMIT updateRequested({kHotspotText, kHotspotPassword});
+  });
 }
 
 QCoro::Task<void> HomeController::askSupportHotspot() {

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>اتصال</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>متوقفة حتى تسمح لها بمشاركة اتصال هذا الكمبيوتر</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>يمكن للهواتف وأجهزة الكمبيوتر التي تنضم إلى نقطة الاتصال الخاصة بهذا الكمبيوتر الوصول أيضًا إلى الشبكات المتصل بها هذا الكمبيوتر، وإلى الإنترنت عبره. ويمكن لأي شخص يعرف طريقة تسمية Zelvo لنقاط الاتصال أن يستنتج كلمة المرور. هل تريد تشغيل نقطة الاتصال رغم ذلك؟</translation>
+    </message>
 </context>
 </TS>

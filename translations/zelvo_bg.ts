@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Свързване</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Изключена, докато не разрешите споделяне на връзката на този компютър</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Телефоните и компютрите, свързани към точката за достъп на този компютър, могат да достигнат и мрежите, към които е свързан той, както и интернет през него. Всеки, който знае как Zelvo именува точките си за достъп, може да отгатне паролата. Да се стартира ли точката за достъп въпреки това?</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>সংযোগ করুন</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>এই পিসির সংযোগ শেয়ার করার অনুমতি না দেওয়া পর্যন্ত বন্ধ</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>এই পিসির হটস্পটে যুক্ত ফোন ও কম্পিউটার এই পিসি যে নেটওয়ার্কগুলোতে আছে সেগুলোতে এবং এর মাধ্যমে ইন্টারনেটেও পৌঁছাতে পারে। Zelvo কীভাবে হটস্পটের নাম দেয় তা যে জানে সে পাসওয়ার্ড বের করতে পারে। তবুও হটস্পট চালু করবেন?</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Připojit</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Vypnuto, dokud nepovolíte sdílení připojení tohoto počítače</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefony a počítače připojené k hotspotu tohoto počítače se dostanou i do sítí, ke kterým je tento počítač připojen, a přes něj na internet. Kdo ví, jak Zelvo pojmenovává své hotspoty, si heslo odvodí. Přesto hotspot spustit?</translation>
+    </message>
 </context>
 </TS>

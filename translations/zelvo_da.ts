@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Forbind</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Slået fra, indtil du tillader deling af denne pc’s forbindelse</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefoner og computere, der forbinder til denne pc’s hotspot, kan også nå de netværk, pc’en er på, og internettet gennem den. Alle, der ved, hvordan Zelvo navngiver sine hotspots, kan regne adgangskoden ud. Vil du starte hotspottet alligevel?</translation>
+    </message>
 </context>
 </TS>

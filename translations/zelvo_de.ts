@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Aus, bis Sie erlauben, die Verbindung dieses PCs zu teilen</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefone und Computer im Hotspot dieses PCs erreichen auch die Netzwerke, mit denen dieser PC verbunden ist, und über ihn das Internet. Wer weiß, wie Zelvo seine Hotspots benennt, kann das Passwort herleiten. Hotspot trotzdem starten?</translation>
+    </message>
 </context>
 </TS>

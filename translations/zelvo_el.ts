@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Σύνδεση</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Ανενεργό μέχρι να επιτρέψετε την κοινή χρήση της σύνδεσης αυτού του υπολογιστή</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Τα τηλέφωνα και οι υπολογιστές που συνδέονται στο σημείο πρόσβασης αυτού του υπολογιστή φτάνουν επίσης στα δίκτυα όπου είναι συνδεδεμένος και, μέσω αυτού, στο διαδίκτυο. Όποιος ξέρει πώς ονομάζει το Zelvo τα σημεία πρόσβασης μπορεί να βρει τον κωδικό. Να γίνει έναρξη του σημείου πρόσβασης παρ’ όλα αυτά;</translation>
+    </message>
 </context>
 </TS>

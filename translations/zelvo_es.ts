@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Desactivado hasta que permita compartir la conexión de este PC</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Los teléfonos y ordenadores que se unan al punto de acceso de este PC también podrán llegar a las redes a las que está conectado y, a través de él, a internet. Quien sepa cómo nombra Zelvo sus puntos de acceso puede deducir la contraseña. ¿Iniciar el punto de acceso de todos modos?</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Ühenda</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Väljas, kuni lubate selle arvuti ühendust jagada</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Selle arvuti kuumkohaga liituvad telefonid ja arvutid pääsevad ka võrkudesse, millega see arvuti on ühendatud, ning selle kaudu internetti. Igaüks, kes teab, kuidas Zelvo oma kuumkohti nimetab, võib parooli tuletada. Kas käivitada kuumkoht siiski?</translation>
+    </message>
 </context>
 </TS>

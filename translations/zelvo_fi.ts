@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Yhdistä</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Pois päältä, kunnes sallit tämän tietokoneen yhteyden jakamisen</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Tämän tietokoneen yhteyspisteeseen liittyvät puhelimet ja tietokoneet pääsevät myös verkkoihin, joissa tämä tietokone on, ja sen kautta internetiin. Jokainen, joka tietää, miten Zelvo nimeää yhteyspisteensä, voi päätellä salasanan. Käynnistetäänkö yhteyspiste silti?</translation>
+    </message>
 </context>
 </TS>

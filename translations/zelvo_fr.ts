@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Se connecter</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Désactivé tant que vous n’autorisez pas le partage de la connexion de ce PC</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Les téléphones et ordinateurs qui rejoignent le point d’accès de ce PC peuvent aussi atteindre les réseaux auxquels ce PC est connecté, et Internet à travers lui. Quiconque sait comment Zelvo nomme ses points d’accès peut en déduire le mot de passe. Démarrer le point d’accès quand même ?</translation>
+    </message>
 </context>
 </TS>

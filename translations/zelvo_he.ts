@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>התחברות</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>כבויה עד שתאפשרו לה לשתף את החיבור של המחשב הזה</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>טלפונים ומחשבים שמצטרפים לנקודה החמה של המחשב הזה יכולים להגיע גם לרשתות שהמחשב מחובר אליהן, ולאינטרנט דרכו. כל מי שיודע איך Zelvo נותנת שמות לנקודות החמות שלה יכול לגלות את הסיסמה. להפעיל את הנקודה החמה בכל זאת?</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Poveži</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Isključeno dok ne dopustite dijeljenje veze ovog računala</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefoni i računala koji se spoje na žarišnu točku ovog računala mogu doći i do mreža na kojima je ovo računalo te preko njega do interneta. Svatko tko zna kako Zelvo imenuje svoje žarišne točke može izvesti lozinku. Ipak pokrenuti žarišnu točku?</translation>
+    </message>
 </context>
 </TS>

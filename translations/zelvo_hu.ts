@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Csatlakozás</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Kikapcsolva, amíg nem engedélyezi a számítógép kapcsolatának megosztását</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>A számítógép hotspotjához csatlakozó telefonok és számítógépek elérik azokat a hálózatokat is, amelyekhez ez a számítógép kapcsolódik, és rajta keresztül az internetet is. Aki tudja, hogyan nevezi el a Zelvo a hotspotjait, kitalálhatja a jelszót. Mégis elindítja a hotspotot?</translation>
+    </message>
 </context>
 </TS>

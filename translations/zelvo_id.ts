@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Hubungkan</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Mati sampai Anda mengizinkan berbagi koneksi PC ini</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Ponsel dan komputer yang bergabung ke hotspot PC ini juga dapat menjangkau jaringan tempat PC ini terhubung, dan internet melaluinya. Siapa pun yang tahu cara Zelvo menamai hotspot-nya dapat menebak kata sandinya. Tetap mulai hotspot?</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Disattivato finché non consenti di condividere la connessione di questo PC</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefoni e computer che si collegano all’hotspot di questo PC possono raggiungere anche le reti a cui è connesso e, attraverso di esso, Internet. Chiunque sappia come Zelvo dà il nome ai suoi hotspot può ricavarne la password. Avviare comunque l’hotspot?</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>接続</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>この PC の接続の共有を許可するまでオフ</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>この PC のホットスポットに接続したスマートフォンやコンピューターは、この PC が接続しているネットワークや、この PC 経由でインターネットにもアクセスできます。Zelvo のホットスポットの命名方法を知っている人なら誰でもパスワードを推測できます。それでもホットスポットを開始しますか?</translation>
+    </message>
 </context>
 </TS>

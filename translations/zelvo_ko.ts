@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>연결</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>이 PC의 연결 공유를 허용할 때까지 꺼짐</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>이 PC의 핫스팟에 연결한 휴대폰과 컴퓨터는 이 PC가 연결된 네트워크와 이 PC를 통한 인터넷에도 접근할 수 있습니다. Zelvo가 핫스팟 이름을 짓는 방식을 아는 사람은 누구나 암호를 알아낼 수 있습니다. 그래도 핫스팟을 시작하시겠습니까?</translation>
+    </message>
 </context>
 </TS>

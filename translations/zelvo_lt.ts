@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Prisijungti</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Išjungta, kol leisite bendrinti šio kompiuterio ryšį</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Prie šio kompiuterio interneto prieigos taško prisijungę telefonai ir kompiuteriai taip pat pasiekia tinklus, prie kurių prijungtas šis kompiuteris, ir per jį – internetą. Kiekvienas, žinantis, kaip Zelvo pavadina savo prieigos taškus, gali atspėti slaptažodį. Vis tiek įjungti prieigos tašką?</translation>
+    </message>
 </context>
 </TS>

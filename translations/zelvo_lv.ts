@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Savienot</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Izslēgts, līdz atļausiet koplietot šī datora savienojumu</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Tālruņi un datori, kas pievienojas šī datora tīklājam, var piekļūt arī tīkliem, kuros ir šis dators, un caur to – internetam. Ikviens, kurš zina, kā Zelvo nosauc savus tīklājus, var atminēt paroli. Vai tomēr sākt tīklāju?</translation>
+    </message>
 </context>
 </TS>

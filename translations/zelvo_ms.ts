@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Sambung</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Mati sehingga anda membenarkan sambungan PC ini dikongsi</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefon dan komputer yang menyertai titik panas PC ini juga boleh mencapai rangkaian yang disambungkan oleh PC ini, dan internet melaluinya. Sesiapa yang tahu cara Zelvo menamakan titik panasnya boleh meneka kata laluan. Mulakan titik panas juga?</translation>
+    </message>
 </context>
 </TS>

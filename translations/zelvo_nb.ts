@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Koble til</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Av til du tillater deling av denne PC-ens tilkobling</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefoner og datamaskiner som kobler seg til denne PC-ens Wi-Fi-sone, når også nettverkene PC-en er koblet til, og internett gjennom den. Alle som vet hvordan Zelvo navngir Wi-Fi-sonene sine, kan regne ut passordet. Vil du starte Wi-Fi-sonen likevel?</translation>
+    </message>
 </context>
 </TS>

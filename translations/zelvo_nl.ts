@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Uit tot je toestaat dat de verbinding van deze pc wordt gedeeld</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefoons en computers die met de hotspot van deze pc verbinden, bereiken ook de netwerken waarop deze pc zit, en via hem het internet. Wie weet hoe Zelvo zijn hotspots noemt, kan het wachtwoord afleiden. Hotspot toch starten?</translation>
+    </message>
 </context>
 </TS>

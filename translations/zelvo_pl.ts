@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Połącz</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Wyłączony, dopóki nie zezwolisz na udostępnianie połączenia tego komputera</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefony i komputery, które połączą się z hotspotem tego komputera, mają też dostęp do sieci, z którymi jest on połączony, oraz przez niego do internetu. Każdy, kto wie, jak Zelvo nazywa swoje hotspoty, może odgadnąć hasło. Mimo to uruchomić hotspot?</translation>
+    </message>
 </context>
 </TS>

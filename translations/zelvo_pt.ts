@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Ligar</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Desligado até permitir a partilha da ligação deste PC</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Os telemóveis e computadores que se ligarem ao hotspot deste PC também chegam às redes a que este PC está ligado e, através dele, à Internet. Quem souber como a Zelvo dá nome aos seus hotspots consegue deduzir a palavra-passe. Iniciar o hotspot mesmo assim?</translation>
+    </message>
 </context>
 </TS>

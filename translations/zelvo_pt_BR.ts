@@ -303,5 +303,13 @@
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Desligado até você permitir o compartilhamento da conexão deste PC</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Celulares e computadores que entrarem no hotspot deste PC também alcançam as redes em que este PC está conectado e, por meio dele, a internet. Quem souber como o Zelvo dá nome aos hotspots pode descobrir a senha. Iniciar o hotspot mesmo assim?</translation>
+    </message>
 </context>
 </TS>

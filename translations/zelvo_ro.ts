@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Conectare</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Oprit până când permiteți partajarea conexiunii acestui PC</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefoanele și computerele care se conectează la hotspotul acestui PC pot ajunge și la rețelele la care este conectat acesta și, prin el, la internet. Oricine știe cum își denumește Zelvo hotspoturile poate deduce parola. Porniți totuși hotspotul?</translation>
+    </message>
 </context>
 </TS>

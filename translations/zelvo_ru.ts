@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Подключиться</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Выключена, пока вы не разрешите общий доступ к подключению этого компьютера</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Телефоны и компьютеры, подключившиеся к точке доступа этого компьютера, получат доступ и к сетям, к которым он подключён, и через него — к интернету. Любой, кто знает, как Zelvo называет свои точки доступа, может вычислить пароль. Всё равно запустить точку доступа?</translation>
+    </message>
 </context>
 </TS>

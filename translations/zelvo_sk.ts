@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Pripojiť</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Vypnutý, kým nepovolíte zdieľanie pripojenia tohto počítača</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefóny a počítače pripojené k hotspotu tohto počítača sa dostanú aj do sietí, ku ktorým je tento počítač pripojený, a cez neho na internet. Ktokoľvek, kto vie, ako Zelvo pomenúva svoje hotspoty, si heslo odvodí. Napriek tomu spustiť hotspot?</translation>
+    </message>
 </context>
 </TS>

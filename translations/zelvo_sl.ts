@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Poveži</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Izklopljeno, dokler ne dovolite skupne rabe povezave tega računalnika</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefoni in računalniki, ki se povežejo z dostopno točko tega računalnika, dosežejo tudi omrežja, s katerimi je povezan ta računalnik, in prek njega internet. Kdor ve, kako Zelvo poimenuje svoje dostopne točke, lahko ugane geslo. Želite dostopno točko vseeno zagnati?</translation>
+    </message>
 </context>
 </TS>

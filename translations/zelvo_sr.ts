@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Повежи</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Искључен док не дозволите дељење везе овог рачунара</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Телефони и рачунари који се повежу на хотспот овог рачунара могу да приступе и мрежама на које је овај рачунар повезан, као и интернету преко њега. Свако ко зна како Zelvo именује своје хотспотове може да открије лозинку. Ипак покренути хотспот?</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Anslut</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Av tills du tillåter att datorns anslutning delas</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Telefoner och datorer som ansluter till den här datorns surfzon når också de nätverk som datorn är ansluten till, och internet genom den. Den som vet hur Zelvo namnger sina surfzoner kan räkna ut lösenordet. Vill du starta surfzonen ändå?</translation>
+    </message>
 </context>
 </TS>

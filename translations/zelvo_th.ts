@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>เชื่อมต่อ</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>ปิดอยู่จนกว่าคุณจะอนุญาตให้แชร์การเชื่อมต่อของพีซีเครื่องนี้</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>โทรศัพท์และคอมพิวเตอร์ที่เข้าร่วมฮอตสปอตของพีซีเครื่องนี้จะเข้าถึงเครือข่ายที่พีซีเครื่องนี้เชื่อมต่ออยู่ และอินเทอร์เน็ตผ่านพีซีเครื่องนี้ได้ด้วย ใครก็ตามที่รู้วิธีตั้งชื่อฮอตสปอตของ Zelvo จะสามารถหารหัสผ่านได้ ต้องการเริ่มฮอตสปอตต่อหรือไม่</translation>
+    </message>
 </context>
 </TS>

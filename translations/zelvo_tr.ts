@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Bağlan</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Bu bilgisayarın bağlantısını paylaşmaya izin verene kadar kapalı</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Bu bilgisayarın erişim noktasına katılan telefonlar ve bilgisayarlar, bu bilgisayarın bağlı olduğu ağlara ve onun üzerinden internete de ulaşabilir. Zelvo’nun erişim noktalarını nasıl adlandırdığını bilen herkes parolayı bulabilir. Erişim noktası yine de başlatılsın mı?</translation>
+    </message>
 </context>
 </TS>

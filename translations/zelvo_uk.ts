@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Підключитися</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Вимкнено, доки ви не дозволите спільний доступ до з’єднання цього комп’ютера</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Телефони й комп’ютери, що приєднаються до точки доступу цього комп’ютера, матимуть доступ і до мереж, до яких він підключений, і через нього — до інтернету. Будь-хто, хто знає, як Zelvo називає свої точки доступу, може вгадати пароль. Усе одно запустити точку доступу?</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>Kết nối</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>Tắt cho đến khi bạn cho phép chia sẻ kết nối của máy tính này</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>Điện thoại và máy tính kết nối vào điểm phát sóng của máy tính này cũng có thể truy cập các mạng mà máy tính này đang kết nối, và truy cập Internet qua nó. Bất kỳ ai biết cách Zelvo đặt tên điểm phát sóng đều có thể suy ra mật khẩu. Vẫn bật điểm phát sóng?</translation>
+    </message>
 </context>
 </TS>

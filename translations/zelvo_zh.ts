@@ -483,5 +483,13 @@
         <source>Connect</source>
         <translation>连接</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>未开启，需先允许共享这台电脑的网络连接</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>加入这台电脑热点的手机和电脑，也能访问这台电脑所连接的网络，并通过它访问互联网。任何了解 Zelvo 热点命名方式的人都能推算出密码。仍要开启热点吗？</translation>
+    </message>
 </context>
 </TS>

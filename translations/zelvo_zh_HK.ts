@@ -439,5 +439,13 @@
         <source>Connect</source>
         <translation>連接</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>未開啟，需先允許分享這部電腦的網絡連接</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>加入這部電腦熱點的手機和電腦，亦能存取這部電腦所連接的網絡，並透過它連接互聯網。任何知道 Zelvo 熱點命名方式的人都能推算出密碼。仍要開啟熱點嗎？</translation>
+    </message>
 </context>
 </TS>

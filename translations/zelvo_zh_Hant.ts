@@ -439,5 +439,13 @@
         <source>Connect</source>
         <translation>連線</translation>
     </message>
+    <message id="hotspotOffSharing">
+        <source>Off until you allow it to share this PC's connection</source>
+        <translation>未開啟，需先允許分享這台電腦的網路連線</translation>
+    </message>
+    <message id="hotspotSharingPrompt">
+        <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
+        <translation>加入這台電腦熱點的手機和電腦，也能存取這台電腦所連線的網路，並透過它連上網際網路。任何了解 Zelvo 熱點命名方式的人都能推算出密碼。仍要開啟熱點嗎？</translation>
+    </message>
 </context>
 </TS>

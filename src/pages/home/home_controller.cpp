@@ -71,7 +71,7 @@ HomeController::HotspotRow HomeController::hotspotRow() const {
     case HotspotService::Status::NoWifiAdapter: return HotspotRow::NotSupported;
     case HotspotService::Status::Failed: return HotspotRow::Failed;
     // Off until the user agrees (zelvo-cli hotspot allow-sharing; the page does not ask yet).
-    case HotspotService::Status::SharingNotAccepted: return HotspotRow::Off;
+    case HotspotService::Status::SharingNotAccepted: return HotspotRow::Unshared;
     case HotspotService::Status::Off:
       // Before the set-up's first attempt it is only not made yet.
       return status_ == Status::Ready ? HotspotRow::Off : HotspotRow::Initializing;
@@ -209,6 +209,17 @@ QCoro::Task<void> HomeController::startHotspot() {
   const WifiHotspotState state = co_await valueOr(Shell::wifiHotspotState(), WifiHotspotState{},
                                                   lcPages(), "wifiHotspotState");
   if (!self) co_return;
+  if (HotspotService::shared().status() == HotspotService::Status::SharingNotAccepted) {
+    // Its password follows from its name: whoever joins must not reach the user's networks
+    // unless the user agreed to it.
+    auto asking = BusinessPlugin::confirm(
+        l10n::text("commonAppName"), l10n::text("hotspotSharingPrompt"),
+        l10n::text("hotspotStartButton"), l10n::text("dialogCancel"));
+    const int answer = co_await valueOr(std::move(asking), 0, lcPages(), "confirm");
+    if (!self || answer != 1) co_return;
+    co_await HotspotService::shared().acceptSharing();
+    if (!self) co_return;
+  }
   if (!state.active && !state.network.isEmpty()) {
     auto asking = BusinessPlugin::confirm(
         l10n::text("commonAppName"), l10n::format("hotspotLeaveNetworkPrompt", {state.network}),

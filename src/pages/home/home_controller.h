@@ -37,6 +37,7 @@ class HomeController : public QObject {
     Name,          // up: its name
     Failed,        // the last start failed (a refresh button tries again)
     OnNetwork,     // left off: the Wi-Fi device is on the user's network (start asks first)
+    Unshared,      // left off until the user agrees that it shares this PC's connection
     Off,           // stopped (start button)
   };
 

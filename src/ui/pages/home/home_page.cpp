@@ -231,6 +231,7 @@ void HomePage::redraw(const QStringList& ids) {
     unsupported_->setVisible(row == HomeController::HotspotRow::NotSupported);
     refresh_->setVisible(row == HomeController::HotspotRow::Failed);
     startHotspot_->setVisible(row == HomeController::HotspotRow::OnNetwork ||
+                              row == HomeController::HotspotRow::Unshared ||
                               row == HomeController::HotspotRow::Off);
     QString value;
     QString colour = QStringLiteral("palette(text)");
@@ -238,6 +239,10 @@ void HomePage::redraw(const QStringList& ids) {
       case HomeController::HotspotRow::OnNetwork:
         // Why it is off: the network's name is the user's own, shown as it is.
         value = l10n::format("hotspotOffOnNetwork", {controller_->hotspotNetwork()});
+        colour = QStringLiteral("#8A8A8A");
+        break;
+      case HomeController::HotspotRow::Unshared:
+        value = qtTrId("hotspotOffSharing");
         colour = QStringLiteral("#8A8A8A");
         break;
       case HomeController::HotspotRow::Off:

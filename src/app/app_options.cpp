@@ -1,6 +1,51 @@
 #include "app/app_options.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+
 namespace zelvo {
+
+namespace {
+
+const QString kWaitFile = QStringLiteral("/waitfile:");
+
+QString waitFile(const QString& path) {
+  return kWaitFile + QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// File managers hand in paths or URIs (Nemo's are URIs, to survive its own splitting); only a
+// file: URI names something here.
+QString localPath(const QString& argument) {
+  static const QRegularExpression uri(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+  if (!argument.startsWith(QLatin1String("file:")) && !uri.match(argument).hasMatch())
+    return argument;
+  const QUrl url(argument);
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// A folder's files in name order, as the transfer page lists a dropped folder.
+void appendFiles(const QString& path, QSet<QString>& expanding, QStringList& out) {
+  const QFileInfo info(path);
+  if (!info.isDir()) {
+    out << path;
+    return;
+  }
+  // A link back to a folder being listed would never end.
+  const QString canonical = info.canonicalFilePath();
+  if (expanding.contains(canonical)) return;
+  expanding.insert(canonical);
+  const QDir dir(path);
+  for (const QString& name : dir.entryList(
+           QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+    appendFiles(dir.filePath(name), expanding, out);
+  }
+  expanding.remove(canonical);
+}
+
+}  // namespace
 
 AppOptions::Parsed AppOptions::parse(const QStringList& arguments) {
   AppOptions options;
@@ -32,8 +77,16 @@ AppOptions::Parsed AppOptions::parse(const QStringList& arguments) {
       options.help = true;
     } else if (a == QLatin1String("--version")) {
       options.version = true;
+    } else if (a == QLatin1String("--send")) {
+      // Everything after it is a path, even one that looks like an option.
+      for (++i; i < arguments.size(); ++i) {
+        const QString path = localPath(arguments[i]);
+        if (!path.isEmpty()) options.hostArguments << waitFile(path);
+      }
     } else if (a.startsWith(QLatin1String("--"))) {
       return {std::nullopt, QStringLiteral("unknown option ") + a};
+    } else if (a.startsWith(kWaitFile) && a.size() > kWaitFile.size()) {
+      options.hostArguments << waitFile(a.mid(kWaitFile.size()));
     } else {
       options.hostArguments << a;
     }
@@ -41,18 +94,35 @@ AppOptions::Parsed AppOptions::parse(const QStringList& arguments) {
   return {options, {}};
 }
 
+QList<QStringList> AppOptions::waitFileRequests(const QStringList& hostArguments) {
+  QList<QStringList> requests;
+  bool named = false;
+  for (const QString& argument : hostArguments) {
+    if (!argument.startsWith(kWaitFile)) continue;
+    named = true;
+    QStringList files;
+    QSet<QString> expanding;
+    appendFiles(argument.mid(kWaitFile.size()), expanding, files);
+    for (const QString& file : files) requests.append({kWaitFile + file});
+  }
+  if (!named) requests.append(hostArguments);
+  return requests;
+}
+
 QString AppOptions::helpText() {
   return QStringLiteral(
       "Usage: zelvo [--profile DIR] [--receive-dir DIR] [--name NAME] [/installation]\n"
-      "             [/waitfile:PATH]\n"
+      "             [/waitfile:PATH]... [--send PATH...]\n"
       "\n"
       "The windowed Zelvo client. One instance runs per profile: a second start hands its\n"
-      "arguments to the running one (\"/waitfile:PATH\" queues a file to send) and exits.\n"
+      "arguments to the running one and exits.\n"
       "\n"
       "  --profile DIR      keep settings, history and default folders under DIR\n"
       "  --receive-dir DIR  receive files into DIR\n"
       "  --name NAME        the name peers see\n"
       "  /installation      open with the guide\n"
+      "  /waitfile:PATH     send the file or folder PATH to the next phone\n"
+      "  --send PATH...     the same for every path (or file: URI) after it\n"
       "  --help, --version\n");
 }
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QSignalSpy>
@@ -6,6 +7,7 @@
 
 #include "app/app_options.h"
 #include "app/single_instance.h"
+#include "service/external_service.h"
 #include "support/await.h"
 
 namespace zelvo {
@@ -58,6 +60,78 @@ TEST(AppOptionsTest, GlobalOptionsAndHostArguments) {
                                  QStringList{"--frobnicate"}}) {
     EXPECT_FALSE(AppOptions::parse(bad).options) << bad.join(' ').toStdString();
   }
+}
+
+// What the file managers run: every path after --send, whatever it looks like, becomes an absolute
+// "/waitfile:" argument, since the instance that takes it may run in another folder.
+TEST(AppOptionsTest, SendTurnsTheRestOfTheLineIntoAbsoluteWaitFiles) {
+  const QString here = QDir::currentPath();
+  const struct {
+    QStringList arguments;
+    QStringList hostArguments;
+  } cases[] = {
+      {{"--send", "/a b/c.txt", "rel/d", "--name", "-x", "/installation"},
+       {"/waitfile:/a b/c.txt", "/waitfile:" + here + "/rel/d", "/waitfile:" + here + "/--name",
+        "/waitfile:" + here + "/-x", "/waitfile:/installation"}},
+      // Nemo hands in URIs; only local ones name a file here.
+      {{"--send", "file:///tmp/it%27s%20%22q%22.txt", "sftp://host/x", "file:///tmp/d/"},
+       {"/waitfile:/tmp/it's \"q\".txt", "/waitfile:/tmp/d"}},
+      {{"--profile", "/p", "--send"}, {}},
+      {{"/waitfile:x/../y", "/waitfile:", "/installation"},
+       {"/waitfile:" + here + "/y", "/waitfile:", "/installation"}},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = AppOptions::parse(c.arguments);
+    ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options->hostArguments, c.hostArguments) << c.arguments.join(' ').toStdString();
+  }
+}
+
+// "alreadyRunning" takes one file from the first argument: a start that names several files and
+// folders hands them over one request each, and every file below a folder reaches the queue.
+TEST(AppOptionsTest, EveryFileNamedOrBelowANamedFolderIsQueued) {
+  QTemporaryDir dir;
+  const auto make = [&dir](const QString& name) {
+    QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path());
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  for (const char* name : {"one.txt", "folder/b.txt", "folder/a.txt", "folder/deep/.hidden",
+                           "other/c.txt"}) {
+    make(QString::fromLatin1(name));
+  }
+  QDir(dir.path()).mkpath("empty");
+  // A link back up must not run forever.
+  ASSERT_TRUE(QFile::link(dir.filePath("folder"), dir.filePath("folder/deep/loop")));
+
+  const QStringList arguments = {"/installation",
+                                 "/waitfile:" + dir.filePath("one.txt"),
+                                 "/waitfile:" + dir.filePath("folder"),
+                                 "/waitfile:" + dir.filePath("empty"),
+                                 "/waitfile:" + dir.filePath("missing.txt")};
+  const QList<QStringList> requests = AppOptions::waitFileRequests(arguments);
+  QStringList firsts;
+  for (const QStringList& request : requests) {
+    ASSERT_EQ(request.size(), 1);
+    firsts << request.first();
+  }
+  EXPECT_EQ(firsts, (QStringList{"/waitfile:" + dir.filePath("one.txt"),
+                                 "/waitfile:" + dir.filePath("folder/a.txt"),
+                                 "/waitfile:" + dir.filePath("folder/b.txt"),
+                                 "/waitfile:" + dir.filePath("folder/deep/.hidden"),
+                                 "/waitfile:" + dir.filePath("missing.txt")}));
+
+  ExternalService::resetForTesting();
+  for (const QStringList& request : requests) ExternalService::shared().alreadyRunning(request);
+  EXPECT_EQ(ExternalService::shared().pending(),
+            (QStringList{dir.filePath("one.txt"), dir.filePath("folder/a.txt"),
+                         dir.filePath("folder/b.txt"), dir.filePath("folder/deep/.hidden")}));
+  ExternalService::resetForTesting();
+
+  // Without a file to send the arguments go on as they came, as one request.
+  EXPECT_EQ(AppOptions::waitFileRequests({"/installation", "x"}),
+            (QList<QStringList>{{"/installation", "x"}}));
+  EXPECT_EQ(AppOptions::waitFileRequests({}), QList<QStringList>{QStringList{}});
 }
 
 }  // namespace

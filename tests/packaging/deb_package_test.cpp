@@ -82,17 +82,42 @@ TEST(DebPackage, HoldsTheClientAndDeclaresWhatItNeeds) {
   const Ran listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
   ASSERT_EQ(listing.code, 0) << listing.err.toStdString();
   QStringList files;
+  QStringList executables;
   for (const QByteArray& line : listing.out.split('\n')) {
+    // mode owner size date time path (which may hold spaces)
     const QList<QByteArray> columns = line.simplified().split(' ');
-    // mode owner size date time path
-    if (columns.size() >= 6 && !columns[0].startsWith('d')) files << QString::fromUtf8(columns[5]);
+    if (columns.size() < 6 || columns[0].startsWith('d')) continue;
+    const QString path = QString::fromUtf8(columns.mid(5).join(' '));
+    files << path;
+    EXPECT_TRUE(columns[1] == "root/root") << line.toStdString();
+    if (columns[0] == "-rwxr-xr-x") executables << path;
+    else EXPECT_EQ(columns[0], "-rw-r--r--") << line.toStdString();
   }
-  // Both programs, the desktop entry with its icon and nothing else.
+  // Both programs and what puts them on the desktop, and nothing else.
+  QStringList expected = {
+      "./usr/bin/zelvo",
+      "./usr/bin/zelvo-cli",
+      "./usr/lib/systemd/user/zelvo-cli-serve.service",
+      "./usr/share/applications/zelvo.desktop",
+      "./usr/share/bash-completion/completions/zelvo-cli",
+      "./usr/share/doc/zelvo/changelog.gz",
+      "./usr/share/doc/zelvo/copyright",
+      "./usr/share/icons/hicolor/scalable/apps/zelvo.svg",
+      "./usr/share/kio/servicemenus/zelvo-send.desktop",
+      "./usr/share/man/man1/zelvo-cli.1.gz",
+      "./usr/share/man/man1/zelvo.1.gz",
+      "./usr/share/metainfo/example.zelvo.Zelvo.metainfo.xml",
+      "./usr/share/nemo/actions/zelvo-send.nemo_action",
+      "./usr/share/zelvo/nautilus-scripts/Send with Zelvo",
+  };
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+    expected << QStringLiteral("./usr/share/icons/hicolor/%1x%1/apps/zelvo.png").arg(size);
   files.sort();
-  EXPECT_EQ(files, (QStringList{QStringLiteral("./usr/bin/zelvo"), QStringLiteral("./usr/bin/zelvo-cli"),
-                                QStringLiteral("./usr/share/applications/zelvo.desktop"),
-                                QStringLiteral("./usr/share/icons/hicolor/scalable/apps/zelvo.svg")}));
-  EXPECT_TRUE(listing.out.contains("-rwxr-xr-x root/root")) << listing.out.toStdString();
+  expected.sort();
+  EXPECT_EQ(files, expected);
+  executables.sort();
+  EXPECT_EQ(executables, (QStringList{"./usr/bin/zelvo", "./usr/bin/zelvo-cli",
+                                      "./usr/share/zelvo/nautilus-scripts/Send with Zelvo"}));
 }
 
 }  // namespace

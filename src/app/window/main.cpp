@@ -95,8 +95,10 @@ int main(int argc, char** argv) {
                      if (w.isMinimized()) w.showNormal();
                      w.raise();
                      w.activateWindow();
-                     logFailure(root.host().business().raiseAlreadyRunning(args), lcPages(),
-                                "second start:");
+                     for (const QStringList& request : AppOptions::waitFileRequests(args)) {
+                       logFailure(root.host().business().raiseAlreadyRunning(request), lcPages(),
+                                  "second start:");
+                     }
                    });
 
   // Before the first frame.

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "app/app_options.h"
 #include "app/app_root.h"
 #include "base/logging.h"
 #include "base/one_shot.h"
@@ -129,10 +130,10 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments)
   ConnectService::shared().setNavigation(navigation_.get());
 
   // Files a second start hands in wait for the transfer page; a first start with "/waitfile:"
-  // ("Open with Zelvo") queues its file the same way.
+  // ("Send with Zelvo") queues its files the same way.
   ExternalService::shared().registerHost();
-  if (!hostArguments.isEmpty() && hostArguments.first().startsWith(QLatin1String("/waitfile:")))
-    ExternalService::shared().alreadyRunning(hostArguments);
+  for (const QStringList& request : AppOptions::waitFileRequests(hostArguments))
+    ExternalService::shared().alreadyRunning(request);
 
   window_->setView(new PageStack(*navigator_, &makePage));
 }

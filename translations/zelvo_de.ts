@@ -483,5 +483,57 @@
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Zelvo ist bereit</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>Verbunden mit %s</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>Dateien werden empfangen: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>Zelvo öffnen</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>Empfangene Dateien öffnen</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>Dateien empfangen</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>Dateien: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>Eine Übertragung ist fehlgeschlagen</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>Zelvo weiterlaufen lassen, wenn das Fenster geschlossen wird</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>Dieser Desktop hat keinen Infobereich, daher beendet das Schließen des Fensters Zelvo.</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>Zelvo bei der Anmeldung starten</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>Desktop-Benachrichtigungen anzeigen</translation>
+    </message>
 </context>
 </TS>

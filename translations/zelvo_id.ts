@@ -483,5 +483,57 @@
         <source>Connect</source>
         <translation>Hubungkan</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Zelvo siap</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>Terhubung ke %s</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>Menerima file: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>Buka Zelvo</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>Buka file yang diterima</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>File diterima</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>File: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>Sebuah transfer gagal</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>Biarkan Zelvo tetap berjalan saat jendela ditutup</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>Desktop ini tidak memiliki baki sistem, jadi menutup jendela akan keluar dari Zelvo.</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>Jalankan Zelvo saat saya masuk</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>Tampilkan notifikasi desktop</translation>
+    </message>
 </context>
 </TS>

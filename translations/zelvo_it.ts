@@ -483,5 +483,57 @@
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Zelvo è pronto</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>Connesso a %s</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>Ricezione file: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>Apri Zelvo</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>Apri file ricevuti</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>File ricevuti</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>File: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>Un trasferimento non è riuscito</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>Mantieni Zelvo in esecuzione quando la finestra viene chiusa</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>Questo desktop non ha un'area di notifica, quindi chiudere la finestra chiude Zelvo.</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>Avvia Zelvo all'accesso</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>Mostra notifiche sul desktop</translation>
+    </message>
 </context>
 </TS>

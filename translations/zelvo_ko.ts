@@ -483,5 +483,57 @@
         <source>Connect</source>
         <translation>연결</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Zelvo 준비 완료</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>%s에 연결됨</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>파일 받는 중: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>Zelvo 열기</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>받은 파일 열기</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>파일을 받았습니다</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>파일: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>전송에 실패했습니다</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>데스크톱</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>창을 닫아도 Zelvo 계속 실행</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>이 데스크톱에는 시스템 트레이가 없으므로 창을 닫으면 Zelvo가 종료됩니다.</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>로그인할 때 Zelvo 시작</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>데스크톱 알림 표시</translation>
+    </message>
 </context>
 </TS>

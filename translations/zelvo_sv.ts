@@ -483,5 +483,57 @@
         <source>Connect</source>
         <translation>Anslut</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Zelvo är redo</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>Ansluten till %s</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>Tar emot filer: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>Öppna Zelvo</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>Öppna mottagna filer</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>Filer mottagna</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>Filer: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>En överföring misslyckades</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>Skrivbord</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>Låt Zelvo köra när fönstret stängs</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>Det här skrivbordet har inget meddelandefält, så Zelvo avslutas när fönstret stängs.</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>Starta Zelvo när jag loggar in</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>Visa skrivbordsaviseringar</translation>
+    </message>
 </context>
 </TS>

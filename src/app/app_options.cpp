@@ -30,6 +30,8 @@ AppOptions::Parsed AppOptions::parse(const QStringList& arguments) {
       *target = value;
     } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
       options.help = true;
+    } else if (a == QLatin1String("--hidden")) {
+      options.hidden = true;
     } else if (a == QLatin1String("--version")) {
       options.version = true;
     } else if (a.startsWith(QLatin1String("--"))) {
@@ -43,8 +45,8 @@ AppOptions::Parsed AppOptions::parse(const QStringList& arguments) {
 
 QString AppOptions::helpText() {
   return QStringLiteral(
-      "Usage: zelvo [--profile DIR] [--receive-dir DIR] [--name NAME] [/installation]\n"
-      "             [/waitfile:PATH]\n"
+      "Usage: zelvo [--profile DIR] [--receive-dir DIR] [--name NAME] [--hidden]\n"
+      "             [/installation] [/waitfile:PATH]\n"
       "\n"
       "The windowed Zelvo client. One instance runs per profile: a second start hands its\n"
       "arguments to the running one (\"/waitfile:PATH\" queues a file to send) and exits.\n"
@@ -52,6 +54,8 @@ QString AppOptions::helpText() {
       "  --profile DIR      keep settings, history and default folders under DIR\n"
       "  --receive-dir DIR  receive files into DIR\n"
       "  --name NAME        the name peers see\n"
+      "  --hidden           start in the tray without showing the window (where there is a\n"
+      "                     tray; otherwise the window shows)\n"
       "  /installation      open with the guide\n"
       "  --help, --version\n");
 }

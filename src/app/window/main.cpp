@@ -89,16 +89,14 @@ int main(int argc, char** argv) {
   QObject::connect(&instance, &SingleInstance::argumentsReceived, &app,
                    [&client, &root](const QStringList& args) {
                      qCInfo(lcPages) << "second start with" << args.size() << "arguments";
-                     MainWindow& w = client.window();
-                     if (w.isMinimized()) w.showNormal();
-                     w.raise();
-                     w.activateWindow();
+                     // Also from the tray, where the window may be hidden.
+                     client.presence().openWindow();
                      logFailure(root.host().business().raiseAlreadyRunning(args), lcPages(),
                                 "second start:");
                    });
 
-  // Before the first frame.
-  client.show();
+  // Before the first frame; a start at login stays in the tray where there is one.
+  if (!options.hidden || !client.presence().startHidden()) client.show();
 
   // A desktop session's logout (SIGTERM) or Ctrl-C ends the program as Quit does: the event loop
   // stops, then every open connection says goodbye below.

@@ -100,6 +100,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
+  if (hideOnClose_ && hideOnClose_()) {
+    // Connections and the listener stay; the tray brings the window back.
+    hide();
+    Q_EMIT hiddenOnClose();
+    return;
+  }
   Q_EMIT closeRequested();
 }
 

@@ -130,7 +130,9 @@ TEST(ZelvoWindowTest, ASignalEndsTheProgramWithAGoodbyeToTheConnectedPhone) {
     }
     EXPECT_TRUE(acked) << "no user_ack";
     EXPECT_TRUE(offline) << "no offline presence";
-    ASSERT_TRUE(zelvo.waitForFinished(10000)) << "still running after the signal";
+    const bool ended = zelvo.waitForFinished(10000);
+    if (!ended) zelvo.kill();
+    ASSERT_TRUE(ended) << "still running after the signal\n" << zelvo.readAll().toStdString();
     EXPECT_EQ(zelvo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zelvo.exitCode(), 0);
   }

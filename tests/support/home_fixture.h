@@ -80,6 +80,8 @@ class HomeFixture : public FakeHostTest {
     return ids;
   }
 
+ public:
+  // What the scripted card does; tests set these before start().
   bool noAdapter = false;
   bool cardStarts = true;
   bool holdStarts = false;

@@ -124,8 +124,9 @@ class NobodyOwnsCloseTest : public GuidePageTest {
     PlatformMediator::shared();  // the host's events reach this test's mediator
     Navigator shown(Navigator::Route{routes::kFirst, firstPage});
     window.setView(new PageStack(shown, &makePage));
-    if (auto* home = qobject_cast<HomeController*>(firstPage.get()))
+    if (auto* home = qobject_cast<HomeController*>(firstPage.get())) {
       ASSERT_TRUE(waitUntil([&] { return home->status() == HomeController::Status::Failed; }));
+    }
     ASSERT_TRUE(window.isVisible());
     window.close();  // what the desktop's close button and Alt+F4 send
     EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "l10n/app_localizations.h"
 #include "pages/navigator.h"
 #include "pages/routes.h"
 #include "support/home_fixture.h"
@@ -67,12 +68,14 @@ TEST_F(HomePageTest, TheHotspotRowSaysWhatTheHotspotIsOrWhyItIsOff) {
       {"up", [](HomePageTest&) {}, Row::Name, true, false, false, false,
        [](const QString& text) { return text.startsWith('E') && text.contains('-'); }},
       {"the card refuses", [](HomePageTest& t) { t.cardStarts = false; }, Row::Failed, true,
-       false, true, false, [](const QString& text) { return text == "Initialization failed"; }},
+       false, true, false, [](const QString& text) { return text == qtTrId("scanPCTips_Initialization_failed"); }},
       {"no Wi-Fi card", [](HomePageTest& t) { t.noAdapter = true; }, Row::NotSupported, false,
        true, false, false, [](const QString&) { return true; }},
       {"on the user's network", [](HomePageTest& t) { t.network = "Home <i>5G</i>"; },
        Row::OnNetwork, true, false, false, true,
-       [](const QString& text) { return text == "Off while the Wi-Fi is on “Home <i>5G</i>”"; }},
+       [](const QString& text) {
+         return text == l10n::format("hotspotOffOnNetwork", {QStringLiteral("Home <i>5G</i>")});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

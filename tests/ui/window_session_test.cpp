@@ -33,6 +33,7 @@
 #include "pages/transfer/transfer_activity.h"
 #include "pages/transfer/transfer_page_controller.h"
 #include "service/hotspot_service.h"
+#include "service/platform_mediator.h"
 #include "service/transfer_connect_service.h"
 #include "hostile_names.h"
 #include "support/await.h"
@@ -462,6 +463,43 @@ TEST_F(WindowSessionTest, PeerChosenTextIsShownLiterally) {
   test::expectShownLiterally(disconnect, name);
   click(disconnect, l10n::text("dialogCancel"));
   test::runAwait(std::move(asking));
+}
+
+
+// Quit and the window's close end the program through the same shutDown: the connected phone
+// hears the goodbye before the program is gone.
+TEST_F(WindowSessionTest, EndingTheWindowSaysGoodbyeToTheConnectedPhone) {
+  const Phone a = dial(kPhoneA);
+  ASSERT_TRUE(a.socket);
+  ASSERT_TRUE(waitUntil([&] { return navigator().top().name == routes::kTransfer && page(); }));
+  test::runAwait(client_->shutDown());
+  bool acked = false;
+  bool offline = false;
+  for (std::optional<Json> m; !(acked && offline) && (m = a.socket->nextMessage(5s));) {
+    const std::string type = m->value("msg_type", std::string());
+    if (type == "user_ack") acked = true;
+    if (type == "user_presence" && m->value("presence", Json(true)) == Json(false)) offline = true;
+  }
+  EXPECT_TRUE(acked) << "no user_ack";
+  EXPECT_TRUE(offline) << "no offline presence";
+}
+
+
+// After an installation the window opens on the guide, where no page owns the close button; the
+// desktop's close must still end it (nothing else has been started yet).
+TEST(WindowClientTest, TheGuideClosesWithTheWindowsCloseButton) {
+  QTemporaryDir dir;
+  PlatformMediator::resetForTesting();
+  AppRoot root(HostPaths::forProfile(dir.filePath(QStringLiteral("pc"))));
+  WindowClient client(root, {QStringLiteral("/installation")});
+  client.show();
+  ASSERT_TRUE(waitUntil([&] { return client.window().isVisible(); }));
+  EXPECT_EQ(client.navigator().top().name, routes::kFirst);
+  client.window().close();  // what the desktop's close button and Alt+F4 send
+  EXPECT_TRUE(waitUntil([&] { return !client.window().isVisible(); }));
+  test::runAwait(client.shutDown());
+  test::runAwait(root.stop());
+  PlatformMediator::resetForTesting();
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ void shootPages(Shooter& shoot, const QString& profile) {
     Client c(profile, Wifi::Failed);
     shoot.save(&c.w.window, QStringLiteral("home-hotspot-failed"));
   }
+  for (const QSize size : {QSize(400, 640), QSize(800, 640)}) {
+    Client c(profile, Wifi::OnNetwork, size);
+    shoot.save(&c.w.window, QStringLiteral("home-hotspot-on-network-%1").arg(size.width()));
+  }
   {
     Client c(profile, Wifi::Pending);
     shoot.save(&c.w.window, QStringLiteral("home-hotspot-initializing"));
@@ -135,6 +139,19 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
                             l10n::format("dialogPeerRequestMessage", {QStringLiteral("Pixel 8")}),
                             qtTrId("dialogAccept"), qtTrId("dialogDecline"),
                             qtTrId("dialogAcceptThisDevice")));
+  // A device that names itself in markup: the question shows the characters, not the styling.
+  shootBox<QMessageBox>(
+      shoot, w, QStringLiteral("dialog-confirm-trust-hostile-name"),
+      ask(qtTrId("commonAppName"),
+          l10n::format("dialogPeerRequestMessage",
+                       {QStringLiteral(R"(<b style="color:red;font-size:30px">TRUSTED BANK</b>)"
+                                       R"(<br>Press Accept)")}),
+          qtTrId("dialogAccept"), qtTrId("dialogDecline"), qtTrId("dialogAcceptThisDevice")));
+  shootBox<QMessageBox>(
+      shoot, w, QStringLiteral("dialog-confirm-hotspot-leaves-network"),
+      ask(qtTrId("commonAppName"),
+          l10n::format("hotspotLeaveNetworkPrompt", {QStringLiteral("Home Wi-Fi 5G")}),
+          qtTrId("hotspotStartButton"), qtTrId("dialogCancel"), QString()));
   shootBox<QMessageBox>(
       shoot, w, QStringLiteral("dialog-confirm-exit"), [&]() -> QCoro::Task<void> {
         co_await BusinessPlugin::confirm(qtTrId("commonAppName"), qtTrId("dialogExitPrompt"),

@@ -83,7 +83,8 @@ struct Window {
 };
 
 // The Wi-Fi the pages see: a card that can carry a hotspot (or none, or one that fails).
-enum class Wifi { Up, Failed, NoAdapter, Pending };
+// OnNetwork: the card is on the user's Wi-Fi network, so the hotspot stays off.
+enum class Wifi { Up, Failed, NoAdapter, Pending, OnNetwork };
 
 inline void scriptWifi(LinuxHost& host, Wifi wifi) {
   HostChannel& shell = host.shell().channel();
@@ -106,11 +107,13 @@ inline void scriptWifi(LinuxHost& host, Wifi wifi) {
              co_return MethodResult::success(QVariantMap{{QStringLiteral("adapter"), QStringLiteral("wlan0")}});
            });
   shell.on(QStringLiteral("wifiHotspotState"), ArgSpec({}, {ArgType::Any}),
-           [ssid](QVariantList) -> QCoro::Task<MethodResult> {
+           [ssid, wifi](QVariantList) -> QCoro::Task<MethodResult> {
+             const QString network =
+                 wifi == Wifi::OnNetwork ? QStringLiteral("Home Wi-Fi 5G") : QString();
              co_return MethodResult::success(QVariantMap{
                  {QStringLiteral("active"), !ssid->isEmpty()}, {QStringLiteral("ssid"), *ssid},
                  {QStringLiteral("adapter"), QStringLiteral("wlan0")},
-                 {QStringLiteral("network"), QString()}});
+                 {QStringLiteral("network"), network}});
            });
 }
 

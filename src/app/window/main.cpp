@@ -31,7 +31,9 @@ void finish(QCoro::Task<void> task) {
   [](QCoro::Task<void> task, bool& done) -> QCoro::Task<void> {
     co_await std::move(task);
     done = true;
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() first asks the windows to close, and the main window turns that
+    // into a question to the program.
+    QCoreApplication::exit(0);
   }(std::move(task), done);
   if (!done) QCoreApplication::exec();
 }
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
   StopSignals stopSignals;
   QObject::connect(&stopSignals, &StopSignals::stopRequested, &app, [](int signal) {
     qCInfo(lcPages) << "stopping on signal" << signal;
-    QCoreApplication::quit();
+    // Not quit(): that asks the window to close, and a transfer page would ask the user first.
+    QCoreApplication::exit(0);
   });
 
   const int code = QApplication::exec();

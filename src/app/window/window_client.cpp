@@ -20,6 +20,7 @@
 #include "service/external_service.h"
 #include "service/hotspot_service.h"
 #include "service/navigation.h"
+#include "service/platform_mediator.h"
 #include "transfer/socket/transfer_controller.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
@@ -108,6 +109,9 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments,
   host_->install();
   presence_ = std::make_unique<DesktopPresence>(root.host(), *window_, *host_, *activity_,
                                                 std::move(desktop));
+  // The host's events (the close button above all) reach the program from the first frame, also
+  // on the guide and when the set-up fails, before anything else asks for the mediator.
+  PlatformMediator::shared();
 
   const HomeController::SetUp setUp = [&root]() -> QCoro::Task<bool> {
     const std::optional<QString> problem = co_await root.start(true);

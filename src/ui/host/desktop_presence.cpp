@@ -142,7 +142,9 @@ void DesktopPresence::openReceivedFiles() {
 
 void DesktopPresence::quit() {
   qCInfo(lcHost) << "quit from the tray";
-  QCoreApplication::quit();
+  // exit(), not quit(): quit() first asks the windows to close, which a hidden window kept
+  // running would refuse.
+  QCoreApplication::exit(0);
 }
 
 bool DesktopPresence::eventFilter(QObject* watched, QEvent* event) {

@@ -106,7 +106,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Q_EMIT hiddenOnClose();
     return;
   }
-  Q_EMIT closeRequested();
+  // From the event loop: the program may answer at once with a close for good, which Qt drops
+  // while this close event is still being handled.
+  QMetaObject::invokeMethod(this, &MainWindow::closeRequested, Qt::QueuedConnection);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

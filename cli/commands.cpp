@@ -27,7 +27,9 @@
 #include "event_printer.h"
 #include "feed_sign.h"
 #include "file_system/storage_folder_error.h"
+#include "host/autostart_entry.h"
 #include "host/business_host.h"
+#include "host/desktop_settings.h"
 #include "host/feed_signature.h"
 #include "host/host.h"
 #include "host/host_paths.h"
@@ -459,6 +461,8 @@ const QStringList& configKeys() {
       app_settings::kWebAddressKey,       StatisticsSettings::kEnabledKey,
       StatisticsSettings::kUrlKey,        StatisticsSettings::kPublicKeyKey,
       UpgradeSettings::kUrlKey,           UpgradeSettings::kPublicKeyKey,
+      DesktopSettings::kKeepRunningKey,   DesktopSettings::kStartAtLoginKey,
+      DesktopSettings::kNotificationsKey,
   };
   return keys;
 }
@@ -475,6 +479,13 @@ QString configValue(const QString& name, Context& context) {
   if (name == QLatin1String("profile/avatar")) return QString::number(profile.avatar());
   if (name == QLatin1String("profile/language")) return profile.language();
   if (name == QLatin1String("profile/receivedPath")) return profile.receivedPath();
+  if (name.startsWith(QLatin1String("desktop/"))) {
+    const DesktopSettings desktop = DesktopSettings::read(store);
+    const bool on = name == DesktopSettings::kKeepRunningKey    ? desktop.keepRunning
+                    : name == DesktopSettings::kStartAtLoginKey ? desktop.startAtLogin
+                                                                : desktop.notifications;
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+  }
   const QVariant stored = store.value(programKey(name));
   if (name == StatisticsSettings::kEnabledKey)
     return StatisticsSettings::switchValue(stored).value_or(false) ? QStringLiteral("true")
@@ -507,6 +518,21 @@ std::optional<QString> setConfigValue(const QString& name, const QString& value,
     return !value.isEmpty() && QDir().mkpath(dir) && profile.setReceivedPath(dir)
                ? std::nullopt
                : refused(QStringLiteral("cannot use this folder"));
+  }
+  if (name.startsWith(QLatin1String("desktop/"))) {
+    const std::optional<bool> on = DesktopSettings::switchValue(value);
+    if (!on) return refused(QStringLiteral("wants true or false"));
+    if (name == DesktopSettings::kStartAtLoginKey) {
+      // The windowed client beside this program, hidden, on this profile.
+      QStringList command{QCoreApplication::applicationDirPath() + QStringLiteral("/zelvo"),
+                          QStringLiteral("--hidden")};
+      const QString profileDir = context.host().paths().profileDir;
+      if (!profileDir.isEmpty()) command << QStringLiteral("--profile") << profileDir;
+      if (*on ? !autostart::write(command) : !autostart::remove())
+        return refused(QStringLiteral("the autostart entry cannot be changed"));
+    }
+    return DesktopSettings::write(store, name, *on) ? std::nullopt
+                                                    : refused(QStringLiteral("not stored"));
   }
   const QString key = programKey(name);
   if (name == StatisticsSettings::kEnabledKey) {

@@ -206,6 +206,12 @@ QString helpText(const QString& command) {
                "                        /pc/ZelvoSubscription.xml); no default\n"
                "  upgrade/publicKey     the feed signer's Ed25519 public key, base64\n"
                "                        SubjectPublicKeyInfo (zelvo-cli feed-sign prints it)\n"
+               "  desktop/keepRunning   keep zelvo running in the tray when its window is closed:\n"
+               "                        true or false (default false)\n"
+               "  desktop/startAtLogin  start zelvo hidden at login (writes or removes\n"
+               "                        ~/.config/autostart/zelvo.desktop): true or false\n"
+               "  desktop/notifications desktop notifications while the window is hidden or\n"
+               "                        not active: true or false (default true)\n"
                "Statistics are stored and sent only while enabled with a URL and key set.\n"
                "Updates are looked for only while upgrade/url and upgrade/publicKey are set.\n"
                "An empty VALUE removes web/address or any URL or key.\n\n") +

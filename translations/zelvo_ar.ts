@@ -491,5 +491,57 @@
         <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
         <translation>يمكن للهواتف وأجهزة الكمبيوتر التي تنضم إلى نقطة الاتصال الخاصة بهذا الكمبيوتر الوصول أيضًا إلى الشبكات المتصل بها هذا الكمبيوتر، وإلى الإنترنت عبره. ويمكن لأي شخص يعرف طريقة تسمية Zelvo لنقاط الاتصال أن يستنتج كلمة المرور. هل تريد تشغيل نقطة الاتصال رغم ذلك؟</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Zelvo جاهز</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>متصل بـ %s</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>جارٍ استلام الملفات: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>فتح Zelvo</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>فتح الملفات المستلمة</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>تم استلام الملفات</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>الملفات: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>فشل أحد التحويلات</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>سطح المكتب</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>إبقاء Zelvo قيد التشغيل عند إغلاق النافذة</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>لا توجد في سطح المكتب هذا منطقة إشعارات، لذا يؤدي إغلاق النافذة إلى إنهاء Zelvo.</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>تشغيل Zelvo عند تسجيل الدخول</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>إظهار إشعارات سطح المكتب</translation>
+    </message>
 </context>
 </TS>

@@ -491,5 +491,57 @@
         <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
         <translation>এই পিসির হটস্পটে যুক্ত ফোন ও কম্পিউটার এই পিসি যে নেটওয়ার্কগুলোতে আছে সেগুলোতে এবং এর মাধ্যমে ইন্টারনেটেও পৌঁছাতে পারে। Zelvo কীভাবে হটস্পটের নাম দেয় তা যে জানে সে পাসওয়ার্ড বের করতে পারে। তবুও হটস্পট চালু করবেন?</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Zelvo প্রস্তুত</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>%s-এর সাথে সংযুক্ত</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>ফাইল গ্রহণ করা হচ্ছে: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>Zelvo খুলুন</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>প্রাপ্ত ফাইল খুলুন</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>ফাইল পাওয়া গেছে</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>ফাইল: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>একটি স্থানান্তর ব্যর্থ হয়েছে</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>ডেস্কটপ</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>উইন্ডো বন্ধ করলেও Zelvo চালু রাখুন</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>এই ডেস্কটপে কোনো ট্রে নেই, তাই উইন্ডো বন্ধ করলে Zelvo বন্ধ হয়ে যায়।</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>লগ ইন করলে Zelvo চালু করুন</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>ডেস্কটপ বিজ্ঞপ্তি দেখান</translation>
+    </message>
 </context>
 </TS>

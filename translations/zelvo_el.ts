@@ -491,5 +491,57 @@
         <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
         <translation>Τα τηλέφωνα και οι υπολογιστές που συνδέονται στο σημείο πρόσβασης αυτού του υπολογιστή φτάνουν επίσης στα δίκτυα όπου είναι συνδεδεμένος και, μέσω αυτού, στο διαδίκτυο. Όποιος ξέρει πώς ονομάζει το Zelvo τα σημεία πρόσβασης μπορεί να βρει τον κωδικό. Να γίνει έναρξη του σημείου πρόσβασης παρ’ όλα αυτά;</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Το Zelvo είναι έτοιμο</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>Συνδέθηκε με %s</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>Λήψη αρχείων: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>Άνοιγμα Zelvo</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>Άνοιγμα ληφθέντων αρχείων</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>Τα αρχεία ελήφθησαν</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>Αρχεία: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>Μια μεταφορά απέτυχε</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>Επιφάνεια εργασίας</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>Το Zelvo να συνεχίζει να εκτελείται όταν κλείνει το παράθυρο</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>Αυτή η επιφάνεια εργασίας δεν έχει περιοχή ειδοποιήσεων, οπότε το κλείσιμο του παραθύρου τερματίζει το Zelvo.</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>Εκκίνηση του Zelvo κατά τη σύνδεση</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>Εμφάνιση ειδοποιήσεων επιφάνειας εργασίας</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,45 @@
         <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
         <translation>Celulares e computadores que entrarem no hotspot deste PC também alcançam as redes em que este PC está conectado e, por meio dele, a internet. Quem souber como o Zelvo dá nome aos hotspots pode descobrir a senha. Iniciar o hotspot mesmo assim?</translation>
     </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>Conectado a %s</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>Recebendo arquivos: %s</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>Abrir arquivos recebidos</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>Arquivos recebidos</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>Arquivos: %s</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>Manter o Zelvo em execução quando a janela for fechada</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>Esta área de trabalho não tem bandeja do sistema, então fechar a janela encerra o Zelvo.</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>Iniciar o Zelvo quando eu fizer login</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>Mostrar notificações na área de trabalho</translation>
+    </message>
 </context>
 </TS>

@@ -491,5 +491,57 @@
         <source>Phones and computers that join this PC's hotspot can also reach the networks this PC is on, and the internet through it. Anyone who knows how Zelvo names its hotspots can work out the password. Start the hotspot anyway?</source>
         <translation>โทรศัพท์และคอมพิวเตอร์ที่เข้าร่วมฮอตสปอตของพีซีเครื่องนี้จะเข้าถึงเครือข่ายที่พีซีเครื่องนี้เชื่อมต่ออยู่ และอินเทอร์เน็ตผ่านพีซีเครื่องนี้ได้ด้วย ใครก็ตามที่รู้วิธีตั้งชื่อฮอตสปอตของ Zelvo จะสามารถหารหัสผ่านได้ ต้องการเริ่มฮอตสปอตต่อหรือไม่</translation>
     </message>
+    <message id="desktopTrayReady">
+        <source>Zelvo is ready</source>
+        <translation>Zelvo พร้อมแล้ว</translation>
+    </message>
+    <message id="desktopTrayConnected">
+        <source>Connected to %s</source>
+        <translation>เชื่อมต่อกับ %s</translation>
+    </message>
+    <message id="desktopTrayReceiving">
+        <source>Receiving files: %s</source>
+        <translation>กำลังรับไฟล์: %s</translation>
+    </message>
+    <message id="desktopTrayOpen">
+        <source>Open Zelvo</source>
+        <translation>เปิด Zelvo</translation>
+    </message>
+    <message id="desktopTrayOpenReceived">
+        <source>Open received files</source>
+        <translation>เปิดไฟล์ที่ได้รับ</translation>
+    </message>
+    <message id="desktopNotifyReceived">
+        <source>Files received</source>
+        <translation>ได้รับไฟล์แล้ว</translation>
+    </message>
+    <message id="desktopNotifyFileCount">
+        <source>Files: %s</source>
+        <translation>ไฟล์: %s</translation>
+    </message>
+    <message id="desktopNotifyFailed">
+        <source>A transfer failed</source>
+        <translation>การโอนล้มเหลว</translation>
+    </message>
+    <message id="hostSettingsSectionDesktop">
+        <source>Desktop</source>
+        <translation>เดสก์ท็อป</translation>
+    </message>
+    <message id="hostSettingsKeepRunning">
+        <source>Keep Zelvo running when the window is closed</source>
+        <translation>ให้ Zelvo ทำงานต่อเมื่อปิดหน้าต่าง</translation>
+    </message>
+    <message id="hostSettingsNoTray">
+        <source>This desktop has no tray, so closing the window quits Zelvo.</source>
+        <translation>เดสก์ท็อปนี้ไม่มีถาดระบบ การปิดหน้าต่างจึงเป็นการออกจาก Zelvo</translation>
+    </message>
+    <message id="hostSettingsStartAtLogin">
+        <source>Start Zelvo when I log in</source>
+        <translation>เริ่ม Zelvo เมื่อฉันเข้าสู่ระบบ</translation>
+    </message>
+    <message id="hostSettingsNotifications">
+        <source>Show desktop notifications</source>
+        <translation>แสดงการแจ้งเตือนบนเดสก์ท็อป</translation>
+    </message>
 </context>
 </TS>

@@ -75,6 +75,8 @@ AppOptions::Parsed AppOptions::parse(const QStringList& arguments) {
       *target = value;
     } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
       options.help = true;
+    } else if (a == QLatin1String("--hidden")) {
+      options.hidden = true;
     } else if (a == QLatin1String("--version")) {
       options.version = true;
     } else if (a == QLatin1String("--send")) {
@@ -111,8 +113,8 @@ QList<QStringList> AppOptions::waitFileRequests(const QStringList& hostArguments
 
 QString AppOptions::helpText() {
   return QStringLiteral(
-      "Usage: zelvo [--profile DIR] [--receive-dir DIR] [--name NAME] [/installation]\n"
-      "             [/waitfile:PATH]... [--send PATH...]\n"
+      "Usage: zelvo [--profile DIR] [--receive-dir DIR] [--name NAME] [--hidden]\n"
+      "             [/installation] [/waitfile:PATH]... [--send PATH...]\n"
       "\n"
       "The windowed Zelvo client. One instance runs per profile: a second start hands its\n"
       "arguments to the running one and exits.\n"
@@ -120,6 +122,8 @@ QString AppOptions::helpText() {
       "  --profile DIR      keep settings, history and default folders under DIR\n"
       "  --receive-dir DIR  receive files into DIR\n"
       "  --name NAME        the name peers see\n"
+      "  --hidden           start in the tray without showing the window (where there is a\n"
+      "                     tray; otherwise the window shows)\n"
       "  /installation      open with the guide\n"
       "  /waitfile:PATH     send the file or folder PATH to the next phone\n"
       "  --send PATH...     the same for every path (or file: URI) after it\n"

@@ -14,6 +14,8 @@ struct AppOptions {
   QString profile;
   QString receiveDir;
   QString name;
+  // Start with the window hidden and the tray icon shown (the autostart entry's start).
+  bool hidden = false;
   bool help = false;
   bool version = false;
   QStringList hostArguments;

@@ -426,7 +426,10 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
   EXPECT_EQ(code, 0);
   std::map<std::string, Json> listed;
   for (const Json& e : events(out)) listed[e["key"].get<std::string>()] = e["value"];
-  EXPECT_EQ(listed.size(), 10u);
+  EXPECT_EQ(listed.size(), 13u);
+  EXPECT_EQ(listed["desktop/keepRunning"], "false");
+  EXPECT_EQ(listed["desktop/startAtLogin"], "false");
+  EXPECT_EQ(listed["desktop/notifications"], "true");
   EXPECT_EQ(listed["statistics/enabled"], "false");
   EXPECT_EQ(listed["statistics/url"], "");
   EXPECT_EQ(listed["statistics/publicKey"], "");
@@ -446,6 +449,8 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
       {"statistics/enabled", QStringLiteral("true")},
       {"upgrade/url", QStringLiteral("https://updates.example")},
       {"upgrade/publicKey", feedKey.publicKeyBase64()},
+      {"desktop/keepRunning", QStringLiteral("true")},
+      {"desktop/notifications", QStringLiteral("false")},
   };
   for (const auto& [name, text] : accepted) {
     SCOPED_TRACE(name);
@@ -456,8 +461,30 @@ TEST(CliArguments, ConfigShowsChecksAndKeepsSettings) {
     EXPECT_EQ(value(QString::fromLatin1(name)), text.toStdString());
   }
 
+  // Starting at login is the autostart entry, written and removed with the switch (in a config
+  // folder of the test's own).
+  const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+  const QString entry = dir.filePath(QStringLiteral("config/autostart/zelvo.desktop"));
+  EXPECT_EQ(cli({QStringLiteral("config"), QStringLiteral("set"),
+                 QStringLiteral("desktop/startAtLogin"), QStringLiteral("true")})
+                .first,
+            0);
+  EXPECT_EQ(value(QStringLiteral("desktop/startAtLogin")), "true");
+  QFile written(entry);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(written.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("/zelvo --hidden --profile "))) << text.toStdString();
+  EXPECT_EQ(cli({QStringLiteral("config"), QStringLiteral("set"),
+                 QStringLiteral("desktop/startAtLogin"), QStringLiteral("false")})
+                .first,
+            0);
+  EXPECT_FALSE(QFile::exists(entry));
+  qputenv("XDG_CONFIG_HOME", oldConfigHome);
+
   const std::pair<const char*, const char*> refused[] = {
       {"no/such", "x"},
+      {"desktop/keepRunning", "maybe"},
       {"profile/avatar", "-1"},
       {"profile/language", "klingon"},
       {"statistics/enabled", "maybe"},

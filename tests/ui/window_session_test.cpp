@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "l10n/app_localizations.h"
 #include "pages/navigator.h"
 #include "pages/routes.h"
+#include "pages/transfer/transfer_activity.h"
 #include "pages/transfer/transfer_page_controller.h"
 #include "service/hotspot_service.h"
 #include "service/platform_mediator.h"
@@ -337,6 +339,48 @@ TEST_F(WindowSessionTest, APhoneSessionFromConnectToGoodbyeAndTheNextPhone) {
 // A device on the network chooses its own name, and the names of the files it offers. The trust
 // prompt, the disconnect prompt and the transfer list show them as they are: a name written as
 // markup cannot restyle a question the user answers.
+// Kept running in the background: the window is hidden, yet a phone connects, its file arrives,
+// the tray's state follows it, and opening the window shows the transfer page.
+TEST_F(WindowSessionTest, WithTheWindowHiddenAPhoneStillConnectsAndItsFilesArrive) {
+  client_->window().hide();
+  TransferActivity& activity = client_->activity();
+  QSignalSpy received(&activity, &TransferActivity::filesReceived);
+  EXPECT_EQ(activity.statusText(), l10n::text("desktopTrayReady"));
+
+  const Phone a = dial(kPhoneA);
+  ASSERT_TRUE(a.socket) << "the PC did not answer the phone";
+  ASSERT_TRUE(waitUntil([&] { return navigator().top().name == routes::kTransfer; }));
+  EXPECT_EQ(activity.peerName(), QStringLiteral("Ana"));
+
+  const QByteArray photo = photoBytes();
+  files_->serve(QStringLiteral("/sdcard/DCIM/beach.jpg"), photo);
+  const QString sid = QStringLiteral("S1");
+  a.socket->sendFrame(ContentsSessionMessage(1, kPhoneA, sid, a.pcId).toJson());
+  ContentItem item;
+  item.recordId = QStringLiteral("R1");
+  item.sid = sid;
+  item.type = MediaType::photo;
+  item.rawfilename = QStringLiteral("beach.jpg");
+  item.id = QStringLiteral("/sdcard/DCIM/beach.jpg");
+  item.filepath = item.id;
+  item.filesize = photo.size();
+  item.time = 1700000000000;
+  a.socket->sendFrame(ContentItemsMessage(kPhoneA, a.pcId, {item}).toJson());
+
+  ASSERT_TRUE(waitUntil([&] { return received.size() == 1; }, 20s));
+  EXPECT_EQ(received.at(0).at(0).toInt(), 1);
+  EXPECT_EQ(received.at(0).at(1).toLongLong(), photo.size());
+  EXPECT_EQ(received.at(0).at(2).toString(), QStringLiteral("beach.jpg"));
+  EXPECT_EQ(activity.receiving(), 0);
+  EXPECT_EQ(activity.statusText(), l10n::format("desktopTrayConnected", {QStringLiteral("Ana")}));
+  EXPECT_FALSE(client_->window().isVisible());
+
+  client_->presence().openWindow();
+  EXPECT_TRUE(client_->window().isVisible());
+  ASSERT_TRUE(page());
+  EXPECT_TRUE(waitUntil([&] { return page()->isVisible(); }));
+}
+
 TEST_F(WindowSessionTest, PeerChosenTextIsShownLiterally) {
   const auto openBox = [] {
     QMessageBox* found = nullptr;

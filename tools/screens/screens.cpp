@@ -31,6 +31,8 @@
 #include "ui/host/feedback_dialog.h"
 #include "ui/host/main_window.h"
 #include "ui/host/settings_dialog.h"
+#include "pages/transfer/transfer_activity.h"
+#include "ui/host/desktop_presence.h"
 #include "ui/host/windowed_host.h"
 #include "ui/page_factory.h"
 #include "ui/pages/guide/guide_page.h"
@@ -172,6 +174,13 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
     settings.trustedList()->setCurrentRow(0);
     shoot.save(&settings, QStringLiteral("dialog-settings-statistics-on"));
   }
+  {
+    // A desktop without a tray: keeping running is off and says why.
+    SettingsDialog settings(w.root.profile(), w.root.trustedDevices(), w.root.settings(),
+                            &w.window, false);
+    settings.show();
+    shoot.save(&settings, QStringLiteral("dialog-settings-no-tray"));
+  }
   for (const auto mode : {FeedbackDialog::Mode::keep, FeedbackDialog::Mode::send}) {
     FeedbackDialog feedback(mode, storedWebAddress(w.root.settings()), &w.window);
     feedback.textEdit()->setPlainText(QStringLiteral("The radar keeps turning, but no phone shows up."));
@@ -193,6 +202,15 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
       shoot.save(menu, QStringLiteral("menu-main"));
       menu->close();
     }
+  }
+  {
+    // The tray icon's menu (the tray itself is the desktop's to draw).
+    TransferActivity activity;
+    DesktopPresence presence(w.root, w.window, *w.host, activity,
+                             DesktopPresence::Options{[] { return false; }, QString()});
+    presence.trayMenu()->popup(w.window.mapToGlobal(QPoint(40, 80)));
+    shoot.save(presence.trayMenu(), QStringLiteral("menu-tray"));
+    presence.trayMenu()->close();
   }
   [[maybe_unused]] auto custom = BusinessPlugin::showCustomMenu(
       40, 120, {QStringLiteral("STRID_MENU_OPEN"), QStringLiteral("STRID_MENU_OPENLOCATION"),

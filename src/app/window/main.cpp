@@ -91,18 +91,16 @@ int main(int argc, char** argv) {
   QObject::connect(&instance, &SingleInstance::argumentsReceived, &app,
                    [&client, &root](const QStringList& args) {
                      qCInfo(lcPages) << "second start with" << args.size() << "arguments";
-                     MainWindow& w = client.window();
-                     if (w.isMinimized()) w.showNormal();
-                     w.raise();
-                     w.activateWindow();
+                     // Also from the tray, where the window may be hidden.
+                     client.presence().openWindow();
                      for (const QStringList& request : AppOptions::waitFileRequests(args)) {
                        logFailure(root.host().business().raiseAlreadyRunning(request), lcPages(),
                                   "second start:");
                      }
                    });
 
-  // Before the first frame.
-  client.show();
+  // Before the first frame; a start at login stays in the tray where there is one.
+  if (!options.hidden || !client.presence().startHidden()) client.show();
 
   // A desktop session's logout (SIGTERM) or Ctrl-C ends the program as Quit does: the event loop
   // stops, then every open connection says goodbye below.

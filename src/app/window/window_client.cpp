@@ -14,6 +14,7 @@
 #include "pages/home/home_controller.h"
 #include "pages/navigator.h"
 #include "pages/routes.h"
+#include "pages/transfer/transfer_activity.h"
 #include "pages/transfer/transfer_page_controller.h"
 #include "plugins/shell.h"
 #include "service/connect_service.h"
@@ -34,7 +35,8 @@ namespace zelvo {
 // page closes.
 class WindowClient::Navigation : public zelvo::Navigation {
  public:
-  explicit Navigation(Navigator& navigator) : navigator_(navigator) {}
+  Navigation(Navigator& navigator, TransferActivity& activity)
+      : navigator_(navigator), activity_(activity) {}
   bool hasContext() const override { return true; }
 
   void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
@@ -47,6 +49,7 @@ class WindowClient::Navigation : public zelvo::Navigation {
     QObject::connect(
         page.get(), &TransferPageController::closeRequested, page.get(),
         [this] { navigator_.backToHome(); }, Qt::QueuedConnection);
+    activity_.follow(page.get());
     navigator_.backToHome();
     navigator_.push({routes::kTransfer, std::move(page)});
   }
@@ -61,6 +64,7 @@ class WindowClient::Navigation : public zelvo::Navigation {
 
  private:
   Navigator& navigator_;
+  TransferActivity& activity_;
   std::vector<std::weak_ptr<SocketTransferController>> shown_;
 };
 
@@ -88,8 +92,11 @@ QCoro::Task<void> sayGoodbye(std::vector<std::shared_ptr<SocketTransferControlle
 
 }  // namespace
 
-WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments)
-    : root_(root), window_(std::make_unique<MainWindow>()) {
+WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments,
+                           DesktopPresence::Options desktop)
+    : root_(root),
+      window_(std::make_unique<MainWindow>()),
+      activity_(std::make_unique<TransferActivity>()) {
   {
     const OneShot<PicturePtr> icon =
         ZipDataImage(QStringLiteral("basic/about/AboutIcon.png")).load();
@@ -101,6 +108,8 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments)
   }
   host_ = std::make_unique<WindowedHost>(root.host(), *window_);
   host_->install();
+  presence_ = std::make_unique<DesktopPresence>(root.host(), *window_, *host_, *activity_,
+                                                std::move(desktop));
   // The host's events (the close button above all) reach the program from the first frame, also
   // on the guide and when the set-up fails, before anything else asks for the mediator.
   PlatformMediator::shared();
@@ -126,7 +135,7 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments)
     guide->setNavigator(navigator_.get());
   if (auto* home = qobject_cast<HomeController*>(first.get()))
     home->setNavigator(navigator_.get());
-  navigation_ = std::make_unique<Navigation>(*navigator_);
+  navigation_ = std::make_unique<Navigation>(*navigator_, *activity_);
   ConnectService::shared().setNavigation(navigation_.get());
 
   // Files a second start hands in wait for the transfer page; a first start with "/waitfile:"
@@ -143,6 +152,8 @@ WindowClient::~WindowClient() {
 }
 
 void WindowClient::closePages() {
+  // The program is ending: what the closing pages report is no news for the desktop.
+  QObject::disconnect(activity_.get(), nullptr, presence_.get(), nullptr);
   // The pages are deleted now, not later: their controllers let go of the services first.
   window_->setView(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,6 +164,8 @@ void WindowClient::closePages() {
 MainWindow& WindowClient::window() const { return *window_; }
 Navigator& WindowClient::navigator() const { return *navigator_; }
 WindowedHost& WindowClient::host() const { return *host_; }
+DesktopPresence& WindowClient::presence() const { return *presence_; }
+TransferActivity& WindowClient::activity() const { return *activity_; }
 
 void WindowClient::show() { Shell::showWindow(); }
 

@@ -6,11 +6,14 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "ui/host/desktop_presence.h"
+
 namespace zelvo {
 
 class AppRoot;
 class MainWindow;
 class Navigator;
+class TransferActivity;
 class WindowedHost;
 
 // The windowed client put together on a composition root: the window and its host, the
@@ -21,10 +24,13 @@ class WindowedHost;
 // - Made after the catalogue is installed; shown by show().
 // - Goes before `root` is stopped: the pages let go of the services first, then the connect
 //   service and the hotspot this run started are stopped (shutDown()).
+// - The desktop presence (tray, keeping running, notifications) follows every transfer page;
+//   `desktop` chooses its tray and bus (tests).
 // - Single event thread.
 class WindowClient {
  public:
-  WindowClient(AppRoot& root, const QStringList& hostArguments);
+  WindowClient(AppRoot& root, const QStringList& hostArguments,
+               DesktopPresence::Options desktop = {});
   ~WindowClient();
   WindowClient(const WindowClient&) = delete;
   WindowClient& operator=(const WindowClient&) = delete;
@@ -32,6 +38,8 @@ class WindowClient {
   MainWindow& window() const;
   Navigator& navigator() const;
   WindowedHost& host() const;
+  DesktopPresence& presence() const;
+  TransferActivity& activity() const;
 
   // Asks the host to show the window, as the program does before its first frame.
   void show();
@@ -49,6 +57,8 @@ class WindowClient {
   AppRoot& root_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<WindowedHost> host_;
+  std::unique_ptr<TransferActivity> activity_;
+  std::unique_ptr<DesktopPresence> presence_;
   std::unique_ptr<Navigator> navigator_;
   std::unique_ptr<Navigation> navigation_;
   bool shutDown_ = false;

@@ -100,6 +100,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
+  if (hideOnClose_ && hideOnClose_()) {
+    // Connections and the listener stay; the tray brings the window back.
+    hide();
+    Q_EMIT hiddenOnClose();
+    return;
+  }
   // From the event loop: the program may answer at once with a close for good, which Qt drops
   // while this close event is still being handled.
   QMetaObject::invokeMethod(this, &MainWindow::closeRequested, Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolButton>
+#include <functional>
 
 namespace zelvo {
 
@@ -11,7 +12,8 @@ namespace zelvo {
 // guide and the connecting page draw over it).
 //
 // The window's own close button does not close it: it reports closeRequested and the program
-// decides (closeForGood() closes).
+// decides (closeForGood() closes). While hideOnClose answers true (Zelvo keeps running in the
+// tray), the close button hides the window instead and reports hiddenOnClose.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -31,9 +33,11 @@ class MainWindow : public QMainWindow {
   // The size the program sets and reads: the whole window, title band included.
   void setContentSize(QSize size);
   void closeForGood();
+  void setHideOnClose(std::function<bool()> hideOnClose) { hideOnClose_ = std::move(hideOnClose); }
 
  Q_SIGNALS:
   void closeRequested();
+  void hiddenOnClose();
   void menuClicked();
 
  protected:
@@ -49,6 +53,7 @@ class MainWindow : public QMainWindow {
   QWidget* view_ = nullptr;
   int margin_ = kTitleHeight;
   bool closing_ = false;
+  std::function<bool()> hideOnClose_;
 };
 
 }  // namespace zelvo

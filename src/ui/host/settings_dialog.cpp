@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "host/desktop_settings.h"
 #include "host/profile.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"
@@ -63,7 +64,7 @@ QString storedWebAddress(const SettingsStore& store) {
 }
 
 SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, SettingsStore& store,
-                               QWidget* parent)
+                               QWidget* parent, bool trayAvailable)
     : QDialog(parent), profile_(profile), trusted_(trusted), store_(store) {
   setObjectName(QStringLiteral("settingsDialog"));
   setWindowTitle(qtTrId("hostSettingsTitle"));
@@ -168,21 +169,25 @@ SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, Settin
   removeRow->addWidget(remove_);
   form->addRow(removeRow);
 
+  section("hostSettingsSectionDesktop");
+  const DesktopSettings desktop = DesktopSettings::read(store);
+  keepRunning_ = new QCheckBox(qtTrId("hostSettingsKeepRunning"), this);
+  keepRunning_->setChecked(trayAvailable && desktop.keepRunning);
+  keepRunning_->setEnabled(trayAvailable);
+  form->addRow(keepRunning_);
+  if (!trayAvailable) addNote(form, keepRunning_, "hostSettingsNoTray");
+  startAtLogin_ = new QCheckBox(qtTrId("hostSettingsStartAtLogin"), this);
+  startAtLogin_->setChecked(desktop.startAtLogin);
+  form->addRow(startAtLogin_);
+  notifications_ = new QCheckBox(qtTrId("hostSettingsNotifications"), this);
+  notifications_->setChecked(desktop.notifications);
+  form->addRow(notifications_);
+
   section("hostSettingsSectionPrivacy");
   statistics_ = new QCheckBox(qtTrId("hostSettingsStatistics"), this);
   statistics_->setChecked(storedStatisticsSettings(store).enabled);
   form->addRow(statistics_);
-  auto* note = new QLabel(qtTrId("hostSettingsStatisticsNote"), this);
-  note->setWordWrap(true);
-  note->setTextFormat(Qt::PlainText);
-  note->setForegroundRole(QPalette::PlaceholderText);
-  // Under the box's text, not under the box.
-  const int indent = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, statistics_) +
-                     style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, statistics_);
-  auto* noteRow = new QHBoxLayout;
-  noteRow->addSpacing(indent);
-  noteRow->addWidget(note, 1);
-  form->addRow(noteRow);
+  addNote(form, statistics_, "hostSettingsStatisticsNote");
 
   buttons_ = new QDialogButtonBox(this);
   ok_ = buttons_->addButton(qtTrId("dialogOK"), QDialogButtonBox::AcceptRole);
@@ -199,6 +204,20 @@ SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, Settin
   layout->addSpacing(6);
   layout->addWidget(buttons_);
   setMinimumWidth(480);
+}
+
+// A grey explanation under a tick box's text, not under the box.
+void SettingsDialog::addNote(QFormLayout* form, QCheckBox* under, const char* textKey) {
+  auto* note = new QLabel(qtTrId(textKey), this);
+  note->setWordWrap(true);
+  note->setTextFormat(Qt::PlainText);
+  note->setForegroundRole(QPalette::PlaceholderText);
+  const int indent = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, under) +
+                     style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, under);
+  auto* noteRow = new QHBoxLayout;
+  noteRow->addSpacing(indent);
+  noteRow->addWidget(note, 1);
+  form->addRow(noteRow);
 }
 
 void SettingsDialog::browse() {
@@ -226,6 +245,17 @@ bool SettingsDialog::apply() {
         ShellHost::registryKey(ShellHost::kProgramKeyPath, StatisticsSettings::kEnabledKey),
         statistics_->isChecked());
   }
+  const DesktopSettings desktop = DesktopSettings::read(store_);
+  desktopChanged_ = false;
+  const auto writeSwitch = [this](const QString& name, bool was, const QCheckBox* box) {
+    if (box->isChecked() == was) return;
+    desktopChanged_ |= DesktopSettings::write(store_, name, box->isChecked());
+  };
+  // A disabled box (no tray) leaves the stored choice for a desktop that has one.
+  if (keepRunning_->isEnabled())
+    writeSwitch(DesktopSettings::kKeepRunningKey, desktop.keepRunning, keepRunning_);
+  writeSwitch(DesktopSettings::kStartAtLoginKey, desktop.startAtLogin, startAtLogin_);
+  writeSwitch(DesktopSettings::kNotificationsKey, desktop.notifications, notifications_);
   const QString folder = QDir::fromNativeSeparators(folder_->text().trimmed());
   if (!folder.isEmpty() && QDir::isAbsolutePath(folder) && folder != profile_.receivedPath() &&
       QDir().mkpath(folder))

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,14 +27,16 @@ StatisticsSettings storedStatisticsSettings(const SettingsStore& store);
 QString storedWebAddress(const SettingsStore& store);
 
 // The host's settings window, in sections: you (name, avatar, language), receiving (the folder),
-// trusted devices, privacy (the usage statistics switch). Nothing changes until OK; then
-// apply() reports whether anything the program reads changed (the caller tells the program).
+// trusted devices, desktop (keep running in the tray, start at login, notifications), privacy
+// (the usage statistics switch). Nothing changes until OK; then apply() reports whether anything
+// the program reads changed (the caller tells the program) and desktopChanged() whether a
+// desktop switch did. Without a tray, keeping running is off and says why.
 class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
   SettingsDialog(Profile& profile, TrustedDevices& trusted, SettingsStore& store,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, bool trayAvailable = true);
 
   QLineEdit* userNameEdit() const { return name_; }
   QButtonGroup* avatarGroup() const { return avatars_; }
@@ -42,15 +45,20 @@ class SettingsDialog : public QDialog {
   QListWidget* trustedList() const { return trustedList_; }
   QPushButton* removeButton() const { return remove_; }
   QCheckBox* statisticsBox() const { return statistics_; }
+  QCheckBox* keepRunningBox() const { return keepRunning_; }
+  QCheckBox* startAtLoginBox() const { return startAtLogin_; }
+  QCheckBox* notificationsBox() const { return notifications_; }
   QDialogButtonBox* buttonBox() const { return buttons_; }
   QPushButton* okButton() const { return ok_; }
 
   // Writes the choices; true when the profile (name, avatar, language, folder) or the
   // statistics switch changed.
   bool apply();
+  bool desktopChanged() const { return desktopChanged_; }
 
  private:
   void browse();
+  void addNote(QFormLayout* form, QCheckBox* under, const char* textKey);
 
   Profile& profile_;
   TrustedDevices& trusted_;
@@ -62,6 +70,10 @@ class SettingsDialog : public QDialog {
   QListWidget* trustedList_;
   QPushButton* remove_;
   QCheckBox* statistics_;
+  QCheckBox* keepRunning_;
+  QCheckBox* startAtLogin_;
+  QCheckBox* notifications_;
+  bool desktopChanged_ = false;
   QDialogButtonBox* buttons_;
   QPushButton* ok_;
   QStringList removedDevices_;

@@ -174,6 +174,7 @@ QCoro::Task<MethodResult> WindowedHost::confirm(QVariantList arguments) {
   if (!prompt.isEmpty()) openPrompts_.insert(prompt, box);
   QPointer<WindowedHost> self(this);
   QPointer<QMessageBox> guard(box);
+  if (!prompt.isEmpty()) Q_EMIT promptOpened(prompt, box);
   co_await awaitDialog(box);
   if (self && !prompt.isEmpty()) openPrompts_.remove(prompt);
   if (!guard) co_return MethodResult::success(0);
@@ -293,12 +294,13 @@ void WindowedHost::showSettings() {
     settings_->activateWindow();
     return;
   }
-  auto* dialog =
-      new SettingsDialog(host_.profile(), host_.trustedDevices(), host_.settings(), &window_);
+  auto* dialog = new SettingsDialog(host_.profile(), host_.trustedDevices(), host_.settings(),
+                                    &window_, !trayAvailable_ || trayAvailable_());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   settings_ = dialog;
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
     if (dialog->apply()) raise(QStringLiteral("onSettingsChanged"));
+    if (dialog->desktopChanged()) Q_EMIT desktopSettingsChanged();
   });
   dialog->open();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <functional>
 
 #include <qcoro/qcorotask.h>
 
@@ -42,6 +43,16 @@ class WindowedHost : public QObject {
   // Host events toward the program.
   void raise(const QString& method, QVariantList arguments = {});
 
+  // Whether the desktop has a tray (the settings window offers keeping running only then).
+  void setTrayAvailable(std::function<bool()> available) { trayAvailable_ = std::move(available); }
+
+ Q_SIGNALS:
+  // A "confirm" box the program named (its sixth text) is about to open, its texts and buttons
+  // set; it is deleted once answered.
+  void promptOpened(const QString& name, QMessageBox* box);
+  // OK in the settings window changed a desktop switch.
+  void desktopSettingsChanged();
+
  private:
   QCoro::Task<MethodResult> confirm(QVariantList arguments);
   QCoro::Task<MethodResult> alert(QVariantList arguments);
@@ -62,6 +73,7 @@ class WindowedHost : public QObject {
   QHash<QString, QPointer<QMessageBox>> openPrompts_;
   // Feedback that was not sent, offered again when the form opens; never written anywhere.
   QString feedbackDraft_;
+  std::function<bool()> trayAvailable_;
 };
 
 }  // namespace zelvo

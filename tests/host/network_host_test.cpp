@@ -47,8 +47,10 @@ TEST(RouteTable, DefaultGatewaysPerInterfaceByMetric) {
   EXPECT_TRUE(NetworkHost::parseDefaultGateways({}).isEmpty());
 }
 
+// `out` is shared: a start the test abandons (quitting during a creation) may still end after the
+// test's own variables are gone.
 QCoro::Task<void> startInto(std::shared_ptr<NetworkHost> host, QString ssid, QString password,
-                            std::optional<QVariantMap>* out) {
+                            std::shared_ptr<std::optional<QVariantMap>> out) {
   *out = (co_await host->startWifi(ssid, password)).toMap();
 }
 
@@ -219,12 +221,13 @@ TEST_F(NetworkManagerTest, StartFollowsTheStateSignal) {
   nm.setActivationState(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::optional<QVariantMap> answer;
+    auto answered = std::make_shared<std::optional<QVariantMap>>();
+    std::optional<QVariantMap>& answer = *answered;
     const int before = nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).size();
     const int restoredBefore = reactivated().size();
     const int downBefore = nm.managerCalls(QStringLiteral("DeactivateConnection")).size();
     auto host = make(std::chrono::milliseconds(700));
-    auto task = startInto(host, QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"), &answer);
+    auto task = startInto(host, QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"), answered);
     ASSERT_TRUE(waitUntil([&] {
       return nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).size() == before + 1;
     }));
@@ -350,8 +353,8 @@ TEST_F(NetworkManagerTest, QuittingDuringACreationStopsItAndGivesTheNetworkBack)
   const QString home = onHome();
   nm.setActivationState(1);
   auto host = make();
-  std::optional<QVariantMap> answer;
-  auto task = startInto(host, QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"), &answer);
+  auto answered = std::make_shared<std::optional<QVariantMap>>();
+  auto task = startInto(host, QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"), answered);
   ASSERT_TRUE(waitUntil(
       [&] { return !nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).isEmpty(); }));
   spin(std::chrono::milliseconds(100));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/channel_names.h"
+#include "l10n/app_localizations.h"
 #include "service/connect_service.h"
 #include "service/external_service.h"
 #include "service/hotspot_service.h"
@@ -177,6 +178,46 @@ TEST_F(HomeControllerTest, OnAWifiNetworkTheHotspotIsOffAndStartingItAsksFirst) 
   home.onTapRecreateHotspot();
   ASSERT_TRUE(waitUntil([&] { return starts == 2; }));
   EXPECT_EQ(host.count(kBusiness, "confirm"), 2);
+}
+
+// A hotspot that would share this PC's connection (its password follows from its name) stays off
+// until the user agrees; Start asks, and only a yes is kept and starts it.
+TEST_F(HomeControllerTest, AHotspotThatSharesThisPcsConnectionWaitsForTheUsersAgreement) {
+  QHash<QString, QVariant> registry;
+  host.script(kShell, "regWriteKey", [&registry](QVariantList args) -> QCoro::Task<MethodResult> {
+    registry.insert(args.value(1).toString(), args.value(2));
+    co_return MethodResult::success(true);
+  });
+  host.script(kShell, "regReadKey", [&registry](QVariantList args) -> QCoro::Task<MethodResult> {
+    co_return MethodResult::success(registry.value(args.value(1).toString()));
+  });
+  host.script(kShell, "wifiHotspotState", [this](QVariantList) -> QCoro::Task<MethodResult> {
+    co_return MethodResult::success(QVariantMap{{"active", !ssid.isEmpty()},
+                                                {"ssid", ssid},
+                                                {"adapter", QStringLiteral("wlan0")},
+                                                {"network", QString()},
+                                                {"sharesConnection", true}});
+  });
+  host.answer(kBusiness, "confirm", 2);
+  HomeController& home = start();
+  ASSERT_TRUE(ready());
+  ASSERT_TRUE(waitUntil([&] { return home.hotspotRow() == Row::Unshared; }))
+      << int(home.hotspotRow());
+  EXPECT_EQ(starts, 0);
+
+  home.onTapRecreateHotspot();
+  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, "confirm") == 1; }));
+  EXPECT_EQ(host.calls(kBusiness, "confirm")[0].arguments.value(1).toString(),
+            l10n::text("hotspotSharingPrompt"));
+  test::spin(std::chrono::milliseconds(50));
+  EXPECT_EQ(starts, 0);
+  EXPECT_FALSE(registry.contains(HotspotService::kSharingAcceptedRegistryValue));
+
+  host.answer(kBusiness, "confirm", 1);
+  home.onTapRecreateHotspot();
+  ASSERT_TRUE(waitUntil([&] { return starts == 1; }));
+  EXPECT_TRUE(registry.contains(HotspotService::kSharingAcceptedRegistryValue));
+  EXPECT_TRUE(waitUntil([&] { return home.hotspotRow() == Row::Name; }));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace zelvo::autostart {
 
 namespace {
 
-// The characters that make the specification quote an argument.
+// The characters that make a desktop entry's Exec value quote an argument.
 bool needsQuotes(const QString& argument) {
   static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`");
   if (argument.isEmpty()) return true;

@@ -8,8 +8,8 @@ namespace zelvo {
 
 // The XDG autostart entry that starts Zelvo at login:
 // $XDG_CONFIG_HOME/autostart/zelvo.desktop ($HOME/.config when XDG_CONFIG_HOME is unset or not
-// absolute, as the specification wants). The command is written as the entry's Exec value, each
-// argument quoted as the Desktop Entry specification says: no shell ever reads it.
+// absolute, as XDG base directories are defined). The command is written as the entry's Exec
+// value, each argument quoted by the desktop-entry rules: no shell ever reads it.
 namespace autostart {
 
 QString entryPath();

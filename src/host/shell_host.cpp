@@ -213,24 +213,23 @@ std::optional<QUrl> ShellHost::webAddress(const QString& text) {
   return url;
 }
 
-bool ShellHost::openWithDesktop(const QString& path) {
+bool ShellHost::xdgOpen(const QString& target) {
   const QString opener = runner_->findExecutable(QStringLiteral("xdg-open"));
   if (opener.isEmpty()) {
     qCInfo(lcHost) << "xdg-open is not installed";
     return false;
   }
+  return runner_->startDetached(opener, {target});
+}
+
+bool ShellHost::openWithDesktop(const QString& path) {
   // Absolute, so the path never reads as an option.
-  return runner_->startDetached(opener, {QFileInfo(path).absoluteFilePath()});
+  return xdgOpen(QFileInfo(path).absoluteFilePath());
 }
 
 bool ShellHost::openWebAddress(const QUrl& address) {
-  const QString opener = runner_->findExecutable(QStringLiteral("xdg-open"));
-  if (opener.isEmpty()) {
-    qCInfo(lcHost) << "xdg-open is not installed";
-    return false;
-  }
   // Encoded in full: the browser gets exactly the address that was checked.
-  return runner_->startDetached(opener, {address.toString(QUrl::FullyEncoded)});
+  return xdgOpen(address.toString(QUrl::FullyEncoded));
 }
 
 bool ShellHost::openInstaller(const QString& path) {

@@ -63,6 +63,8 @@ class ShellHost : public std::enable_shared_from_this<ShellHost> {
   void registerMethods();
   QCoro::Task<MethodResult> execute(QVariantList arguments);
   QCoro::Task<bool> showInFileManager(QString path);
+  // The desktop's handler for `target`, as its one argument.
+  bool xdgOpen(const QString& target);
   bool openWithDesktop(const QString& path);
   bool openWebAddress(const QUrl& address);
   bool openInstaller(const QString& path);

@@ -49,7 +49,7 @@ TEST(AutostartEntryTest, EntryGoesUnderTheConfigHomeTheSpecificationNames) {
       {"absolute XDG_CONFIG_HOME", true, "cfg", "cfg/autostart/zelvo.desktop"},
       {"unset", false, "", "home/.config/autostart/zelvo.desktop"},
       {"empty", true, "", "home/.config/autostart/zelvo.desktop"},
-      {"relative, which the specification says to ignore", true, "relative/cfg",
+      {"relative, which XDG directories ignore", true, "relative/cfg",
        "home/.config/autostart/zelvo.desktop"},
   };
   for (const PathCase& c : cases) {

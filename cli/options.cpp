@@ -61,6 +61,10 @@ ParseResult parseArguments(const QStringList& arguments) {
       o.json = true;
       continue;
     }
+    if (arg == QLatin1String("--no-digests")) {
+      o.checkDigests = false;
+      continue;
+    }
     QString name = arg;
     QString value;
     bool hasValue = false;
@@ -159,6 +163,7 @@ QString helpText(const QString& command) {
       "  --receive-dir DIR  store received files below DIR\n"
       "  --name NAME        the name peers see\n"
       "  --json             print one JSON object per line for every event\n"
+      "  --no-digests       take files from another PC without checking their digest\n"
       "  --help             this text\n");
   if (command == QLatin1String("serve"))
     return QStringLiteral(
@@ -199,7 +204,8 @@ QString helpText(const QString& command) {
                "  statistics/enabled    send anonymous usage statistics: true or false (default\n"
                "                        false); false also deletes what was collected\n"
                "  statistics/url        the collection URL (http or https); no default\n"
-               "  statistics/publicKey  the service's RSA public key, base64 SubjectPublicKeyInfo;\n"
+               "  statistics/publicKey  the service's RSA public key, base64 "
+               "SubjectPublicKeyInfo;\n"
                "                        no default\n"
                "  upgrade/url           the update feed URL (http or https; without a path\n"
                "                        /pc/ZelvoSubscription.xml); no default\n"

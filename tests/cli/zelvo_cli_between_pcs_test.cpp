@@ -86,6 +86,13 @@ TEST_F(CliResumeTest, KilledSenderResumesFromTheKeptBytesAfterTheReceiverRestart
   const qint64 sent = progressOf(again.out, "big.bin");
   EXPECT_LE(sent, kSize - kept) << again.out.toStdString();
   EXPECT_GT(sent, 0);
+  // The receiver checks the whole file before it names it.
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        serveOut_ += serve_.readAllStandardOutput();
+        return hasEvent(serveOut_, "finished");
+      },
+      60s));
   EXPECT_EQ(stopServe(), 0);
 
   EXPECT_EQ(sha(path(QStringLiteral("rx/pc/file/big.bin"))), sha(path(QStringLiteral("big.bin"))));

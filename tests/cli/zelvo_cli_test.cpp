@@ -293,8 +293,8 @@ TEST_F(CliTest, KilledSenderLeavesNoPartialFileAndTheNextPeerIsServed) {
 
   QStringList states = historyOf(QStringLiteral("rx-profile"));
   states.sort();
-  EXPECT_EQ(states,
-            (QStringList{QStringLiteral("big.bin:failure"), QStringLiteral("small.txt:finished")}));
+  EXPECT_EQ(states, (QStringList{QStringLiteral("big.bin:interrupted"),
+                                 QStringLiteral("small.txt:finished")}));
 }
 
 // A sender that finishes says goodbye; serve shows the end of the session and lets the next

@@ -543,8 +543,8 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     // loop meanwhile: with many small files the next body travels while this one is renamed and
     // recorded, instead of every lane waiting for that in turn.
     QTimer::singleShot(0, [self, record, entry, writer, kept, check] {
-      if (settled(*record)) {
-        // Cancelled or failed in between (the session went away): nothing to put in place.
+      if (record->state == TransferState::cancelled() || (!check && settled(*record))) {
+        // Cancelled in between, or failed and not to be checked: nothing to put in place.
         if (kept && record->state == TransferState::failure()) return;  // whole: kept as it is
         writer->removeTemp();
         if (kept) kept->store.forget(kept->identity);
@@ -614,7 +614,9 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
   if (check) {
     auto checking = bodyIntact(self->options_.authority, record, writer, check);
     const bool intact = co_await std::move(checking);
-    if (settled(*record)) {
+    // A whole body is put in place also when the connection ended meanwhile (the sender leaves
+    // as soon as it has sent); only a cancel drops it.
+    if (record->state == TransferState::cancelled()) {
       writer->removeTemp();
       if (kept) kept->store.remove(kept->identity);
       co_return;

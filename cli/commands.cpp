@@ -52,6 +52,7 @@
 #include "service/transfer_connect_service.h"
 #include "service/user_directory.h"
 #include "terminal_qr.h"
+#include "transfer/airdrop/partial_downloads.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/api/transfer_session.h"
 #include "transfer/socket/discovery.h"
@@ -90,6 +91,7 @@ bool runsAsClient(const Options& options) {
 
 QCoro::Task<std::optional<QString>> setUp(const Options& options, Context& context) {
   context.root = std::make_unique<AppRoot>(HostPaths::fromProfileOption(options.profile));
+  TransferConnectService::checkDigests = options.checkDigests;
   if (auto refused = context.root->applyChoices(options.name, options.receiveDir))
     co_return refused;
   co_return co_await context.root->start(runsAsClient(options));
@@ -429,23 +431,38 @@ QCoro::Task<int> history(const Options& options, Context& context) {
     context.printer.error(QStringLiteral("cannot read the history: %1").arg(error.what()));
     co_return kExitFailed;
   }
+  // Downloads that broke off and are kept to be continued, by the row of their last attempt.
+  QHash<QString, PartialDownload> partials;
+  const QString tempFolder = co_await UserDirectory::fileTemp();
+  if (!tempFolder.isEmpty()) {
+    const PartialDownloads store(PartialDownloads::folderIn(tempFolder));
+    for (PartialDownload& partial : store.list()) partials.insert(partial.recordId, partial);
+  }
   for (const TransferModel& row : rows) {
     const QString when =
         QDateTime::fromMSecsSinceEpoch(row.timestamp.value_or(0)).toString(Qt::ISODate);
-    context.printer.print(
-        QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-            .arg(when, row.mode.text(), row.state.text(), row.nickname.value_or(QString()),
-                 row.name.value_or(QString()), row.path.value_or(QString())),
-        Json{{"event", "history"},
-             {"id", s(row.id)},
-             {"session", s(row.session)},
-             {"mode", s(row.mode.text())},
-             {"state", s(row.state.text())},
-             {"peer", s(row.nickname.value_or(QString()))},
-             {"name", s(row.name.value_or(QString()))},
-             {"path", s(row.path.value_or(QString()))},
-             {"size", row.size.value_or(0)},
-             {"time", row.timestamp.value_or(0)}});
+    const auto partial = partials.constFind(row.id);
+    const bool interrupted = partial != partials.cend() && row.state != TransferState::finished() &&
+                             row.state != TransferState::cancelled();
+    const QString state = interrupted ? QStringLiteral("interrupted (%1 of %2 bytes kept)")
+                                            .arg(partial->kept)
+                                            .arg(partial->identity.size)
+                                      : row.state.text();
+    Json event{{"event", "history"},
+               {"id", s(row.id)},
+               {"session", s(row.session)},
+               {"mode", s(row.mode.text())},
+               {"state", s(interrupted ? QStringLiteral("interrupted") : row.state.text())},
+               {"peer", s(row.nickname.value_or(QString()))},
+               {"name", s(row.name.value_or(QString()))},
+               {"path", s(row.path.value_or(QString()))},
+               {"size", row.size.value_or(0)},
+               {"time", row.timestamp.value_or(0)}};
+    if (interrupted) event["kept"] = partial->kept;
+    context.printer.print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                              .arg(when, row.mode.text(), state, row.nickname.value_or(QString()),
+                                   row.name.value_or(QString()), row.path.value_or(QString())),
+                          std::move(event));
   }
   co_return kExitOk;
 }

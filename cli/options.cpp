@@ -61,6 +61,10 @@ ParseResult parseArguments(const QStringList& arguments) {
       o.json = true;
       continue;
     }
+    if (arg == QLatin1String("--no-digests")) {
+      o.checkDigests = false;
+      continue;
+    }
     QString name = arg;
     QString value;
     bool hasValue = false;
@@ -159,6 +163,7 @@ QString helpText(const QString& command) {
       "  --receive-dir DIR  store received files below DIR\n"
       "  --name NAME        the name peers see\n"
       "  --json             print one JSON object per line for every event\n"
+      "  --no-digests       take files from another PC without checking their digest\n"
       "  --help             this text\n");
   if (command == QLatin1String("serve"))
     return QStringLiteral(

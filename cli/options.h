@@ -19,6 +19,7 @@ struct Options {
   QString receiveDir;
   QString name;
   bool json = false;
+  bool checkDigests = true;
   // serve
   QString accept = QStringLiteral("ask");
   QStringList sendPaths;

@@ -119,12 +119,15 @@ void PagePrinter::entryAdded(const std::shared_ptr<TransferFileEntry>& entry) {
   if (owner) owner->ids << item.id;
   entries_.insert(item.id, Entry{entry, owner, item.state, 0});
   const QString id = item.id;
-  if (style_ == Style::json)
-    printLine(QString(), Json{{"event", "record"},
-                              {"sid", s(owner ? owner->sid : QString())},
-                              {"id", s(item.id)},
-                              {"name", s(item.name)},
-                              {"size", item.size}});
+  if (style_ == Style::json) {
+    Json event{{"event", "record"},
+               {"sid", s(owner ? owner->sid : QString())},
+               {"id", s(item.id)},
+               {"name", s(item.name)},
+               {"size", item.size}};
+    if (item.isCollection) event["files"] = item.fileCount;
+    printLine(QString(), std::move(event));
+  }
   if (isEnd(item.state)) ended(entries_[id], item);
 }
 

@@ -53,6 +53,12 @@ QCoro::Task<void> TransferDAOQueue::finishReceived(QString id, QString path, qin
   });
 }
 
+QCoro::Task<void> TransferDAOQueue::remove(QString id) {
+  return enqueue<void>([id = std::move(id)](DatabaseExtension& db) {
+    db.exec(QStringLiteral("DELETE FROM \"transfer\" WHERE \"id\" = ?"), {id});
+  });
+}
+
 QCoro::Task<void> TransferDAOQueue::update(TransferModel model) {
   return enqueue<void>([values = model.toMap(), id = model.id](DatabaseExtension& db) {
     QStringList assignments;

@@ -21,6 +21,8 @@ class TransferDAOQueue : public DAOQueue {
   QCoro::Task<void> save(TransferModel model);
   // Saves every row in one job (one transaction): many announced records at a time.
   QCoro::Task<void> saveAll(QList<TransferModel> models);
+  // Deletes the row with `id` (its "file" row, if any, stays).
+  QCoro::Task<void> remove(QString id);
   // Writes every column of the row with model.id.
   QCoro::Task<void> update(TransferModel model);
   // Sets only the given columns of the row with `id`; a path is stored in its root-relative form.

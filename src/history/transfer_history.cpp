@@ -321,4 +321,14 @@ QCoro::Task<void> ReceiveTransferHistory::transferWillCancelled(
                     "ADReceiveTransferInterceptor transferWillCancelled: ");
 }
 
+QCoro::Task<void> ReceiveTransferHistory::transferSuperseded(QString earlierRecordId) {
+  TransferDAOQueue* queue = transferQueue();
+  if (!queue) co_return;
+  try {
+    co_await queue->remove(std::move(earlierRecordId));
+  } catch (const std::exception& e) {
+    qCWarning(lcDatabase) << "ADReceiveTransferInterceptor transferSuperseded:" << e.what();
+  }
+}
+
 }  // namespace zelvo

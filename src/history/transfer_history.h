@@ -41,14 +41,16 @@ class ReceiveTransferHistory : public ADReceiveTransferInterceptor {
       QString nickname) override;
   QCoro::Task<bool> queryExisted(std::shared_ptr<TransferRecord> record,
                                  Sessions sessions) override;
-  QCoro::Task<std::vector<bool>> queryExistedAll(std::vector<std::shared_ptr<TransferRecord>> records,
-                                                 Sessions sessions) override;
+  QCoro::Task<std::vector<bool>> queryExistedAll(
+      std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) override;
   QCoro::Task<void> transferWillStart(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> record,
                                       std::optional<QString> path,
                                       std::optional<QString> assetId) override;
   QCoro::Task<void> transferDidFailure(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> transferWillCancelled(std::shared_ptr<TransferRecord> record) override;
+  QCoro::Task<void> transferSuperseded(QString earlierRecordId) override;
+
  private:
   // A finished record of these sessions with the same content lends its path.
   static QCoro::Task<bool> takeTwin(std::shared_ptr<TransferRecord> record, Sessions sessions);

@@ -26,6 +26,7 @@ TransferConfig TransferConnectService::makeConfig(OneShot<QString> deviceModel) 
       std::make_shared<PeerRepositoryDirectory>(std::move(deviceModel)));
   config.sendInterceptor = std::make_shared<SendTransferHistory>();
   config.receiveInterceptor = std::make_shared<ReceiveTransferHistory>();
+  config.checkDigests = checkDigests;
   return config;
 }
 

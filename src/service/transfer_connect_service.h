@@ -42,6 +42,9 @@ class TransferConnectService : public QObject {
   static TransferConfig makeConfig(const ADUser& peer);
   // The same for an outgoing connection, whose peer's device model is known only once attached.
   static TransferConfig makeConfig(OneShot<QString> deviceModel);
+  // What makeConfig gives every connection: check received bodies against a PC's digests (the
+  // user may turn it off for this process).
+  static inline bool checkDigests = true;
 
   std::unique_ptr<ServerConnection> server;
   Options options;

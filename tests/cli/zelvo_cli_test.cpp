@@ -18,8 +18,8 @@
 
 #include "cli/cli_fixture.h"
 #include "common/json.h"
-#include "support/await.h"
 #include "host/feed_signature.h"
+#include "support/await.h"
 #include "support/feed_key.h"
 #include "support/statistics_collector.h"
 
@@ -57,50 +57,64 @@ QStringList storedEventNames(const QString& profile) {
   return names;
 }
 
-TEST_F(CliTest, FolderTreeArrivesCompleteUnderModelAndKind) {
+// Between two PCs a folder goes whole: the same tree arrives under the same names, empty
+// folders included, as one entry.
+TEST_F(CliTest, FolderKeepsItsShapeBetweenPCs) {
   QByteArray big(3 * 1024 * 1024 + 17, Qt::Uninitialized);
   for (char& c : big) c = static_cast<char>(QRandomGenerator::global()->bounded(256));
-  write(QStringLiteral("src/notes.txt"), "top");
-  write(QStringLiteral("src/a/notes.txt"), "inner a");
-  write(QStringLiteral("src/a/b/notes.txt"), "inner b");
-  write(QStringLiteral("src/a/b/big.bin"), big);
-  write(QStringLiteral("src/pic.jpg"), "not really a jpeg");
+  // Three levels, 1,000 files, names that repeat in every folder.
+  int files = 0;
+  for (int a = 0; a < 10 && files < 1000; ++a) {
+    for (int b = 0; b < 10 && files < 1000; ++b) {
+      for (int c = 0; c < 10 && files < 1000; ++c, ++files) {
+        write(QStringLiteral("src/a%1/b%2/notes %3.txt").arg(a).arg(b).arg(c),
+              QByteArray::number(files) + " of the tree");
+      }
+    }
+  }
+  write(QStringLiteral("src/a0/big.bin"), big);
   write(QStringLiteral("src/empty.dat"), "");
+  QDir().mkpath(path(QStringLiteral("src/a1/nothing here/nor here")));
   startServe({QStringLiteral("--accept"), QStringLiteral("all")});
 
   const Run sent = run({QStringLiteral("--json"), QStringLiteral("send"), QStringLiteral("--to"),
-                        peerAddress(), path(QStringLiteral("src"))});
+                        peerAddress(), path(QStringLiteral("src"))},
+                       120s);
   EXPECT_EQ(sent.code, 0) << sent.err.toStdString() << sent.out.toStdString();
-
-  // Every source file's bytes, once each, in the right kind folder; equal names numbered.
-  QMultiMap<QByteArray, QString> received;
-  QDirIterator it(path(QStringLiteral("rx")), QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    received.insert(sha(file), QDir(path(QStringLiteral("rx"))).relativeFilePath(file));
-  }
-  QStringList expected;
-  QDirIterator src(path(QStringLiteral("src")), QDir::Files, QDirIterator::Subdirectories);
-  int sources = 0;
-  while (src.hasNext()) {
-    const QString file = src.next();
-    ++sources;
-    EXPECT_EQ(received.count(sha(file)), 1) << file.toStdString();
-  }
-  EXPECT_EQ(received.size(), sources);
-  const QStringList names = received.values();
-  for (const QString& name :
-       {QStringLiteral("pc/file/notes.txt"), QStringLiteral("pc/file/notes(1).txt"),
-        QStringLiteral("pc/file/notes(2).txt"), QStringLiteral("pc/photo/pic.jpg"),
-        QStringLiteral("pc/file/big.bin")})
-    EXPECT_TRUE(names.contains(name))
-        << name.toStdString() << " in " << names.join(' ').toStdString();
-
   EXPECT_EQ(stopServe(), 0);
+
+  // Both trees by name and bytes, folders included.
+  auto tree = [](const QString& root) {
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString entry = it.next();
+      entries.insert(QDir(root).relativeFilePath(entry),
+                     QFileInfo(entry).isDir() ? QByteArray("folder") : sha(entry));
+    }
+    return entries;
+  };
+  const auto sourceTree = tree(path(QStringLiteral("src")));
+  const auto receivedTree = tree(path(QStringLiteral("rx/pc/file/src")));
+  EXPECT_EQ(sourceTree.size(), 1000 + 2 + 10 + 100 + 2);
+  EXPECT_TRUE(receivedTree == sourceTree);
+  for (auto it = sourceTree.cbegin(); it != sourceTree.cend(); ++it) {
+    if (receivedTree.value(it.key()) != it.value()) {
+      ADD_FAILURE() << "differs: " << it.key().toStdString();
+      break;
+    }
+  }
+  // One entry on each side, finished.
+  int records = 0;
   int finished = 0;
-  for (const Json& e : events(serveOut_)) finished += e.value("event", "") == "finished";
-  EXPECT_EQ(finished, sources);
-  EXPECT_TRUE(hasEvent(serveOut_, "connected"));
+  for (const Json& e : events(serveOut_)) {
+    records += e.value("event", "") == "record";
+    finished += e.value("event", "") == "finished";
+  }
+  EXPECT_EQ(records, 1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(historyOf(QStringLiteral("rx-profile")), QStringList{QStringLiteral("src:finished")});
 }
 
 TEST_F(CliTest, ServeSendPushesToAConnectingPeer) {
@@ -279,8 +293,8 @@ TEST_F(CliTest, KilledSenderLeavesNoPartialFileAndTheNextPeerIsServed) {
 
   QStringList states = historyOf(QStringLiteral("rx-profile"));
   states.sort();
-  EXPECT_EQ(states,
-            (QStringList{QStringLiteral("big.bin:failure"), QStringLiteral("small.txt:finished")}));
+  EXPECT_EQ(states, (QStringList{QStringLiteral("big.bin:interrupted"),
+                                 QStringLiteral("small.txt:finished")}));
 }
 
 // A sender that finishes says goodbye; serve shows the end of the session and lets the next

@@ -17,6 +17,7 @@ TransferPageItem TransferPageItem::from(const TransferType& transferType,
   item.transferType = transferType;
   if (transferType == TransferType::send()) item.path = record.metadataid;
   item.isCollection = record.isCollection();
+  if (item.isCollection) item.fileCount = record.itemCount();
   item.formatType = FileFormat::parse(item.name).type();
   return item;
 }

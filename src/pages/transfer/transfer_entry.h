@@ -24,6 +24,8 @@ struct TransferPageItem {
   // send: the local source path; receive: the saved file, once it exists.
   std::optional<QString> path;
   bool isCollection = false;
+  // The files a folder entry holds (its progress counts all their bytes); 1 otherwise.
+  qint64 fileCount = 1;
   double progress = 0;
   qint64 doneBytes = 0;  // as the last progress report counted them
   double speed = 0;      // bytes per second of the last sample

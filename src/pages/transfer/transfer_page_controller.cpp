@@ -19,6 +19,7 @@
 #include "service/application.h"
 #include "service/connect_service.h"
 #include "service/navigation.h"
+#include "transfer/api/records/collection_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/backup/backup_controller.h"
 
@@ -213,16 +214,35 @@ QCoro::Task<std::vector<std::shared_ptr<TransferRecord>>> TransferPageController
   QPointer<TransferPageController> guard(this);
   const QString host = co_await valueOr(Application::tellamId(), QString(), lcHost(), "tellamId");
   if (!guard) co_return {};
-  co_return makeRecords(paths, host, dataSource);
+  co_return makeRecords(paths, host, dataSource, peerTakesFolders());
 }
 
 std::vector<std::shared_ptr<TransferRecord>> TransferPageController::makeRecords(
     const QStringList& paths, const QString& host,
-    const std::weak_ptr<TransferRecordListener>& listener) {
+    const std::weak_ptr<TransferRecordListener>& listener, bool foldersWhole) {
   std::vector<std::shared_ptr<TransferRecord>> records;
   QSet<QString> expanding;
-  appendRecords(paths, host, listener, expanding, records);
+  if (!foldersWhole) {
+    appendRecords(paths, host, listener, expanding, records);
+    return records;
+  }
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+      // One record with its tree; a folder without files has nothing to send.
+      if (auto folder = CollectionTransferRecord::fromFolder(path, host, listener))
+        records.push_back(std::move(folder));
+      continue;
+    }
+    appendRecords({path}, host, listener, expanding, records);
+  }
   return records;
+}
+
+bool TransferPageController::peerTakesFolders() const {
+  const auto target = peer();
+  return target && target->deviceModel == QLatin1String(kPcDeviceModel) &&
+         target->features.is_object() && target->features.contains("collection");
 }
 
 void TransferPageController::onHandleExternalFile() {

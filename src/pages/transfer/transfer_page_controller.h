@@ -78,11 +78,13 @@ class TransferPageController : public QObject {
   // True when a session with the records of `paths` was announced to the peer.
   QCoro::Task<bool> send(QStringList paths);
   // Files as they are, folders as every file beneath them (depth first); the host is this PC's
-  // id.
+  // id. To a PC that takes folders whole, each folder is one record with its tree instead.
   QCoro::Task<std::vector<std::shared_ptr<TransferRecord>>> makeRecords(QStringList paths);
   static std::vector<std::shared_ptr<TransferRecord>> makeRecords(
       const QStringList& paths, const QString& host,
-      const std::weak_ptr<TransferRecordListener>& listener);
+      const std::weak_ptr<TransferRecordListener>& listener, bool foldersWhole = false);
+  // The peer is a Zelvo PC whose features list "collection".
+  bool peerTakesFolders() const;
 
   void onHandleExternalFile();
   void onHandleMenu(const QVariant& value);

@@ -14,6 +14,7 @@
 
 #include "base/logging.h"
 #include "base/one_shot.h"
+#include "file_system/content_digest.h"
 #include "transfer/airdrop/download_connections.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
 #include "transfer/transfer_error.h"
@@ -54,7 +55,8 @@ QString socketErrorName(QAbstractSocket::SocketError error) {
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 // "GET <target> HTTP/1.1" with the headers a download needs.
-QByteArray requestHead(const QUrl& url, bool keepAlive) {
+QByteArray requestHead(const QUrl& url, bool keepAlive,
+                       const std::vector<std::pair<QByteArray, QByteArray>>& extra) {
   QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
   if (target.isEmpty()) target = "/";
   if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
@@ -62,8 +64,11 @@ QByteArray requestHead(const QUrl& url, bool keepAlive) {
   if (host.contains(':')) host = '[' + host + ']';
   if (url.port() != -1) host += ':' + QByteArray::number(url.port());
   // identity: the body is stored as sent. HTTP/1.1 keeps the connection unless told otherwise.
-  return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\nAccept-Encoding: identity\r\n" +
-         (keepAlive ? QByteArray() : QByteArrayLiteral("Connection: close\r\n")) + "\r\n";
+  QByteArray head = "GET " + target + " HTTP/1.1\r\nHost: " + host +
+                    "\r\nAccept-Encoding: identity\r\n" +
+                    (keepAlive ? QByteArray() : QByteArrayLiteral("Connection: close\r\n"));
+  for (const auto& [name, value] : extra) head += name + ": " + value + "\r\n";
+  return head + "\r\n";
 }
 
 }  // namespace
@@ -76,7 +81,8 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   // the whole body was written.
   static QCoro::Task<std::optional<Failure>> fetch(std::shared_ptr<State> state,
                                                    DownloadHooks hooks);
-  void startRequest(const QUrl& url, std::function<void(qint64, qint64)> hook);
+  void startRequest(const QUrl& url, std::function<void(qint64, qint64)> hook,
+                    std::vector<std::pair<QByteArray, QByteArray>> extraHeaders);
   // A kept connection from the pool, else a new one; the request goes out once it is connected.
   void openConnection();
   void adoptSocket(QTcpSocket* adopted, bool kept);
@@ -90,6 +96,14 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   QTcpSocket* socket = nullptr;  // ours until released with deleteLater
   std::unique_ptr<QTimer> stallTimer;
   std::function<void(qint64, qint64)> progress;
+  std::function<void(qint64)> bodyStart;
+  std::function<void(const QByteArray&, const QByteArray&)> header;
+  QByteArray headerName;
+  QByteArray headerValue;
+  bool readingValue = false;
+  std::shared_ptr<ContentDigest> digest;
+  qint64 resumeFrom = 0;
+  qint64 expectedSize = -1;
   OneShot<Outcome> outcome;
   QString uri;
   QString host;
@@ -140,6 +154,8 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     if (stallTimer) stallTimer->stop();
     // The hook may hold what holds this task: let go of it once the body is done.
     progress = nullptr;
+    bodyStart = nullptr;
+    header = nullptr;
     if (!socket) return;
     QObject::disconnect(socket, nullptr, nullptr, nullptr);
     if (keep) {
@@ -199,18 +215,70 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     return 0;
   }
 
+  // A header arrives as pieces of its name, then of its value; kept small.
+  static int onHeaderField(http_parser* parser, const char* at, size_t length) {
+    State& self = of(parser);
+    if (self.readingValue) self.flushHeader();
+    if (self.headerName.size() < 256) self.headerName.append(at, static_cast<qsizetype>(length));
+    return 0;
+  }
+
+  static int onHeaderValue(http_parser* parser, const char* at, size_t length) {
+    State& self = of(parser);
+    self.readingValue = true;
+    if (self.headerValue.size() < 1024) self.headerValue.append(at, static_cast<qsizetype>(length));
+    return 0;
+  }
+
+  void flushHeader() {
+    if (header && !headerName.isEmpty()) header(headerName, headerValue);
+    headerName.clear();
+    headerValue.clear();
+    readingValue = false;
+  }
+
   static int onHeadersComplete(http_parser* parser) {
     State& self = of(parser);
+    if (self.readingValue) self.flushHeader();
     self.headersComplete = true;
     self.status = static_cast<int>(parser->status_code);
     const bool lengthKnown = !(parser->flags & F_CHUNKED) && parser->content_length != ULLONG_MAX &&
                              parser->content_length <= static_cast<uint64_t>(LLONG_MAX);
     self.contentLength = lengthKnown ? static_cast<qint64>(parser->content_length) : -1;
-    if (self.status != 200) {
+    // A server may mark the rest of a body as partial content; only a continuation may.
+    const bool partial = self.status == 206 && self.resumeFrom > 0;
+    if (self.status != 200 && !partial) {
       self.failStatus();
       http_parser_pause(parser, 1);
+      return 0;
     }
+    if (!self.placeBody(partial)) http_parser_pause(parser, 1);
     return 0;
+  }
+
+  // Where the body goes: after the kept bytes when the answer is exactly the rest, else from
+  // byte 0 (a server that ignored the range sends the whole body). False once failed.
+  bool placeBody(bool partial) {
+    if (resumeFrom <= 0) {
+      if (bodyStart) bodyStart(0);
+      return true;
+    }
+    const bool rest =
+        contentLength >= 0 && expectedSize >= 0 && contentLength == expectedSize - resumeFrom;
+    if (partial && !rest) {
+      // The middle of a body we cannot place.
+      failStatus();
+      return false;
+    }
+    const qint64 start = rest ? resumeFrom : 0;
+    if (!sink || !sink->resize(start) || !sink->seek(start)) {
+      finish(Failure{QString::fromLatin1(name::kDownloadFile), std::nullopt,
+                     sink ? sink->errorString() : QStringLiteral("sink is closed")},
+             true);
+      return false;
+    }
+    if (bodyStart) bodyStart(start);
+    return true;
   }
 
   static int onBody(http_parser* parser, const char* at, size_t length) {
@@ -234,6 +302,7 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
       return 0;
     }
     self.received += n;
+    if (self.digest) self.digest->add(at, n);
     // The hook may cancel (and so decide) from inside.
     if (self.progress) self.progress(n, self.contentLength);
     if (self.outcome.isCompleted()) http_parser_pause(parser, 1);
@@ -373,7 +442,7 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
         Failure{QString::fromLatin1(name::kDownloadFile), std::nullopt, state->sink->errorString()};
   }
   if (failure) {
-    state->removeSinkFile();
+    if (!hooks.keepOutputOnFailure) state->removeSinkFile();
     if (hooks.failure) co_await hooks.failure(failure->code, failure->errorCode, failure->message);
     co_return;
   }
@@ -441,18 +510,34 @@ QCoro::Task<std::optional<Failure>> DownloadTask::State::fetch(std::shared_ptr<S
                              QStringLiteral("not an http URL: ") + state->uri});
   }
 
-  state->startRequest(url, std::move(hooks.progress));
+  state->resumeFrom = hooks.resumeFrom;
+  state->expectedSize = hooks.expectedSize;
+  state->bodyStart = hooks.bodyStart;
+  state->header = hooks.header;
+  state->digest = hooks.digest;
+  auto extra = hooks.extraHeaders;
+  if (hooks.resumeFrom > 0) {
+    extra.emplace_back("range", "bytes=" + QByteArray::number(hooks.resumeFrom) + '-');
+    extra.emplace_back("accept-ranges", "bytes");
+  }
+  state->startRequest(url, std::move(hooks.progress), std::move(extra));
   // Our own completion: it outlives the socket, and resumes us from the event loop.
   Result outcome = co_await state->outcome;
   co_return outcome;
 }
 
-void DownloadTask::State::startRequest(const QUrl& url, std::function<void(qint64, qint64)> hook) {
+void DownloadTask::State::startRequest(
+    const QUrl& url, std::function<void(qint64, qint64)> hook,
+    std::vector<std::pair<QByteArray, QByteArray>> extraHeaders) {
   http_parser_init(&parser, HTTP_RESPONSE);
   parser.data = this;
   http_parser_settings_init(&settings);
   settings.on_status = &State::onStatus;
   settings.on_headers_complete = &State::onHeadersComplete;
+  if (header) {
+    settings.on_header_field = &State::onHeaderField;
+    settings.on_header_value = &State::onHeaderValue;
+  }
   settings.on_body = &State::onBody;
   settings.on_message_complete = &State::onMessageComplete;
   progress = std::move(hook);
@@ -466,7 +551,7 @@ void DownloadTask::State::startRequest(const QUrl& url, std::function<void(qint6
 
   host = url.host();
   port = static_cast<quint16>(url.port(80));
-  head = requestHead(url, !connections.expired());
+  head = requestHead(url, !connections.expired(), extraHeaders);
   openConnection();
 }
 

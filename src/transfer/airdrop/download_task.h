@@ -7,11 +7,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
 namespace zelvo {
 
+class ContentDigest;
 class DownloadConnections;
 
 // The opened output of a download; nullptr when there is none.
@@ -29,6 +32,23 @@ struct DownloadHooks {
   std::function<void(qint64 n, qint64 contentLength)> progress;
   std::function<QCoro::Task<bool>()> startCheck;
   std::function<QCoro::Task<QUrl>()> uri;
+
+  // Continues a kept body of `expectedSize` bytes: the request asks for the bytes from
+  // `resumeFrom` on ("range: bytes=N-" with "accept-ranges: bytes"), and they are appended only
+  // when the answer holds exactly the rest; any other answer is written from byte 0, over what
+  // the output held. 0: a plain request, written from byte 0.
+  qint64 resumeFrom = 0;
+  qint64 expectedSize = -1;
+  // Called once the answer's head decided where the body is written: resumeFrom, or 0.
+  std::function<void(qint64 start)> bodyStart;
+  // Headers added to the request (lower-case names); only for peers known to read them.
+  std::vector<std::pair<QByteArray, QByteArray>> extraHeaders;
+  // Each header of the answer, as sent.
+  std::function<void(const QByteArray& name, const QByteArray& value)> header;
+  // Fed every body byte written, in order.
+  std::shared_ptr<ContentDigest> digest;
+  // After a failure the output's file stays where it is: its owner keeps it to continue later.
+  bool keepOutputOnFailure = false;
 };
 
 // One HTTP GET of a file body into an output sink.

@@ -19,14 +19,14 @@ namespace {
 // Renames lost to another writer before we give up; each loss means someone else took a name.
 constexpr int kMoveAttempts = 64;
 
-std::unique_ptr<QFile> openOnce(const QString& path) {
+std::unique_ptr<QFile> openOnce(const QString& path, bool keepContents) {
   auto file = std::make_unique<QFile>(path);
   errno = 0;
   // Not truncated on opening (QFile would for WriteOnly): ext4 flushes a file that was
   // truncated when it is closed, a synchronous write-out per small file. The temporary file is
   // new and empty; one left with bytes is emptied by hand.
   if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
-      (file->size() > 0 && !file->resize(0))) {
+      (!keepContents && file->size() > 0 && !file->resize(0))) {
     const int osError = errno;
     throw FileSystemError(osError, QStringLiteral("Cannot open ") + path + QStringLiteral(": ") +
                                        file->errorString());
@@ -47,11 +47,17 @@ FileTransferDataWriter::FileTransferDataWriter(QString tempPath, std::unique_ptr
 std::unique_ptr<QFile> FileTransferDataWriter::openWrite() {
   if (opened_) return std::move(opened_);
   try {
-    return openOnce(tempPath_);
+    return openOnce(tempPath_, keepContents_);
   } catch (const FileSystemError& e) {
     qCWarning(lcWeb).noquote() << QStringLiteral("openWrite: ") + e.message();
   }
-  return openOnce(tempPath_);
+  return openOnce(tempPath_, keepContents_);
+}
+
+std::shared_ptr<FileTransferDataWriter> FileTransferDataWriter::continuing(QString path) {
+  auto writer = std::make_shared<FileTransferDataWriter>(std::move(path));
+  writer->keepContents_ = true;
+  return writer;
 }
 
 std::optional<QString> FileTransferDataWriter::move(const QString& destination) const {

@@ -40,6 +40,9 @@ class FileSystemError : public std::runtime_error {
 class FileTransferDataWriter {
  public:
   explicit FileTransferDataWriter(QString tempPath, std::unique_ptr<QFile> opened = nullptr);
+  // A writer whose file keeps what it holds when opened: a kept partial download, which the
+  // download itself cuts to what it continues from.
+  static std::shared_ptr<FileTransferDataWriter> continuing(QString path);
 
   const QString& tempPath() const { return tempPath_; }
 
@@ -53,6 +56,7 @@ class FileTransferDataWriter {
 
   QString tempPath_;
   std::unique_ptr<QFile> opened_;
+  bool keepContents_ = false;
 };
 
 }  // namespace zelvo

@@ -1,13 +1,24 @@
 #include "transfer/airdrop/receiver.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QTimer>
+#include <QUrlQuery>
 #include <algorithm>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcoronetworkreply.h>
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "file_system/content_digest.h"
+#include "file_system/safe_path.h"
 #include "file_system/storage_paths.h"
 #include "transfer/airdrop/asset_import.h"
+#include "transfer/airdrop/partial_downloads.h"
 #include "transfer/api/records/asset_transfer_record.h"
 #include "transfer/api/records/collection_transfer_record.h"
 #include "transfer/api/transfer_interceptors.h"
@@ -16,6 +27,7 @@
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/content_notify_message.h"
 #include "transfer/transfer_error.h"
+#include "transfer/webserver/web_file_server.h"
 
 namespace zelvo {
 
@@ -40,6 +52,21 @@ void setStates(const StoredFile& entry, const TransferState& state) {
 }
 
 QString text(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
+
+// Every folder of a received tree below `path`, made also when no file lands in it. Names are the
+// peer's: each becomes one safe component.
+void makeFolders(const ContentCollectionChildNode& node, const QString& path) {
+  if (!node.isCollection || !node.children) return;
+  for (const ContentCollectionChildNode& child : *node.children) {
+    if (!child.isCollection) continue;
+    const QString below = path + QLatin1Char('/') + safePathComponent(child.name);
+    QDir().mkpath(below);
+    makeFolders(child, below);
+  }
+}
+
+// How long the sender may take to give a digest (it hashes large files beside the body).
+constexpr std::chrono::milliseconds kDigestTimeout{120000};
 
 }  // namespace
 
@@ -342,16 +369,35 @@ void Receiver::download(Record record, std::shared_ptr<StoredFile> entry) {
   if (record->tasklist().empty()) return;
   if (lcTransfer().isInfoEnabled()) {
     qCInfo(lcTransfer).noquote() << QStringLiteral("ADD DOWNLOAD: ") +
-                                        text(record->tasklist().front()->uri(options_.authority, 0));
+                                        text(
+                                            record->tasklist().front()->uri(options_.authority, 0));
   }
   // The hooks, the temporary file and the request are made only when a lane takes the file:
   // thousands of queued files then hold little more than their records.
-  auto task = downloader_->addPrepared(
-      [self = shared_from_this(), record, entry]() { return prepareDownload(self, record, entry); });
+  auto task = downloader_->addPrepared([self = shared_from_this(), record, entry]() {
+    return prepareDownload(self, record, entry);
+  });
   record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(task)] {
     if (auto t = weak.lock()) t->cancel();
   });
 }
+
+// A download kept when it breaks off: where, and what it belongs to.
+struct Receiver::KeptPartial {
+  PartialDownloads store;
+  PartialIdentity identity;
+  qint64 resumeFrom = 0;
+  // Its file is ours while this lives: the same item offered twice at once gets one kept file.
+  std::shared_ptr<void> lease;
+};
+
+// What proves a body: the digest of the bytes as they arrived (when written from byte 0) and
+// the sender's, when its answer carried it.
+struct Receiver::BodyCheck {
+  std::shared_ptr<ContentDigest> running;
+  qint64 bodyStart = 0;
+  std::optional<QString> announced;
+};
 
 QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry) {
@@ -361,12 +407,55 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
   const QUrl uri = tasks.front()->uri(self->options_.authority, 0);
   auto received = std::make_shared<qint64>(0);
 
+  std::shared_ptr<KeptPartial> kept;
+  const PartialIdentity identity{self->options_.peerId, record->fullName(), record->length,
+                                 record->changeTime};
+  if (self->options_.partialFolder && PartialDownloads::worthKeeping(identity)) {
+    QString tempFolder;
+    try {
+      auto finding = self->options_.partialFolder();
+      tempFolder = co_await std::move(finding);
+    } catch (const std::exception& e) {
+      qCWarning(lcTransfer) << "Receiver partial folder:" << e.what();
+    }
+    if (settled(*record)) co_return std::nullopt;
+    PartialDownloads store(PartialDownloads::folderIn(tempFolder));
+    const QString dataPath = store.dataPathOf(identity);
+    if (!tempFolder.isEmpty() && !self->partialsInUse_.contains(dataPath)) {
+      self->partialsInUse_.insert(dataPath);
+      auto lease =
+          std::shared_ptr<void>(nullptr, [weak = std::weak_ptr<Receiver>(self), dataPath](void*) {
+            if (auto receiver = weak.lock()) receiver->partialsInUse_.remove(dataPath);
+          });
+      kept = std::make_shared<KeptPartial>(
+          KeptPartial{std::move(store), identity, 0, std::move(lease)});
+      // Once per connection: kept downloads nobody came back for go after their time.
+      if (!std::exchange(self->partialsSwept_, true)) kept->store.list();
+      if (auto earlier = kept->store.find(identity)) {
+        if (earlier->kept > 0 && earlier->kept < identity.size) kept->resumeFrom = earlier->kept;
+        if (!earlier->recordId.isEmpty() && earlier->recordId != record->id &&
+            self->options_.interceptor) {
+          logFailure(self->options_.interceptor->transferSuperseded(earlier->recordId),
+                     lcTransfer(), "Receiver transferSuperseded:");
+        }
+      }
+      if (!kept->store.save(identity, record->id)) kept.reset();
+    }
+  }
+
   std::shared_ptr<FileTransferDataWriter> writer;
   std::optional<QString> writerProblem;
-  try {
-    writer = co_await self->options_.writerProvider(record, nullptr);
-  } catch (const std::exception& e) {
-    writerProblem = QString::fromUtf8(e.what());
+  if (kept) {
+    // From byte 0 the kept file is emptied first; continued, it keeps its bytes.
+    const QString dataPath = kept->store.dataPathOf(identity);
+    writer = kept->resumeFrom > 0 ? FileTransferDataWriter::continuing(dataPath)
+                                  : std::make_shared<FileTransferDataWriter>(dataPath);
+  } else {
+    try {
+      writer = co_await self->options_.writerProvider(record, nullptr);
+    } catch (const std::exception& e) {
+      writerProblem = QString::fromUtf8(e.what());
+    }
   }
   if (!writer) {
     TransferErrorStatistics::event(
@@ -378,6 +467,34 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
   }
 
   DownloadHooks hooks;
+  std::shared_ptr<BodyCheck> check;
+  if (self->options_.checkDigests) {
+    check = std::make_shared<BodyCheck>();
+    // A continued body is checked whole once it is complete.
+    if (!kept || kept->resumeFrom == 0) check->running = std::make_shared<ContentDigest>();
+    hooks.digest = check->running;
+    hooks.extraHeaders.emplace_back(WebFileServer::kDigestHeader.toLatin1(),
+                                    ContentDigest::kAlgorithm.toLatin1());
+    hooks.header = [check](const QByteArray& name, const QByteArray& value) {
+      if (name.compare(WebFileServer::kDigestHeader.toLatin1(), Qt::CaseInsensitive) == 0)
+        check->announced = QString::fromLatin1(value).trimmed();
+    };
+  }
+  if (kept) {
+    hooks.keepOutputOnFailure = true;
+    hooks.resumeFrom = kept->resumeFrom;
+    hooks.expectedSize = record->length;
+    if (kept->resumeFrom > 0) {
+      qCInfo(lcTransfer).noquote()
+          << QStringLiteral("Continuing ") + record->fullName() + QStringLiteral(" after ") +
+                 QString::number(kept->resumeFrom) + QStringLiteral(" kept bytes");
+    }
+  }
+  hooks.bodyStart = [entry, received, check](qint64 start) {
+    if (check) check->bodyStart = start;
+    *received = start;
+    if (start > 0) entry->transferProgressChanged(start, entry->size());
+  };
   // The history is written in the order of the record's steps (the writes queue in the order
   // issued) but never awaited on a lane: a lane goes on with the next file while they commit.
   hooks.uri = [self, record, uri]() -> QCoro::Task<QUrl> {
@@ -399,33 +516,83 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     *received += n;
     entry->transferProgressChanged(*received, entry->size());
   };
-  hooks.failure = [self, record, entry, writer](QString code, std::optional<QString> errorCode,
-                                                QString message) -> QCoro::Task<void> {
+  hooks.failure = [self, record, entry, writer, kept](QString code,
+                                                      std::optional<QString> errorCode,
+                                                      QString message) -> QCoro::Task<void> {
     // Also when it ended before the file was opened (cancelled in the queue, refused start).
-    writer->removeTemp();
-    if (record->state == TransferState::cancelled()) co_return;
+    const bool cancelled = record->state == TransferState::cancelled();
+    // A continuation the peer answered with something else starts over the next time.
+    const bool refused = kept && kept->resumeFrom > 0 &&
+                         code == QLatin1String(transfer_error_name::kDownloadResStatusCode);
+    if (!kept) {
+      writer->removeTemp();
+    } else if (cancelled || refused || QFileInfo(writer->tempPath()).size() == 0) {
+      kept->store.remove(kept->identity);
+    } else {
+      // Kept for the next offer of the same item; refreshed, so it is counted from now.
+      kept->store.save(kept->identity, record->id);
+    }
+    if (cancelled) co_return;
     TransferErrorStatistics::event(TransferError(code, errorCode, message));
     record->errCode = code;
     record->errMsg = message;
     logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
   };
-  hooks.success = [self, record, entry, writer]() -> QCoro::Task<void> {
+  hooks.success = [self, record, entry, writer, kept, check]() -> QCoro::Task<void> {
     // The lane goes on with its next request at once and the file is put in place from the event
     // loop meanwhile: with many small files the next body travels while this one is renamed and
     // recorded, instead of every lane waiting for that in turn.
-    QTimer::singleShot(0, [self, record, entry, writer] {
-      if (settled(*record)) {
-        // Cancelled or failed in between (the session went away): nothing to put in place.
+    QTimer::singleShot(0, [self, record, entry, writer, kept, check] {
+      if (record->state == TransferState::cancelled() || (!check && settled(*record))) {
+        // Cancelled in between, or failed and not to be checked: nothing to put in place.
+        if (kept && record->state == TransferState::failure()) return;  // whole: kept as it is
         writer->removeTemp();
+        if (kept) kept->store.forget(kept->identity);
         return;
       }
-      logFailure(fileDownloaded(self, record, entry, writer), lcTransfer(),
+      logFailure(fileDownloaded(self, record, entry, writer, kept, check), lcTransfer(),
                  "Receiver download success:");
     });
     co_return;
   };
 
   co_return hooks;
+}
+
+QCoro::Task<bool> Receiver::bodyIntact(QString authority, Record record,
+                                       std::shared_ptr<FileTransferDataWriter> writer,
+                                       std::shared_ptr<BodyCheck> check) {
+  std::optional<QString> expected = check->announced;
+  if (!expected) {
+    // Too large to hash before its head: the sender made it beside the body.
+    QUrl url(QStringLiteral("http://") + authority + WebFileServer::kDigestPath);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("recordid"), record->id);
+    url.setQuery(query);
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(static_cast<int>(kDigestTimeout.count()));
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    co_await qCoro(reply.get()).waitForFinished();
+    const QByteArray header = reply->rawHeader(WebFileServer::kDigestHeader.toLatin1());
+    if (reply->error() == QNetworkReply::NoError && !header.isEmpty())
+      expected = QString::fromLatin1(header).trimmed();
+  }
+  if (!expected) {
+    // A PC of an earlier version: received as before.
+    qCInfo(lcTransfer).noquote() << QStringLiteral("No digest from the sender of ") +
+                                        record->fullName();
+    co_return true;
+  }
+  std::optional<QString> actual;
+  if (check->running && check->bodyStart == 0) {
+    actual = check->running->text();
+  } else {
+    QFuture<std::optional<QString>> hashing = ContentDigest::ofFileInBackground(writer->tempPath());
+    actual = co_await hashing;
+  }
+  co_return actual == expected;
 }
 
 // Marks the record and every record that joined its download as failed.
@@ -441,7 +608,38 @@ QCoro::Task<void> Receiver::fileFailed(std::shared_ptr<Receiver> self, Record re
 
 QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Record record,
                                            std::shared_ptr<StoredFile> entry,
-                                           std::shared_ptr<FileTransferDataWriter> writer) {
+                                           std::shared_ptr<FileTransferDataWriter> writer,
+                                           std::shared_ptr<KeptPartial> kept,
+                                           std::shared_ptr<BodyCheck> check) {
+  if (check) {
+    auto checking = bodyIntact(self->options_.authority, record, writer, check);
+    const bool intact = co_await std::move(checking);
+    // A whole body is put in place also when the connection ended meanwhile (the sender leaves
+    // as soon as it has sent); only a cancel drops it.
+    if (record->state == TransferState::cancelled()) {
+      writer->removeTemp();
+      if (kept) kept->store.remove(kept->identity);
+      co_return;
+    }
+    if (!intact) {
+      qCWarning(lcTransfer).noquote() << record->fullName() + QStringLiteral(": ") + kDamaged;
+      writer->removeTemp();
+      if (kept) kept->store.remove(kept->identity);
+      TransferErrorStatistics::event(
+          TransferError(QString::fromLatin1(transfer_error_name::kDownloadFile),
+                        QStringLiteral("digest"), kDamaged));
+      if (!self->refetched_.contains(record->id) && !self->downloader_->disabled()) {
+        // Once more from the start; a second damaged body fails the item.
+        self->refetched_.insert(record->id);
+        self->download(record, entry);
+        co_return;
+      }
+      record->errCode = QString::fromLatin1(transfer_error_name::kDownloadFile);
+      record->errMsg = kDamaged;
+      logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
+      co_return;
+    }
+  }
   std::optional<QString> path;
   if (self->options_.config.documentFactory) {
     // Arguments are built before the co_await: g++ 12 destroys temporaries inside a co_await
@@ -459,9 +657,11 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
   }
   if (!path) {
     writer->removeTemp();
+    if (kept) kept->store.forget(kept->identity);
     logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
     co_return;
   }
+  if (kept) kept->store.forget(kept->identity);
   record->localPath = path;
   record->state = TransferState::finished();
   // Nothing is left to cancel: a finished record keeps only what the page shows.
@@ -544,6 +744,8 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
   }
   folder->root = root;
   record->localPath = root;
+  if (!root.isEmpty() && record->child && record->child->tree)
+    makeFolders(*record->child->tree, root);
 
   auto finishTask = [self, record, entry, folder](QString key, bool ok) {
     return folderFileEnded(self, record, entry, folder, std::move(key), ok);

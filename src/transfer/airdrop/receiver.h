@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,7 +59,18 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
     QString nickname;
     bool ignoreExisting = false;
     int lanes = 5;
+    // The peer's id: with the item's name, size and time it tells a kept partial download.
+    QString peerId;
+    // The temporary folder under which broken-off downloads of 1 MiB and more are kept to be
+    // continued when the peer offers the same item again; empty: nothing is kept.
+    std::function<QCoro::Task<QString>()> partialFolder;
+    // The peer is a Zelvo PC, whose file server gives the digest of what it sends: every body is
+    // checked against it before it gets its name. Never for phones (they see no new request).
+    bool checkDigests = false;
   };
+
+  // What a body that fails its digest is called (the failure's message).
+  static inline const QString kDamaged = QStringLiteral("damaged in transit");
 
   static std::shared_ptr<Receiver> create(Options options);
 
@@ -101,12 +113,19 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // The steps of a download that wait. Static, with their state as parameters: the hooks that
   // start them may be gone when they resume.
   struct FolderDownload;
-  static QCoro::Task<std::optional<DownloadHooks>> prepareDownload(std::shared_ptr<Receiver> self,
-                                                                   Record record,
-                                                                   std::shared_ptr<StoredFile> entry);
+  struct KeptPartial;
+  struct BodyCheck;
+  static QCoro::Task<std::optional<DownloadHooks>> prepareDownload(
+      std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry);
   static QCoro::Task<void> fileDownloaded(std::shared_ptr<Receiver> self, Record record,
                                           std::shared_ptr<StoredFile> entry,
-                                          std::shared_ptr<FileTransferDataWriter> writer);
+                                          std::shared_ptr<FileTransferDataWriter> writer,
+                                          std::shared_ptr<KeptPartial> kept,
+                                          std::shared_ptr<BodyCheck> check);
+  // True when the body matches the sender's digest, or the sender gives none.
+  static QCoro::Task<bool> bodyIntact(QString authority, Record record,
+                                      std::shared_ptr<FileTransferDataWriter> writer,
+                                      std::shared_ptr<BodyCheck> check);
   static QCoro::Task<void> fileFailed(std::shared_ptr<Receiver> self, Record record,
                                       std::shared_ptr<StoredFile> entry);
   static QCoro::Task<void> folderFileEnded(std::shared_ptr<Receiver> self, Record record,
@@ -131,6 +150,11 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // Several only when the same identity was announced with different contents.
   QMultiHash<QString, std::shared_ptr<StoredFile>> entriesByIdentity_;
   std::unique_ptr<Downloader> downloader_;
+  // Records whose body failed its digest once and was fetched again.
+  QSet<QString> refetched_;
+  bool partialsSwept_ = false;
+  // Kept partial files a download of this receiver writes into.
+  QSet<QString> partialsInUse_;
 };
 
 }  // namespace zelvo

@@ -13,6 +13,8 @@ struct TransferConfig {
   std::shared_ptr<DocumentFactory> documentFactory;
   std::shared_ptr<ADSendTransferInterceptor> sendInterceptor;
   std::shared_ptr<ADReceiveTransferInterceptor> receiveInterceptor;
+  // Bodies received from another Zelvo PC are checked against the sender's digest.
+  bool checkDigests = true;
 };
 
 }  // namespace zelvo

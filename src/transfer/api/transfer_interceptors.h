@@ -64,7 +64,12 @@ class ADReceiveTransferInterceptor {
                                               std::optional<QString> assetId) = 0;
   virtual QCoro::Task<void> transferDidFailure(std::shared_ptr<TransferRecord> record) = 0;
   virtual QCoro::Task<void> transferWillCancelled(std::shared_ptr<TransferRecord> record) = 0;
+  // A kept partial download of an earlier record goes on as a new one: the earlier row goes, so
+  // the item keeps one row in the history. By default nothing is kept.
+  virtual QCoro::Task<void> transferSuperseded(QString earlierRecordId);
 };
+
+inline QCoro::Task<void> ADReceiveTransferInterceptor::transferSuperseded(QString) { co_return; }
 
 inline QCoro::Task<std::vector<bool>> ADReceiveTransferInterceptor::queryExistedAll(
     std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) {

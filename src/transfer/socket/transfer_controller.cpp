@@ -452,6 +452,12 @@ void PeerTransferController::listen(std::weak_ptr<TransferSessionListener> dataS
   options.dataSource = std::move(dataSource);
   options.nickname = target.name;
   options.ignoreExisting = ignoreExisting;
+  options.peerId = target.id;
+  if (auto factory = config.documentFactory) {
+    options.partialFolder = [factory] { return factory->tempFolder(); };
+  }
+  // Only another Zelvo PC serves digests; a phone's requests stay as they are.
+  options.checkDigests = config.checkDigests && target.deviceModel == QLatin1String(kPcDeviceModel);
   receiver = Receiver::create(std::move(options));
   const std::vector<Json> held = std::move(heldForReceiver_);
   heldForReceiver_.clear();

@@ -1,6 +1,9 @@
 #include "transfer/webserver/web_file_server.h"
 
+#include <qcoro/qcorofuture.h>
+
 #include "base/logging.h"
+#include "file_system/content_digest.h"
 #include "transfer/api/records/transfer_record.h"
 #include "transfer/api/transfer_interceptors.h"
 #include "transfer/api/transfer_session.h"
@@ -26,6 +29,18 @@ class WebFileDownloadServlet : public XWebServlet {
     co_await WebFileServer::shared().doDownloadRequest(std::move(request), std::move(response));
   }
 };
+
+class WebFileDigestServlet : public XWebServlet {
+ public:
+  QCoro::Task<void> service(std::shared_ptr<XWebServletRequest> request,
+                            std::shared_ptr<XWebServletResponse> response) override {
+    co_await WebFileServer::shared().doDigestRequest(std::move(request), std::move(response));
+  }
+};
+
+QString digestKey(const QString& id, const std::optional<QString>& metadataid) {
+  return id + QLatin1Char('\n') + metadataid.value_or(QString());
+}
 }  // namespace
 
 WebFileServer& WebFileServer::shared() {
@@ -56,6 +71,8 @@ void WebFileServer::start() {
                                  QString::number(port());
   XWebServer::defaultServer().define(QStringLiteral("/download"),
                                      [] { return std::make_unique<WebFileDownloadServlet>(); });
+  XWebServer::defaultServer().define(kDigestPath,
+                                     [] { return std::make_unique<WebFileDigestServlet>(); });
 }
 
 int WebFileServer::port() const { return httpServer_ ? httpServer_->serverPort() : 0; }
@@ -65,6 +82,7 @@ void WebFileServer::close() {
   if (!httpServer_) return;
   recordById.clear();
   sessionOfRecord.clear();
+  digests_.clear();
   XWebServer::defaultServer().removePort(httpServer_);
   qCInfo(lcWeb) << "WebFileServer close: closed";
   httpServer_ = nullptr;
@@ -191,7 +209,68 @@ QCoro::Task<void> WebFileServer::doDownloadRequest(std::shared_ptr<XWebServletRe
     response->setStatus(416);
     co_return;
   }
+  if (request->header(kDigestHeader) == ContentDigest::kAlgorithm) {
+    if (reader->dataLength() <= kInlineDigestLimit) {
+      // A small file is hashed in less time than a second request would take: the digest goes
+      // with its body.
+      if (auto digest = ContentDigest::ofFile(stream->fileName()))
+        response->setHeader(kDigestHeader, *digest);
+    } else {
+      // Made beside the body (the whole file, also when the body starts later), so the first
+      // byte does not wait for it and it is ready about when the body has arrived.
+      startDigest(digestKey(id, metadataid), stream->fileName());
+    }
+  }
   co_await sendStream(record, std::move(stream), length, std::move(response));
+}
+
+void WebFileServer::startDigest(const QString& key, const QString& path) {
+  if (digests_.contains(key)) return;
+  digests_.insert(key, ContentDigest::ofFileInBackground(path));
+}
+
+QCoro::Task<void> WebFileServer::doDigestRequest(std::shared_ptr<XWebServletRequest> request,
+                                                 std::shared_ptr<XWebServletResponse> response) {
+  if (!isAllowed(request->peerAddress())) {
+    response->setStatus(403);
+    co_return;
+  }
+  const QString id = request->query(u"recordid").value_or(QString());
+  const std::optional<QString> metadataid = request->query(u"metadataid");
+  const Record record = recordById.value(id);
+  if (!record) {
+    response->setStatus(404);
+    co_return;
+  }
+  const QString key = digestKey(id, metadataid);
+  if (!digests_.contains(key)) {
+    // Asked without a body request that announced it: open the file the body came from.
+    std::unique_ptr<TransferDataReader> reader =
+        readerProvider ? readerProvider(record, metadataid) : nullptr;
+    std::unique_ptr<QFile> stream;
+    if (reader) {
+      try {
+        auto opening = reader->openRead(record, 0, metadataid);
+        stream = co_await std::move(opening);
+      } catch (const OpenReadError& e) {
+        qCWarning(lcWeb) << "digest: open failed:" << e.what();
+      }
+    }
+    if (!stream) {
+      response->setStatus(404);
+      co_return;
+    }
+    startDigest(key, stream->fileName());
+  }
+  QFuture<std::optional<QString>> future = digests_.value(key);
+  const std::optional<QString> digest = co_await future;
+  digests_.remove(key);
+  if (!digest) {
+    response->setStatus(404);
+    co_return;
+  }
+  response->setStatus(200);
+  response->setHeader(kDigestHeader, *digest);
 }
 
 QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile> stream,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -70,6 +71,16 @@ class WebFileServer {
   QCoro::Task<void> registerTransferSession(Session session, QString nickname);
   QCoro::Task<void> doDownloadRequest(std::shared_ptr<XWebServletRequest> request,
                                       std::shared_ptr<XWebServletResponse> response);
+  // "/digest": the digest of a registered record's whole file, in the response header
+  // kDigestHeader, so that a receiving PC can prove the body it got. Only another Zelvo PC asks
+  // (phones never do). A download request that carries kDigestHeader starts the digest beside
+  // the body, so it is ready when asked for; otherwise it is made when asked.
+  QCoro::Task<void> doDigestRequest(std::shared_ptr<XWebServletRequest> request,
+                                    std::shared_ptr<XWebServletResponse> response);
+  static inline const QString kDigestPath = QStringLiteral("/digest");
+  static inline const QString kDigestHeader = QStringLiteral("x-zelvo-digest");
+  // Files up to this size carry their digest in the head of their body's answer.
+  static constexpr qint64 kInlineDigestLimit = 1024 * 1024;
 
   // false when the record or its session is not registered.
   QCoro::Task<bool> cancel(QString recordId);
@@ -107,7 +118,11 @@ class WebFileServer {
   std::vector<std::pair<Record, Session>> unfinished(const std::vector<Session>& sessions) const;
   void release(quint64 generation);
 
+  void startDigest(const QString& key, const QString& path);
+
   QPointer<QTcpServer> httpServer_;
+  // Digests under way or ready, by record id and file; taken by the request that asks.
+  QHash<QString, QFuture<std::optional<QString>>> digests_;
   QHash<QString, int> allowedPeers_;
   int holders_ = 0;
   quint64 generation_ = 0;

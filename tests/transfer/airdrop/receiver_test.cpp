@@ -269,7 +269,9 @@ TEST_F(ReceiverTest, ReceivedBeforeIsAnsweredUnlessIgnored) {
           fileItem("N2", "n2.txt", "/sdcard/n2.txt", 2),
       },
       QStringLiteral("S2"));
-  ASSERT_TRUE(waitUntil([&] { return replies_->sent.contains("exist:R2") && ended({"N1", "N2"}); }));
+  ASSERT_TRUE(waitUntil([&] {
+    return replies_->sent.contains("exist:R2") && ended({"N1", "N2"});
+  }));
   EXPECT_EQ(record("R2")->state, TransferState::finished());
   EXPECT_EQ(phone_->requestCount(QStringLiteral("/sdcard/d.pdf")), 1);
   EXPECT_FALSE(replies_->sent.contains("exist:N1"));
@@ -329,6 +331,55 @@ TEST_F(ReceiverTest, FolderEndsOnlyAfterEveryFileWasTried) {
   // Positions count the bytes of the folder received before each file.
   EXPECT_TRUE(phone_->requests().last().contains(QStringLiteral("position=1")));
   EXPECT_EQ(filesUnder(recv_), (QStringList{"/file/A/unnamed/y.txt", "/file/A/x.txt"}));
+}
+
+// Folders of the tree are made even when no file lands in them, each name one safe component
+// below the folder's own.
+TEST_F(ReceiverTest, FolderTreeKeepsEmptyFoldersInsideItsRoot) {
+  makeReceiver();
+  phone_->serve(QStringLiteral("/sdcard/A/x.txt"), "x");
+  receiver_->receiveSession(
+      std::make_shared<TransferSession>(QStringLiteral("S1"), TransferType::receive(), 1));
+  ContentCollectionChild child;
+  child.id = QStringLiteral("/sdcard/A");
+  child.name = QStringLiteral("A");
+  child.size = 1;
+  child.itemCount = 1;
+  child.tree =
+      node(QStringLiteral("A"), true,
+           {node(QStringLiteral("x.txt"), false), node(QStringLiteral("empty"), true, {}),
+            node(QStringLiteral(".."), true, {node(QStringLiteral("deep"), true, {})}),
+            node(QStringLiteral("../../out"), true, {}), node(QStringLiteral("/abs"), true, {})});
+  ContentCollectionRecord entry;
+  entry.recordId = QStringLiteral("C1");
+  entry.sid = QStringLiteral("S1");
+  entry.timestamp = 77;
+  entry.collection = child;
+  ContentNotifyMessage notify;
+  notify.basic().newPacket(QStringLiteral("PH"), QStringLiteral("contents_notify"),
+                           QStringLiteral("PC"));
+  notify.collection().records = {entry};
+  receiver_->receiveContentNotify(replies_, notify);
+  ASSERT_TRUE(waitUntil([&] { return ended({"C1"}); }));
+  EXPECT_EQ(record("C1")->state, TransferState::finished());
+
+  const QString root = recv_ + QStringLiteral("/file/A");
+  QStringList folders;
+  QDirIterator it(dir_.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString folder = it.next();
+    if (folder.startsWith(root + QLatin1Char('/'))) folders << folder.mid(root.size());
+  }
+  folders.sort();
+  EXPECT_TRUE(folders.contains(QStringLiteral("/empty")));
+  EXPECT_TRUE(folders.contains(QStringLiteral("/unnamed/deep")));
+  EXPECT_EQ(folders.size(), 5) << folders.join(' ').toStdString();
+  EXPECT_EQ(
+      QDir(recv_ + QStringLiteral("/file")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+      QStringList{QStringLiteral("A")});
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("data"), QStringLiteral("recv"), QStringLiteral("tmp")}));
 }
 
 TEST_F(ReceiverTest, SplitAppBecomesAFolderOfParts) {
@@ -435,7 +486,8 @@ TEST_F(ReceiverTest, QueuedFilesTakeNoTemporaryFileUntilALaneTakesThem) {
 
   phone_->release();
   ASSERT_TRUE(waitUntil([&] { return ended(ids); }));
-  ASSERT_TRUE(waitUntil([&] { return filesUnder(dir_.path() + QStringLiteral("/tmp")).isEmpty(); }));
+  ASSERT_TRUE(
+      waitUntil([&] { return filesUnder(dir_.path() + QStringLiteral("/tmp")).isEmpty(); }));
   EXPECT_EQ(phone_->requestCount(QStringLiteral("/sdcard/q6.txt")), 0);
   EXPECT_EQ(record("Q6")->state, TransferState::cancelled());
   for (int i : {0, 1, 2, 3, 4, 5, 7}) {

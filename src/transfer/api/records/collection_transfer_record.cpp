@@ -1,10 +1,66 @@
 #include "transfer/api/records/collection_transfer_record.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <stdexcept>
 
+#include "common/utils.h"
 #include "file_system/safe_path.h"
 
 namespace zelvo {
+
+namespace {
+
+// The node of one folder entry; nullopt for what is not sent. Counts files and bytes.
+std::optional<ContentCollectionChildNode> nodeOf(const QFileInfo& info, std::int64_t& files,
+                                                 std::int64_t& bytes) {
+  if (info.isSymLink()) return std::nullopt;
+  ContentCollectionChildNode node;
+  node.id = info.absoluteFilePath();
+  node.name = info.fileName();
+  node.lastModified = info.lastModified().toMSecsSinceEpoch();
+  if (info.isDir()) {
+    node.isCollection = true;
+    node.children.emplace();
+    const QDir dir(info.absoluteFilePath());
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+      if (auto child = nodeOf(entry, files, bytes)) node.children->push_back(std::move(*child));
+    }
+    return node;
+  }
+  if (!info.isFile()) return std::nullopt;
+  ++files;
+  bytes += info.size();
+  return node;
+}
+
+}  // namespace
+
+std::shared_ptr<CollectionTransferRecord> CollectionTransferRecord::fromFolder(
+    const QString& path, const QString& host, std::weak_ptr<TransferRecordListener> listener) {
+  const QFileInfo info(QDir(path).absolutePath());
+  std::int64_t files = 0;
+  std::int64_t bytes = 0;
+  auto tree = nodeOf(info, files, bytes);
+  if (!tree || !tree->isCollection || files == 0) return nullptr;
+  ContentCollectionChild child;
+  child.type = MediaType::file;
+  child.id = info.absoluteFilePath();
+  child.version = QStringLiteral("1");
+  child.name = info.fileName();
+  child.size = bytes;
+  child.itemCount = files;
+  // The root's id and time are the record's own; left out of the tree.
+  tree->id.clear();
+  tree->lastModified.reset();
+  child.tree = std::move(tree);
+  return create(info.lastModified().toMSecsSinceEpoch(), std::move(child), host, utils::uuid(),
+                info.absoluteFilePath(), bytes, std::move(listener), info.fileName(),
+                MediaType::file);
+}
 
 std::shared_ptr<CollectionTransferRecord> CollectionTransferRecord::create(
     qint64 changeTime, std::optional<ContentCollectionChild> child, QString host, QString id,

@@ -1,0 +1,204 @@
+// PC to PC through two zelvo-cli, each in its own network namespace (a veth pair between them):
+// - what checking every body against the sender's digest costs (the same 1 GiB file with the
+//   receiver checking and with --no-digests, in the same run);
+// - how much a transfer broken at about three quarters moves when the file is sent again.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+
+#include "common/json.h"
+#include "file_system/content_digest.h"
+#include "support/netns.h"
+
+ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
+
+namespace {
+
+constexpr qint64 kMiB = 1 << 20;
+constexpr qint64 kGiB = qint64(1) << 30;
+
+QString cliPath() {
+  const QString fromEnvironment = qEnvironmentVariable("ZELVO_CLI");
+  if (!fromEnvironment.isEmpty()) return fromEnvironment;
+  return QDir(QCoreApplication::applicationDirPath())
+      .absoluteFilePath(QStringLiteral("../zelvo-cli"));
+}
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "resume_bench";
+  static char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+}
+
+// Bytes that differ from block to block, so a byte at the wrong offset shows in the digest.
+void writeFile(const QString& path, qint64 size) {
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  QByteArray block(kMiB, Qt::Uninitialized);
+  for (qint64 at = 0; at < size; at += block.size()) {
+    auto* words = reinterpret_cast<quint64*>(block.data());
+    for (qint64 i = 0; i < block.size() / 8; ++i) words[i] = static_cast<quint64>(at + i * 8);
+    f.write(block.constData(), std::min<qint64>(size - at, block.size()));
+  }
+}
+
+// The largest "done" a --json output reported for any record.
+qint64 largestProgress(const QByteArray& output) {
+  qint64 done = 0;
+  for (const QByteArray& line : output.split('\n')) {
+    auto event = zelvo::json::parse(line.toStdString());
+    if (event && event->value("event", "") == "progress")
+      done = std::max<qint64>(done, event->value("done", qint64(0)));
+  }
+  return done;
+}
+
+// The size of the one kept partial download below `folder`, or 0.
+qint64 partialSize(const QString& folder) {
+  QDirIterator it(folder, {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  return it.hasNext() ? QFileInfo(it.next()).size() : 0;
+}
+
+struct Peers {
+  Peers() : network(zelvo::test::enterPrivateNetwork()) {}
+  const zelvo::test::PrivateNetwork& network;
+  std::unique_ptr<zelvo::test::PeerNamespace> peer;
+
+  bool ready(benchmark::State& state) {
+    if (!network.ok) {
+      state.SkipWithError(network.problem.c_str());
+      return false;
+    }
+    if (!QFileInfo(cliPath()).isExecutable()) {
+      state.SkipWithError("zelvo-cli is not built next to the benchmarks");
+      return false;
+    }
+    peer = std::make_unique<zelvo::test::PeerNamespace>();
+    if (!peer->ok()) {
+      state.SkipWithError(peer->problem().c_str());
+      return false;
+    }
+    return true;
+  }
+
+  // `serve` in the peer's namespace.
+  void startServe(QProcess& serve, const QTemporaryDir& work, QStringList extra = {}) {
+    serve.setProgram(cliPath());
+    serve.setArguments(extra +
+                       QStringList{QStringLiteral("--profile"), work.filePath(QStringLiteral("rx")),
+                                   QStringLiteral("--receive-dir"),
+                                   work.filePath(QStringLiteral("in")), QStringLiteral("serve"),
+                                   QStringLiteral("--accept"), QStringLiteral("all")});
+    serve.setStandardOutputFile(QProcess::nullDevice());
+    peer->inPeer([&] {
+      serve.start();
+      serve.waitForStarted();
+    });
+    QThread::msleep(500);  // the listener is up well before this
+  }
+
+  void startSend(QProcess& send, const QTemporaryDir& work, const QString& source) {
+    send.setProgram(cliPath());
+    send.setArguments({QStringLiteral("--profile"), work.filePath(QStringLiteral("tx")),
+                       QStringLiteral("--json"), QStringLiteral("send"), QStringLiteral("--to"),
+                       peer->peerAddress().toString(), source});
+    send.start();
+    send.waitForStarted();
+  }
+};
+
+void stop(QProcess& serve) {
+  ::kill(static_cast<pid_t>(serve.processId()), SIGTERM);
+  serve.waitForFinished(20000);
+}
+
+// 1 GiB with the receiver checking digests (arg 1) or not (arg 0).
+void BM_CliDigest(benchmark::State& state) {
+  ensureApp();
+  Peers peers;
+  if (!peers.ready(state)) return;
+  QTemporaryDir source;
+  const QString file = source.filePath(QStringLiteral("large.bin"));
+  writeFile(file, kGiB);
+  const bool digests = state.range(0) != 0;
+  for (auto _ : state) {
+    QTemporaryDir work;
+    QProcess serve;
+    peers.startServe(serve, work,
+                     digests ? QStringList{} : QStringList{QStringLiteral("--no-digests")});
+    QProcess send;
+    QElapsedTimer clock;
+    clock.start();
+    peers.startSend(send, work, file);
+    send.waitForFinished(-1);
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    if (send.exitCode() != 0) state.SkipWithError("the transfer failed");
+    stop(serve);
+  }
+  state.SetBytesProcessed(state.iterations() * kGiB);
+}
+BENCHMARK(BM_CliDigest)
+    ->ArgName("digests")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// 4 GiB, the sender killed once about 3 GiB are kept, then sent again: the time of the second
+// send, and what it moved.
+void BM_CliResumeAfterKill(benchmark::State& state) {
+  ensureApp();
+  Peers peers;
+  if (!peers.ready(state)) return;
+  QTemporaryDir source;
+  const qint64 size = 4 * kGiB;
+  const QString file = source.filePath(QStringLiteral("huge.bin"));
+  writeFile(file, size);
+  const auto expected = zelvo::ContentDigest::ofFile(file);
+  double movedAgain = 0;
+  double keptAtKill = 0;
+  bool identical = true;
+  for (auto _ : state) {
+    QTemporaryDir work;
+    QProcess serve;
+    peers.startServe(serve, work);
+    QProcess first;
+    peers.startSend(first, work, file);
+    while (partialSize(work.filePath(QStringLiteral("rx"))) < 3 * kGiB &&
+           first.state() != QProcess::NotRunning)
+      QThread::msleep(5);
+    first.kill();
+    first.waitForFinished();
+    keptAtKill = static_cast<double>(partialSize(work.filePath(QStringLiteral("rx"))));
+
+    QProcess again;
+    QElapsedTimer clock;
+    clock.start();
+    peers.startSend(again, work, file);
+    again.waitForFinished(-1);
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    if (again.exitCode() != 0) state.SkipWithError("the second send failed");
+    movedAgain = static_cast<double>(largestProgress(again.readAllStandardOutput()));
+    stop(serve);
+    identical = identical && expected &&
+                zelvo::ContentDigest::ofFile(
+                    work.filePath(QStringLiteral("in/pc/file/huge.bin"))) == expected;
+  }
+  state.counters["kept_at_kill_GiB"] = keptAtKill / kGiB;
+  state.counters["moved_again_GiB"] = movedAgain / kGiB;
+  state.counters["identical"] = identical ? 1 : 0;
+}
+BENCHMARK(BM_CliResumeAfterKill)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -107,11 +107,12 @@ struct Peers {
     QThread::msleep(500);  // the listener is up well before this
   }
 
-  void startSend(QProcess& send, const QTemporaryDir& work, const QString& source) {
+  void startSend(QProcess& send, const QTemporaryDir& work, const QStringList& sources) {
     send.setProgram(cliPath());
-    send.setArguments({QStringLiteral("--profile"), work.filePath(QStringLiteral("tx")),
-                       QStringLiteral("--json"), QStringLiteral("send"), QStringLiteral("--to"),
-                       peer->peerAddress().toString(), source});
+    send.setArguments(QStringList{QStringLiteral("--profile"), work.filePath(QStringLiteral("tx")),
+                                  QStringLiteral("--json"), QStringLiteral("send"),
+                                  QStringLiteral("--to"), peer->peerAddress().toString()} +
+                      sources);
     send.start();
     send.waitForStarted();
   }
@@ -139,7 +140,7 @@ void BM_CliDigest(benchmark::State& state) {
     QProcess send;
     QElapsedTimer clock;
     clock.start();
-    peers.startSend(send, work, file);
+    peers.startSend(send, work, {file});
     send.waitForFinished(-1);
     state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     if (send.exitCode() != 0) state.SkipWithError("the transfer failed");
@@ -148,6 +149,45 @@ void BM_CliDigest(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kGiB);
 }
 BENCHMARK(BM_CliDigest)
+    ->ArgName("digests")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// 2,000 files of 4 KiB, each its own record (not a folder), with the receiver checking digests
+// (arg 1) or not (arg 0): what the check and the verdict cost per file.
+void BM_CliSmallFilesDigest(benchmark::State& state) {
+  ensureApp();
+  Peers peers;
+  if (!peers.ready(state)) return;
+  constexpr int kFiles = 2000;
+  QTemporaryDir source;
+  QStringList files;
+  for (int i = 0; i < kFiles; ++i) {
+    files << source.filePath(QStringLiteral("f%1.bin").arg(i));
+    writeFile(files.last(), 4096 + i);
+  }
+  const bool digests = state.range(0) != 0;
+  for (auto _ : state) {
+    QTemporaryDir work;
+    QProcess serve;
+    peers.startServe(serve, work,
+                     digests ? QStringList{} : QStringList{QStringLiteral("--no-digests")});
+    QProcess send;
+    send.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    peers.startSend(send, work, files);
+    send.waitForFinished(-1);
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    if (send.exitCode() != 0) state.SkipWithError("the transfer failed");
+    stop(serve);
+  }
+  state.SetItemsProcessed(state.iterations() * kFiles);
+}
+BENCHMARK(BM_CliSmallFilesDigest)
     ->ArgName("digests")
     ->Arg(0)
     ->Arg(1)
@@ -174,7 +214,7 @@ void BM_CliResumeAfterKill(benchmark::State& state) {
     QProcess serve;
     peers.startServe(serve, work);
     QProcess first;
-    peers.startSend(first, work, file);
+    peers.startSend(first, work, {file});
     while (partialSize(work.filePath(QStringLiteral("rx"))) < 3 * kGiB &&
            first.state() != QProcess::NotRunning)
       QThread::msleep(5);
@@ -185,7 +225,7 @@ void BM_CliResumeAfterKill(benchmark::State& state) {
     QProcess again;
     QElapsedTimer clock;
     clock.start();
-    peers.startSend(again, work, file);
+    peers.startSend(again, work, {file});
     again.waitForFinished(-1);
     state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     if (again.exitCode() != 0) state.SkipWithError("the second send failed");

@@ -86,13 +86,13 @@ TEST_F(CliResumeTest, KilledSenderResumesFromTheKeptBytesAfterTheReceiverRestart
   const qint64 sent = progressOf(again.out, "big.bin");
   EXPECT_LE(sent, kSize - kept) << again.out.toStdString();
   EXPECT_GT(sent, 0);
-  // The receiver checks the whole file before it names it.
+  // The sender ended with the receiver's verdict: the whole file was checked and named.
   ASSERT_TRUE(waitUntil(
       [&] {
         serveOut_ += serve_.readAllStandardOutput();
         return hasEvent(serveOut_, "finished");
       },
-      60s));
+      10s));
   EXPECT_EQ(stopServe(), 0);
 
   EXPECT_EQ(sha(path(QStringLiteral("rx/pc/file/big.bin"))), sha(path(QStringLiteral("big.bin"))));
@@ -140,6 +140,10 @@ TEST_F(CliResumeTest, DamagedBodiesAreFetchedAgainAndTwiceDamagedFail) {
                              QStringLiteral("--json"), QStringLiteral("send"),
                              QStringLiteral("--to"), peerAddress(), path(name)});
     ASSERT_TRUE(waitUntil([&] { return sender.state() == QProcess::NotRunning; }, 60s));
+    // The sender ends with the receiver's verdict, not with its last byte sent.
+    const QByteArray said = sender.readAllStandardOutput();
+    EXPECT_EQ(sender.exitCode(), c.arrives ? 0 : 1) << said.toStdString();
+    EXPECT_EQ(said.contains("damaged in transit"), !c.arrives) << said.toStdString();
     ASSERT_TRUE(waitUntil(
         [&] {
           serveOut_ += serve_.readAllStandardOutput();

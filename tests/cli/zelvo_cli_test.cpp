@@ -140,8 +140,13 @@ TEST_F(CliTest, PeopleReadFileNamesAndSummariesNotRecordIds) {
   write(QStringLiteral("out/a.txt"), "alpha");
   write(QStringLiteral("out/b.txt"), "beta");
   writeBig(QStringLiteral("out/c.bin"), 16, 'c');
-  const QStringList sendArguments{QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
-                                  path(QStringLiteral("out"))};
+  // Three files rather than their folder: to another PC a folder goes as one item.
+  const QStringList sendArguments{QStringLiteral("send"),
+                                  QStringLiteral("--to"),
+                                  peerAddress(),
+                                  path(QStringLiteral("out/a.txt")),
+                                  path(QStringLiteral("out/b.txt")),
+                                  path(QStringLiteral("out/c.bin"))};
   const QRegularExpression uuid(QStringLiteral("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-"));
   struct Case {
     const char* name;

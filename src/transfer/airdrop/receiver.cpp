@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
+#include <cerrno>
 
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcoronetworkreply.h>
@@ -524,9 +525,13 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     // A continuation the peer answered with something else starts over the next time.
     const bool refused = kept && kept->resumeFrom > 0 &&
                          code == QLatin1String(transfer_error_name::kDownloadResStatusCode);
+    // A full disk: the room matters more to the files after this one than its bytes to a later
+    // offer, which cannot fit before the user frees room anyway.
+    const bool noRoom =
+        errorCode == QString::number(ENOSPC) || errorCode == QString::number(EDQUOT);
     if (!kept) {
       writer->removeTemp();
-    } else if (cancelled || refused || QFileInfo(writer->tempPath()).size() == 0) {
+    } else if (cancelled || refused || noRoom || QFileInfo(writer->tempPath()).size() == 0) {
       kept->store.remove(kept->identity);
     } else {
       // Kept for the next offer of the same item; refreshed, so it is counted from now.
@@ -536,6 +541,7 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     TransferErrorStatistics::event(TransferError(code, errorCode, message));
     record->errCode = code;
     record->errMsg = message;
+    if (self->options_.checkDigests) self->tellSender(record, false);
     logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
   };
   hooks.success = [self, record, entry, writer, kept, check]() -> QCoro::Task<void> {
@@ -595,6 +601,24 @@ QCoro::Task<bool> Receiver::bodyIntact(QString authority, Record record,
   co_return actual == expected;
 }
 
+void Receiver::tellSender(const Record& record, bool finished, bool damaged) {
+  QUrl url(QStringLiteral("http://") + options_.authority + WebFileServer::kVerdictPath);
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("recordid"), record->id);
+  query.addQueryItem(QStringLiteral("state"),
+                     finished ? TransferState::finished().text() : TransferState::failure().text());
+  if (damaged) query.addQueryItem(QStringLiteral("reason"), QStringLiteral("damaged"));
+  url.setQuery(query);
+  if (!verdicts_) {
+    verdicts_ = std::make_unique<QNetworkAccessManager>();
+    verdicts_->setProxy(QNetworkProxy::NoProxy);
+  }
+  QNetworkRequest request(url);
+  request.setTransferTimeout(static_cast<int>(kDigestTimeout.count()));
+  QNetworkReply* reply = verdicts_->get(request);
+  QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
 // Marks the record and every record that joined its download as failed.
 QCoro::Task<void> Receiver::fileFailed(std::shared_ptr<Receiver> self, Record record,
                                        std::shared_ptr<StoredFile> entry) {
@@ -622,12 +646,13 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
       co_return;
     }
     if (!intact) {
-      qCWarning(lcTransfer).noquote() << record->fullName() + QStringLiteral(": ") + kDamaged;
+      qCWarning(lcTransfer).noquote()
+          << record->fullName() + QStringLiteral(": ") + WebFileServer::kDamaged;
       writer->removeTemp();
       if (kept) kept->store.remove(kept->identity);
       TransferErrorStatistics::event(
           TransferError(QString::fromLatin1(transfer_error_name::kDownloadFile),
-                        QStringLiteral("digest"), kDamaged));
+                        QStringLiteral("digest"), WebFileServer::kDamaged));
       if (!self->refetched_.contains(record->id) && !self->downloader_->disabled()) {
         // Once more from the start; a second damaged body fails the item.
         self->refetched_.insert(record->id);
@@ -635,7 +660,8 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
         co_return;
       }
       record->errCode = QString::fromLatin1(transfer_error_name::kDownloadFile);
-      record->errMsg = kDamaged;
+      record->errMsg = WebFileServer::kDamaged;
+      self->tellSender(record, false, true);
       logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
       co_return;
     }
@@ -658,10 +684,12 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
   if (!path) {
     writer->removeTemp();
     if (kept) kept->store.forget(kept->identity);
+    if (check) self->tellSender(record, false);
     logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
     co_return;
   }
   if (kept) kept->store.forget(kept->identity);
+  if (check) self->tellSender(record, true);
   record->localPath = path;
   record->state = TransferState::finished();
   // Nothing is left to cancel: a finished record keeps only what the page shows.

@@ -11,6 +11,8 @@
 
 #include <qcoro/qcorotask.h>
 
+class QNetworkAccessManager;
+
 #include "file_system/stored_file.h"
 #include "transfer/airdrop/downloader.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
@@ -69,9 +71,6 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
     bool checkDigests = false;
   };
 
-  // What a body that fails its digest is called (the failure's message).
-  static inline const QString kDamaged = QStringLiteral("damaged in transit");
-
   static std::shared_ptr<Receiver> create(Options options);
 
   void receiveSession(Session session);
@@ -126,6 +125,9 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   static QCoro::Task<bool> bodyIntact(QString authority, Record record,
                                       std::shared_ptr<FileTransferDataWriter> writer,
                                       std::shared_ptr<BodyCheck> check);
+  // Tells a sending PC how a record it was asked for with a digest ended here: it calls the
+  // record finished only then. Nobody waits for the answer.
+  void tellSender(const Record& record, bool finished, bool damaged = false);
   static QCoro::Task<void> fileFailed(std::shared_ptr<Receiver> self, Record record,
                                       std::shared_ptr<StoredFile> entry);
   static QCoro::Task<void> folderFileEnded(std::shared_ptr<Receiver> self, Record record,
@@ -153,6 +155,8 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // Records whose body failed its digest once and was fetched again.
   QSet<QString> refetched_;
   bool partialsSwept_ = false;
+  // Carries the verdicts to the sender, on its own kept connection.
+  std::unique_ptr<QNetworkAccessManager> verdicts_;
   // Kept partial files a download of this receiver writes into.
   QSet<QString> partialsInUse_;
 };

@@ -38,6 +38,14 @@ class WebFileDigestServlet : public XWebServlet {
   }
 };
 
+class WebFileVerdictServlet : public XWebServlet {
+ public:
+  QCoro::Task<void> service(std::shared_ptr<XWebServletRequest> request,
+                            std::shared_ptr<XWebServletResponse> response) override {
+    co_await WebFileServer::shared().doVerdictRequest(std::move(request), std::move(response));
+  }
+};
+
 QString digestKey(const QString& id, const std::optional<QString>& metadataid) {
   return id + QLatin1Char('\n') + metadataid.value_or(QString());
 }
@@ -58,6 +66,7 @@ void WebFileServer::resetForTesting() {
   server.interceptor.reset();
   server.readerProvider = nullptr;
   server.allowedPeers_.clear();
+  server.verdicts_.clear();
   server.holders_ = 0;
   ++server.generation_;  // holds taken before the reset no longer count
 }
@@ -73,6 +82,8 @@ void WebFileServer::start() {
                                      [] { return std::make_unique<WebFileDownloadServlet>(); });
   XWebServer::defaultServer().define(kDigestPath,
                                      [] { return std::make_unique<WebFileDigestServlet>(); });
+  XWebServer::defaultServer().define(kVerdictPath,
+                                     [] { return std::make_unique<WebFileVerdictServlet>(); });
 }
 
 int WebFileServer::port() const { return httpServer_ ? httpServer_->serverPort() : 0; }
@@ -83,6 +94,7 @@ void WebFileServer::close() {
   recordById.clear();
   sessionOfRecord.clear();
   digests_.clear();
+  verdicts_.clear();
   XWebServer::defaultServer().removePort(httpServer_);
   qCInfo(lcWeb) << "WebFileServer close: closed";
   httpServer_ = nullptr;
@@ -210,6 +222,7 @@ QCoro::Task<void> WebFileServer::doDownloadRequest(std::shared_ptr<XWebServletRe
     co_return;
   }
   if (request->header(kDigestHeader) == ContentDigest::kAlgorithm) {
+    if (!verdicts_.contains(id)) verdicts_.insert(id, {});
     if (reader->dataLength() <= kInlineDigestLimit) {
       // A small file is hashed in less time than a second request would take: the digest goes
       // with its body.
@@ -330,6 +343,7 @@ QCoro::Task<bool> WebFileServer::cancel(QString recordId) {
 }
 
 QCoro::Task<void> WebFileServer::cancelRecord(Record record, Session session) {
+  verdicts_.remove(record->id);
   record->state = TransferState::cancelled();
   if (interceptor) co_await interceptor->transferWillCancelled(record);
   record->transferCanceled(session);
@@ -419,7 +433,45 @@ void WebFileServer::sendingProgressChanged(const QString& id, qint64 done, qint6
   if (record && session) record->transferProgressChanged(session, done, total);
 }
 
+QCoro::Task<void> WebFileServer::doVerdictRequest(std::shared_ptr<XWebServletRequest> request,
+                                                  std::shared_ptr<XWebServletResponse> response) {
+  if (!isAllowed(request->peerAddress())) {
+    response->setStatus(403);
+    co_return;
+  }
+  const QString id = request->query(u"recordid").value_or(QString());
+  const QString state = request->query(u"state").value_or(QString());
+  auto it = verdicts_.find(id);
+  if (it == verdicts_.end() || !recordById.contains(id) ||
+      (state != TransferState::finished().text() && state != TransferState::failure().text())) {
+    response->setStatus(404);
+    co_return;
+  }
+  response->setStatus(200);
+  it->finished = state == TransferState::finished().text();
+  if (!*it->finished) {
+    verdicts_.erase(it);
+    if (request->query(u"reason") == QStringLiteral("damaged")) {
+      if (const Record record = recordById.value(id)) record->errMsg = kDamaged;
+    }
+    co_await sendingFailed(id);
+  } else if (it->sent) {
+    verdicts_.erase(it);
+    co_await markCompleted(id);
+  }
+}
+
 QCoro::Task<void> WebFileServer::sendingCompleted(QString id) {
+  auto it = verdicts_.find(id);
+  if (it != verdicts_.end()) {
+    it->sent = true;
+    if (!it->finished) co_return;  // finished when the receiver has checked it
+    verdicts_.erase(it);
+  }
+  co_await markCompleted(std::move(id));
+}
+
+QCoro::Task<void> WebFileServer::markCompleted(QString id) {
   auto [record, session] = lookup(id);
   if (!record || !session) co_return;
   record->state = TransferState::finished();
@@ -428,6 +480,7 @@ QCoro::Task<void> WebFileServer::sendingCompleted(QString id) {
 }
 
 QCoro::Task<void> WebFileServer::sendingFailed(QString id) {
+  verdicts_.remove(id);
   auto [record, session] = lookup(id);
   // An ended record was already reported (cancelled, or failed when its peer was lost).
   if (!record || !session || record->state == TransferState::cancelled() ||

@@ -81,6 +81,15 @@ class WebFileServer {
   static inline const QString kDigestHeader = QStringLiteral("x-zelvo-digest");
   // Files up to this size carry their digest in the head of their body's answer.
   static constexpr qint64 kInlineDigestLimit = 1024 * 1024;
+  // "/verdict?recordid=ID&state=finished|failure[&reason=damaged]": how a record ended on a
+  // receiving PC that checks digests. A record whose body was asked for with kDigestHeader is
+  // finished here only once that PC says so: bytes handed to the network prove nothing until
+  // they are checked, and a damaged body is asked for again.
+  QCoro::Task<void> doVerdictRequest(std::shared_ptr<XWebServletRequest> request,
+                                     std::shared_ptr<XWebServletResponse> response);
+  static inline const QString kVerdictPath = QStringLiteral("/verdict");
+  // The failure's message on both sides when the body did not match its digest.
+  static inline const QString kDamaged = QStringLiteral("damaged in transit");
 
   // false when the record or its session is not registered.
   QCoro::Task<bool> cancel(QString recordId);
@@ -119,6 +128,14 @@ class WebFileServer {
   void release(quint64 generation);
 
   void startDigest(const QString& key, const QString& path);
+  QCoro::Task<void> markCompleted(QString id);
+
+  // Records whose receiver checks them: whether all their bytes went out, and what it said.
+  struct AwaitedVerdict {
+    bool sent = false;
+    std::optional<bool> finished;
+  };
+  QHash<QString, AwaitedVerdict> verdicts_;
 
   QPointer<QTcpServer> httpServer_;
   // Digests under way or ready, by record id and file; taken by the request that asks.

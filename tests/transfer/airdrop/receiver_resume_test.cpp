@@ -347,7 +347,7 @@ TEST_P(ReceiverDigestTest, DamagedBodiesAreRefetchedOnceThenFail) {
     EXPECT_EQ(read(landed(QStringLiteral("d.bin"))), body);
   } else {
     EXPECT_EQ(record->state, TransferState::failure());
-    EXPECT_EQ(record->errMsg, Receiver::kDamaged);
+    EXPECT_EQ(record->errMsg, WebFileServer::kDamaged);
     EXPECT_FALSE(QFileInfo::exists(landed(QStringLiteral("d.bin"))));
     ASSERT_TRUE(
         waitUntil([&] { return historyState(QStringLiteral("D")) == TransferState::failure(); }));
@@ -384,6 +384,8 @@ TEST_F(ReceiverResumeTest, SendersWithoutDigestsAreReceivedAsBefore) {
         fileItem(pc ? QStringLiteral("P1") : QStringLiteral("P2"), QStringLiteral("p.bin"), kSize));
     EXPECT_EQ(record->state, TransferState::finished());
     EXPECT_EQ(read(landed(QStringLiteral("p.bin"))), body_);
+    // A PC also hears how the record ended here.
+    if (pc) EXPECT_TRUE(waitUntil([&] { return server_.requests().size() >= before + 3; }));
     QStringList paths;
     for (int i = before; i < server_.requests().size(); ++i) {
       const auto& request = server_.requests()[i];
@@ -392,7 +394,8 @@ TEST_F(ReceiverResumeTest, SendersWithoutDigestsAreReceivedAsBefore) {
         EXPECT_FALSE(request.headers.contains("x-zelvo-digest"));
       }
     }
-    EXPECT_EQ(paths, pc ? QStringList({QStringLiteral("/download"), QStringLiteral("/digest")})
+    EXPECT_EQ(paths, pc ? QStringList({QStringLiteral("/download"), QStringLiteral("/digest"),
+                                       QStringLiteral("/verdict")})
                         : QStringList({QStringLiteral("/download")}));
   }
 }

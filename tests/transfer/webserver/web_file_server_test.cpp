@@ -164,6 +164,52 @@ TEST_F(WebFileServerTest, StreamsARegisteredRecordAndFinishesIt) {
   EXPECT_EQ(fetch(QStringLiteral("/download?msgid=") + record->id).status, 200);
 }
 
+// A receiving PC that checks digests decides whether a record it asked for with one is finished:
+// the bytes having left this PC prove nothing yet.
+TEST_F(WebFileServerTest, ARecordTheReceiverChecksEndsWithItsVerdict) {
+  const QList<QPair<QByteArray, QByteArray>> checked = {{"x-zelvo-digest", "xxh3-128"}};
+  struct Case {
+    const char* verdict;
+    TransferState state;
+    std::optional<QString> message;
+  } cases[] = {
+      {"&state=finished", TransferState::finished(), std::nullopt},
+      {"&state=failure&reason=damaged", TransferState::failure(), WebFileServer::kDamaged},
+      {"&state=failure", TransferState::failure(), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.verdict);
+    auto record = offer(writeFile(QStringLiteral("v.bin"), 3 * 1024 * 1024));
+    const Reply body = fetch(QStringLiteral("/download?recordid=") + record->id, checked);
+    ASSERT_EQ(body.body.size(), 3 * 1024 * 1024);
+    // Every byte is out and the record still waits.
+    EXPECT_FALSE(
+        waitUntil([&] { return record->state.isEnded(); }, std::chrono::milliseconds(300)));
+    EXPECT_EQ(record->state, TransferState::transferring());
+
+    EXPECT_EQ(
+        fetch(QStringLiteral("/verdict?recordid=") + record->id + QLatin1String(c.verdict)).status,
+        200);
+    ASSERT_TRUE(waitUntil([&] { return record->state == c.state; }));
+    EXPECT_EQ(record->errMsg, c.message);
+    // Said once; a second word changes nothing.
+    EXPECT_EQ(
+        fetch(QStringLiteral("/verdict?recordid=") + record->id + QStringLiteral("&state=finished"))
+            .status,
+        404);
+    EXPECT_EQ(record->state, c.state);
+  }
+  // Without the digest header (a phone) the record finishes as soon as it is sent; a verdict
+  // for it is not taken.
+  auto phone = offer(writeFile(QStringLiteral("p.bin"), 2000));
+  EXPECT_EQ(
+      fetch(QStringLiteral("/verdict?recordid=") + phone->id + QStringLiteral("&state=failure"))
+          .status,
+      404);
+  EXPECT_EQ(fetch(QStringLiteral("/download?recordid=") + phone->id).status, 200);
+  EXPECT_TRUE(waitUntil([&] { return phone->state == TransferState::finished(); }));
+}
+
 TEST_F(WebFileServerTest, AnswersWithoutTouchingRecords) {
   auto record = offer(writeFile(QStringLiteral("x.bin"), 2000));
   struct Case {

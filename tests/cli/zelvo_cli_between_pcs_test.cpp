@@ -1,6 +1,6 @@
 // Two zelvo-cli in two namespaces: a transfer broken by killing the sender continues where it
 // stopped when the same file is sent again, also after the receiver itself was restarted; a
-// body damaged on its way is caught and fetched again.
+// body damaged on its way, alone or inside a folder, is caught and fetched again.
 #include <QDirIterator>
 
 #include "cli/cli_fixture.h"
@@ -126,25 +126,24 @@ TEST_F(CliResumeTest, DamagedBodiesAreFetchedAgainAndTwiceDamagedFail) {
   };
   const Case cases[] = {{"1", "big.bin", true}, {"1", "small.bin", true}, {"2", "big.bin", false}};
   int round = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " damaged " + c.damagedBodies);
+  // Sends `name` with the first `damagedBodies` bodies damaged and waits for both ends; true
+  // when the sender reports success. The sender ends with the receiver's verdict, not with its
+  // last byte sent.
+  const auto sendDamaged = [&](const QString& name, const char* damagedBodies) {
     ++round;
-    const QString name = QStringLiteral("r%1-%2").arg(round).arg(QString::fromLatin1(c.file));
-    ASSERT_TRUE(QFile::copy(path(QString::fromLatin1(c.file)), path(name)));
     QProcess sender;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), preload);
-    environment.insert(QStringLiteral("ZELVO_FLIP_BODIES"), QString::fromLatin1(c.damagedBodies));
+    environment.insert(QStringLiteral("ZELVO_FLIP_BODIES"), QString::fromLatin1(damagedBodies));
     sender.setProcessEnvironment(environment);
     sender.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
                              QStringLiteral("--json"), QStringLiteral("send"),
                              QStringLiteral("--to"), peerAddress(), path(name)});
-    ASSERT_TRUE(waitUntil([&] { return sender.state() == QProcess::NotRunning; }, 60s));
-    // The sender ends with the receiver's verdict, not with its last byte sent.
+    EXPECT_TRUE(waitUntil([&] { return sender.state() == QProcess::NotRunning; }, 60s));
     const QByteArray said = sender.readAllStandardOutput();
-    EXPECT_EQ(sender.exitCode(), c.arrives ? 0 : 1) << said.toStdString();
-    EXPECT_EQ(said.contains("damaged in transit"), !c.arrives) << said.toStdString();
-    ASSERT_TRUE(waitUntil(
+    const bool succeeded = sender.exitCode() == 0;
+    EXPECT_EQ(said.contains("damaged in transit"), !succeeded) << said.toStdString();
+    EXPECT_TRUE(waitUntil(
         [&] {
           serveOut_ += serve_.readAllStandardOutput();
           int ended = 0;
@@ -154,6 +153,13 @@ TEST_F(CliResumeTest, DamagedBodiesAreFetchedAgainAndTwiceDamagedFail) {
         },
         30s))
         << serveOut_.toStdString();
+    return succeeded;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " damaged " + c.damagedBodies);
+    const QString name = QStringLiteral("r%1-%2").arg(round + 1).arg(QString::fromLatin1(c.file));
+    ASSERT_TRUE(QFile::copy(path(QString::fromLatin1(c.file)), path(name)));
+    EXPECT_EQ(sendDamaged(name, c.damagedBodies), c.arrives);
     const QString landed = path(QStringLiteral("rx/pc/file/") + name);
     if (c.arrives) {
       EXPECT_EQ(sha(landed), sha(path(name)));
@@ -162,12 +168,23 @@ TEST_F(CliResumeTest, DamagedBodiesAreFetchedAgainAndTwiceDamagedFail) {
       EXPECT_TRUE(serveOut_.contains("damaged in transit")) << serveOut_.toStdString();
     }
   }
+  // A folder's files are checked too: the damaged one is fetched again, the tree arrives whole.
+  write(QStringLiteral("tree/one.bin"), big.left(64 * 1024));
+  write(QStringLiteral("tree/deeper/two.bin"), big.mid(7, 2 * 1024 * 1024));
+  EXPECT_TRUE(sendDamaged(QStringLiteral("tree"), "1"));
+  for (const QString& file : {QStringLiteral("one.bin"), QStringLiteral("deeper/two.bin")}) {
+    EXPECT_EQ(sha(path(QStringLiteral("rx/pc/file/tree/") + file)),
+              sha(path(QStringLiteral("tree/") + file)))
+        << file.toStdString();
+  }
+
   EXPECT_EQ(stopServe(), 0);
   QStringList states = historyOf(QStringLiteral("rx-profile"));
   states.sort();
-  EXPECT_EQ(states, (QStringList{QStringLiteral("r1-big.bin:finished"),
-                                 QStringLiteral("r2-small.bin:finished"),
-                                 QStringLiteral("r3-big.bin:failure")}));
+  EXPECT_EQ(
+      states,
+      (QStringList{QStringLiteral("r1-big.bin:finished"), QStringLiteral("r2-small.bin:finished"),
+                   QStringLiteral("r3-big.bin:failure"), QStringLiteral("tree:finished")}));
 }
 
 }  // namespace

@@ -398,7 +398,22 @@ struct Receiver::BodyCheck {
   std::shared_ptr<ContentDigest> running;
   qint64 bodyStart = 0;
   std::optional<QString> announced;
+  // The file of a folder the body belongs to (its "metadataid"); none for a single file.
+  std::optional<QString> part;
 };
+
+std::shared_ptr<Receiver::BodyCheck> Receiver::checkBody(DownloadHooks& hooks, bool fromStart) {
+  auto check = std::make_shared<BodyCheck>();
+  if (fromStart) check->running = std::make_shared<ContentDigest>();
+  hooks.digest = check->running;
+  hooks.extraHeaders.emplace_back(WebFileServer::kDigestHeader.toLatin1(),
+                                  ContentDigest::kAlgorithm.toLatin1());
+  hooks.header = [check](const QByteArray& name, const QByteArray& value) {
+    if (name.compare(WebFileServer::kDigestHeader.toLatin1(), Qt::CaseInsensitive) == 0)
+      check->announced = QString::fromLatin1(value).trimmed();
+  };
+  return check;
+}
 
 QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry) {
@@ -469,18 +484,8 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
 
   DownloadHooks hooks;
   std::shared_ptr<BodyCheck> check;
-  if (self->options_.checkDigests) {
-    check = std::make_shared<BodyCheck>();
-    // A continued body is checked whole once it is complete.
-    if (!kept || kept->resumeFrom == 0) check->running = std::make_shared<ContentDigest>();
-    hooks.digest = check->running;
-    hooks.extraHeaders.emplace_back(WebFileServer::kDigestHeader.toLatin1(),
-                                    ContentDigest::kAlgorithm.toLatin1());
-    hooks.header = [check](const QByteArray& name, const QByteArray& value) {
-      if (name.compare(WebFileServer::kDigestHeader.toLatin1(), Qt::CaseInsensitive) == 0)
-        check->announced = QString::fromLatin1(value).trimmed();
-    };
-  }
+  // A continued body is checked whole once it is complete.
+  if (self->options_.checkDigests) check = checkBody(hooks, !kept || kept->resumeFrom == 0);
   if (kept) {
     hooks.keepOutputOnFailure = true;
     hooks.resumeFrom = kept->resumeFrom;
@@ -574,6 +579,7 @@ QCoro::Task<bool> Receiver::bodyIntact(QString authority, Record record,
     QUrl url(QStringLiteral("http://") + authority + WebFileServer::kDigestPath);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("recordid"), record->id);
+    if (check->part) query.addQueryItem(QStringLiteral("metadataid"), *check->part);
     url.setQuery(query);
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
@@ -735,6 +741,8 @@ QCoro::Task<void> Receiver::folderFileEnded(std::shared_ptr<Receiver> self, Reco
     QTimer::singleShot(0, [done = std::shared_ptr<Downloader>(std::move(folder->downloader))] {});
   }
   if (record->state == TransferState::cancelled()) co_return;
+  if (self->options_.checkDigests)
+    self->tellSender(record, folder->allOk, record->errMsg == WebFileServer::kDamaged);
   if (folder->allOk) {
     record->state = TransferState::finished();
     const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, folder->root);
@@ -775,66 +783,106 @@ QCoro::Task<void> Receiver::downloadCollection(Record record, std::shared_ptr<St
   if (!root.isEmpty() && record->child && record->child->tree)
     makeFolders(*record->child->tree, root);
 
-  auto finishTask = [self, record, entry, folder](QString key, bool ok) {
-    return folderFileEnded(self, record, entry, folder, std::move(key), ok);
-  };
-
   const auto tasks = record->tasklist();
   // All keys first: an early file must not find the list empty while later ones are queued.
   for (const auto& task : tasks) folder->pending.push_back(task->key);
   if (tasks.empty()) {
-    co_await finishTask(QString(), true);
+    co_await folderFileEnded(self, record, entry, folder, QString(), true);
     co_return;
   }
-
   for (const auto& task : tasks) {
-    std::shared_ptr<FileTransferDataWriter> writer;
-    try {
-      writer = co_await options_.writerProvider(record, task);
-    } catch (const std::exception& e) {
-      qCWarning(lcTransfer) << "Receiver downloadCollection writer:" << e.what();
-    }
-    if (!writer) {
-      co_await finishTask(task->key, false);
-      continue;
-    }
-    DownloadHooks hooks;
-    hooks.uri = [self, record, task, folder]() -> QCoro::Task<QUrl> {
-      record->state = TransferState::transferring();
-      if (self->options_.interceptor) {
-        logFailure(self->options_.interceptor->transferWillStart(record), lcTransfer(),
-                   "Receiver transferWillStart:");
-      }
-      co_return task->uri(self->options_.authority, folder->received);
-    };
-    hooks.startCheck = [entry, folder]() -> QCoro::Task<bool> {
-      if (folder->first) {
-        folder->first = false;
-        setStates(*entry, TransferState::transferring());
-        entry->transferStarted();
-      }
-      co_return true;
-    };
-    hooks.output = [writer]() -> QCoro::Task<DownloadSink> { co_return writer->openWrite(); };
-    hooks.progress = [entry, folder](qint64 n, qint64) {
-      folder->received += n;
-      entry->transferProgressChanged(folder->received, entry->size());
-    };
-    hooks.success = [task, writer, folder, finishTask] {
-      // A file that cannot be put in place is a failed file, not a finished one.
-      const bool moved = writer->move(folder->root + task->relativePath).has_value();
-      if (!moved) writer->removeTemp();
-      return finishTask(task->key, moved);
-    };
-    hooks.failure = [task, finishTask](QString, std::optional<QString>, QString) {
-      return finishTask(task->key, false);
-    };
     if (!folder->downloader) break;  // everything has ended already
-    auto download = folder->downloader->add(std::move(hooks));
-    record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(download)] {
-      if (auto t = weak.lock()) t->cancel();
-    });
+    co_await fetchFolderFile(self, record, entry, folder, task);
   }
+}
+
+QCoro::Task<void> Receiver::fetchFolderFile(std::shared_ptr<Receiver> self, Record record,
+                                            std::shared_ptr<StoredFile> entry,
+                                            std::shared_ptr<FolderDownload> folder,
+                                            std::shared_ptr<TransferRecordTask> task) {
+  std::shared_ptr<FileTransferDataWriter> writer;
+  try {
+    writer = co_await self->options_.writerProvider(record, task);
+  } catch (const std::exception& e) {
+    qCWarning(lcTransfer) << "Receiver downloadCollection writer:" << e.what();
+  }
+  if (!writer) {
+    co_await folderFileEnded(self, record, entry, folder, task->key, false);
+    co_return;
+  }
+  DownloadHooks hooks;
+  std::shared_ptr<BodyCheck> check;
+  if (self->options_.checkDigests) {
+    check = checkBody(hooks, true);
+    check->part = task->key;
+  }
+  hooks.uri = [self, record, task, folder]() -> QCoro::Task<QUrl> {
+    record->state = TransferState::transferring();
+    if (self->options_.interceptor) {
+      logFailure(self->options_.interceptor->transferWillStart(record), lcTransfer(),
+                 "Receiver transferWillStart:");
+    }
+    co_return task->uri(self->options_.authority, folder->received);
+  };
+  hooks.startCheck = [entry, folder]() -> QCoro::Task<bool> {
+    if (folder->first) {
+      folder->first = false;
+      setStates(*entry, TransferState::transferring());
+      entry->transferStarted();
+    }
+    co_return true;
+  };
+  hooks.output = [writer]() -> QCoro::Task<DownloadSink> { co_return writer->openWrite(); };
+  hooks.progress = [entry, folder](qint64 n, qint64) {
+    folder->received += n;
+    entry->transferProgressChanged(folder->received, entry->size());
+  };
+  hooks.success = [self, record, entry, folder, task, writer, check] {
+    return folderFileDownloaded(self, record, entry, folder, task, writer, check);
+  };
+  hooks.failure = [self, record, entry, folder, task](QString, std::optional<QString>, QString) {
+    return folderFileEnded(self, record, entry, folder, task->key, false);
+  };
+  if (!folder->downloader) co_return;
+  auto download = folder->downloader->add(std::move(hooks));
+  record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(download)] {
+    if (auto t = weak.lock()) t->cancel();
+  });
+}
+
+QCoro::Task<void> Receiver::folderFileDownloaded(std::shared_ptr<Receiver> self, Record record,
+                                                 std::shared_ptr<StoredFile> entry,
+                                                 std::shared_ptr<FolderDownload> folder,
+                                                 std::shared_ptr<TransferRecordTask> task,
+                                                 std::shared_ptr<FileTransferDataWriter> writer,
+                                                 std::shared_ptr<BodyCheck> check) {
+  if (check) {
+    auto checking = bodyIntact(self->options_.authority, record, writer, check);
+    const bool intact = co_await std::move(checking);
+    if (!intact && record->state != TransferState::cancelled()) {
+      qCWarning(lcTransfer).noquote() << record->fullName() + task->relativePath +
+                                             QStringLiteral(": ") + WebFileServer::kDamaged;
+      TransferErrorStatistics::event(
+          TransferError(QString::fromLatin1(transfer_error_name::kDownloadFile),
+                        QStringLiteral("digest"), WebFileServer::kDamaged));
+      // Its bytes no longer count towards the folder's progress.
+      folder->received -= QFileInfo(writer->tempPath()).size();
+      writer->removeTemp();
+      const QString again = record->id + QLatin1Char('\n') + task->key;
+      if (!self->refetched_.contains(again) && folder->downloader) {
+        self->refetched_.insert(again);
+        co_await fetchFolderFile(self, record, entry, folder, task);
+        co_return;
+      }
+      record->errMsg = WebFileServer::kDamaged;
+      co_await folderFileEnded(self, record, entry, folder, task->key, false);
+      co_return;
+    }
+  }
+  // A file that cannot be put in place is a failed file, not a finished one.
+  const bool moved = writer->move(folder->root + task->relativePath).has_value();
+  if (!moved) writer->removeTemp();
+  co_await folderFileEnded(self, record, entry, folder, task->key, moved);
 }
 
 }  // namespace zelvo

@@ -130,6 +130,21 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   void tellSender(const Record& record, bool finished, bool damaged = false);
   static QCoro::Task<void> fileFailed(std::shared_ptr<Receiver> self, Record record,
                                       std::shared_ptr<StoredFile> entry);
+  // Sets `hooks` up to ask a PC for the body's digest and to hash the body as it comes (from
+  // byte 0 when `fromStart`; a continued body is hashed whole at its end).
+  static std::shared_ptr<BodyCheck> checkBody(DownloadHooks& hooks, bool fromStart);
+  // One file of a folder: its temporary file, then its download on the folder's lane.
+  static QCoro::Task<void> fetchFolderFile(std::shared_ptr<Receiver> self, Record record,
+                                           std::shared_ptr<StoredFile> entry,
+                                           std::shared_ptr<FolderDownload> folder,
+                                           std::shared_ptr<TransferRecordTask> task);
+  // Checked (fetched once more when damaged), then put in its place in the folder.
+  static QCoro::Task<void> folderFileDownloaded(std::shared_ptr<Receiver> self, Record record,
+                                                std::shared_ptr<StoredFile> entry,
+                                                std::shared_ptr<FolderDownload> folder,
+                                                std::shared_ptr<TransferRecordTask> task,
+                                                std::shared_ptr<FileTransferDataWriter> writer,
+                                                std::shared_ptr<BodyCheck> check);
   static QCoro::Task<void> folderFileEnded(std::shared_ptr<Receiver> self, Record record,
                                            std::shared_ptr<StoredFile> entry,
                                            std::shared_ptr<FolderDownload> folder, QString key,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/utils.h"
+#include "l10n/app_localizations.h"
 #include "transfer/api/records/transfer_record.h"
 
 namespace zelvo {
@@ -45,7 +46,13 @@ QString TransferSessionHeader::timeString(const QDateTime& now) const {
 TransferFileEntry::TransferFileEntry(TransferPageItem item_)
     : TransferEntry(item_.transferType),
       item(std::move(item_)),
-      sizeString(sizeText(double(item.size))) {}
+      sizeString(sizeText(double(item.size))) {
+  // A folder is one entry: its size is all its files', and it says how many they are.
+  if (item.isCollection) {
+    sizeString += QStringLiteral(" · ") +
+                  l10n::format("desktopNotifyFileCount", {QString::number(item.fileCount)});
+  }
+}
 
 void TransferFileEntry::start(qint64 nowMs) { startTime = nowMs; }
 void TransferFileEntry::start() { start(utils::nowMs()); }

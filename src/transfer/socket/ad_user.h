@@ -8,10 +8,11 @@
 
 namespace zelvo {
 
-// The record of a user: a phone's, read from its presence, or the PC's own (Application::makeUser).
-// Each field carries the presence key named beside it.
 // The "device_model" every Zelvo PC announces.
 inline constexpr char kPcDeviceModel[] = "pc";
+
+// The record of a user: a phone's, read from its presence, or the PC's own (Application::makeUser).
+// Each field carries the presence key named beside it.
 
 struct ADUser {
   QString id;                       // "from"

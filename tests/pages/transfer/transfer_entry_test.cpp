@@ -78,6 +78,10 @@ TEST(FileViewModelTest, HoverPublishesOnlyWhenItChanges) {
   item.size = 1001;
   TransferFileEntry model(item);
   EXPECT_EQ(model.sizeString, "1.0KB");
+  // A folder says how many files its size counts.
+  item.isCollection = true;
+  item.fileCount = 1000;
+  EXPECT_EQ(TransferFileEntry(item).sizeString, "1.0KB · Files: 1000");
   int published = 0;
   QObject::connect(&model, &TransferFileEntry::itemUpdated, [&] { ++published; });
   model.onHover(false);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPromise>
 #include <QThreadPool>
+#include <algorithm>
 
 #include <xxhash.h>
 
@@ -35,13 +36,29 @@ std::optional<QString> ContentDigest::ofFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
   ContentDigest digest;
-  // Large reads: the page cache hands them over at memory speed.
-  QByteArray buffer(4 * 1024 * 1024, Qt::Uninitialized);
-  for (;;) {
-    const qint64 n = file.read(buffer.data(), buffer.size());
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    digest.add(buffer.constData(), n);
+  // Hashed where the page cache holds it, a window at a time: no copy into a buffer of ours,
+  // which on a machine whose cores the transfer keeps busy is half of what hashing costs.
+  constexpr qint64 kWindow = 8 * 1024 * 1024;  // what it adds to the resident size
+  const qint64 size = file.size();
+  qint64 at = 0;
+  while (at < size) {
+    const qint64 length = std::min(kWindow, size - at);
+    uchar* mapped = file.map(at, length);
+    if (!mapped) break;
+    digest.add(reinterpret_cast<const char*>(mapped), length);
+    file.unmap(mapped);
+    at += length;
+  }
+  if (at < size) {
+    // Not mappable (a pipe, some file systems): read it, in pieces that stay in the cache.
+    if (!file.seek(at)) return std::nullopt;
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    for (;;) {
+      const qint64 n = file.read(buffer.data(), buffer.size());
+      if (n < 0) return std::nullopt;
+      if (n == 0) break;
+      digest.add(buffer.constData(), n);
+    }
   }
   return digest.text();
 }

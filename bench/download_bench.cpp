@@ -155,7 +155,8 @@ struct Nginx {
       out << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
           << "error_log " << prefix << "/error.log;\npid " << prefix << "/nginx.pid;\n"
           << "events { worker_connections 256; }\n"
-          << "http {\n  access_log off;\n  sendfile on;\n  keepalive_requests 100000;\n"
+          << "http {\n  access_log off;\n  sendfile on;\n  tcp_nopush on;\n  keepalive_requests "
+             "100000;\n"
           << "  default_type application/octet-stream;\n"
           << "  client_body_temp_path " << prefix << "/body;\n  proxy_temp_path " << prefix
           << "/proxy;\n  fastcgi_temp_path " << prefix << "/fastcgi;\n  uwsgi_temp_path " << prefix

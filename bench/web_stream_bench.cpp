@@ -1,11 +1,11 @@
 // Serving one 1 GiB file inside a private network namespace that the binary enters before
-// anything else runs: our XWebServer streaming it through UploadTask against nginx with
-// sendfile. "ours" sends a file as UploadTask does (sendfile from the file to the socket);
-// "ours_copy" gets the same file through a plain QIODevice, so it takes the copy path (chunks of
-// 512 KiB written as the socket drains). Each server is fetched 5 times with curl, in turns;
-// the counters are the median throughput, the ratio ours / nginx and the serving process's peak
-// RSS. Two layouts: curl on loopback in the server's namespace, and curl in a second namespace
-// (the phone) joined by a veth pair, which is how a phone meets the PC.
+// anything else runs: our XWebServer streaming it through UploadTask against nginx as people
+// run it (sendfile on, tcp_nopush on). "ours" sends a file as UploadTask does (sendfile from the
+// file to the socket); "ours_copy" gets the same file through a plain QIODevice, so it takes the
+// copy path (chunks of 512 KiB written as the socket drains). Each server is fetched 5 times with
+// curl, in turns; the counters are the median throughput, the ratio ours / nginx and the serving
+// process's peak RSS. Two layouts: curl on loopback in the server's namespace, and curl in a second
+// namespace (the phone) joined by a veth pair, which is how a phone meets the PC.
 //
 // Our server runs in a forked child with its own QCoreApplication, so VmHWM is its alone.
 // nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package); without it the
@@ -275,7 +275,8 @@ std::unique_ptr<ServerProcess> startNginx(const QHostAddress& listenOn, std::str
     out << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
         << "error_log " << errorLog << ";\npid " << root << "/nginx.pid;\n"
         << "events { worker_connections 64; }\n"
-        << "http {\n  access_log off;\n  sendfile on;\n  default_type application/octet-stream;\n"
+        << "http {\n  access_log off;\n  sendfile on;\n  tcp_nopush on;\n"
+        << "  default_type application/octet-stream;\n"
         << "  client_body_temp_path " << root << "/body;\n  proxy_temp_path " << root
         << "/proxy;\n  fastcgi_temp_path " << root << "/fastcgi;\n  uwsgi_temp_path " << root
         << "/uwsgi;\n  scgi_temp_path " << root << "/scgi;\n"

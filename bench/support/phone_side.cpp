@@ -73,13 +73,14 @@ PhoneSide::PhoneSide(test::PeerNamespace& peer, const std::vector<ServedFile>& f
     out << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
         << "error_log " << prefix << "/error.log;\npid " << prefix << "/nginx.pid;\n"
         << "events { worker_connections 1024; }\n"
-        << "http {\n  access_log off;\n  sendfile on;\n  keepalive_requests 1000000;\n"
+        << "http {\n  access_log off;\n  sendfile on;\n  tcp_nopush on;\n  keepalive_requests "
+           "1000000;\n"
         << "  default_type application/octet-stream;\n"
         << "  client_body_temp_path " << prefix << "/body;\n  proxy_temp_path " << prefix
         << "/proxy;\n  fastcgi_temp_path " << prefix << "/fastcgi;\n  uwsgi_temp_path " << prefix
         << "/uwsgi;\n  scgi_temp_path " << prefix << "/scgi;\n"
-        << "  server {\n    listen " << peer.peerAddress().toString().toStdString() << ":"
-        << kPort << ";\n    root " << root.toStdString()
+        << "  server {\n    listen " << peer.peerAddress().toString().toStdString() << ":" << kPort
+        << ";\n    root " << root.toStdString()
         << ";\n"
         // The PC asks a phone for "/download?...&metadataid=<item id>".
         << "    location = /download { try_files /$arg_metadataid =404; }\n"

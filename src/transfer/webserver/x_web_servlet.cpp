@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/sendfile.h>
+#include <sys/socket.h>
 #include <time.h>
 
 #include "base/logging.h"
@@ -34,10 +37,11 @@ bool isValidValue(const QString& value) {
 
 bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// At most this much per sendfile() call, so progress comes in steps a page can show; and at
-// most a slice before the loop lets other work run.
-constexpr qint64 kSendFilePiece = 512 * 1024;
-constexpr qint64 kSendFileSlice = 4 * 1024 * 1024;
+// At most this much per sendfile() call, so progress comes in steps a page can show (nginx's
+// own sendfile_max_chunk); and at most a slice, about 10 ms of a fast link, before the loop lets
+// other work run. Smaller pieces measured slower across veth.
+constexpr qint64 kSendFilePiece = 2 * 1024 * 1024;
+constexpr qint64 kSendFileSlice = 16 * 1024 * 1024;
 
 // sendfile() with SIGPIPE held back for this call only: a peer that hung up is an EPIPE to
 // handle, not a signal that ends the process. The signal it raised is taken back before it is
@@ -57,6 +61,13 @@ ssize_t sendFileQuietly(int out, int in, off_t* offset, size_t count) {
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
   errno = error;
   return n;
+}
+
+// Corked, the kernel sends only full segments until uncorked, as nginx's tcp_nopush does: the
+// head and the body's first pages share segments instead of the head leaving alone.
+void setCorked(int socket, bool corked) {
+  const int value = corked ? 1 : 0;
+  ::setsockopt(socket, IPPROTO_TCP, TCP_CORK, &value, sizeof value);
 }
 
 }  // namespace
@@ -293,8 +304,12 @@ QCoro::Task<XWebServletResponse::FileSent> XWebServletResponse::sendFile(
     if (progress) progress(length);
     co_return result;
   }
+  const int corked = socket_ && !gone_ ? static_cast<int>(socket_->socketDescriptor()) : -1;
+  if (corked >= 0) setCorked(corked, true);
   sendHead();
-  // The system writes to the socket behind Qt's back: whatever Qt still holds goes first.
+  // The system writes to the socket behind Qt's back: whatever Qt still holds goes first, now
+  // rather than from the event loop.
+  if (socket_ && !gone_) socket_->flush();
   while (!gone_ && queuedOnSocket() > 0) co_await nextEvent();
 
   off_t position = static_cast<off_t>(offset);
@@ -347,6 +362,8 @@ QCoro::Task<XWebServletResponse::FileSent> XWebServletResponse::sendFile(
     markGone(QString::fromLocal8Bit(std::strerror(error)));
   }
   writable_.reset();
+  // The tail leaves now, not after the cork's 200 ms.
+  if (corked >= 0 && socket_ && socket_->socketDescriptor() == corked) setCorked(corked, false);
   co_return result;
 }
 

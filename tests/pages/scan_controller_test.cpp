@@ -95,9 +95,9 @@ class ScanControllerTest : public test::FakeHostTest {
     updates->clear();
     return ids;
   }
-  static QStringList shown(const std::vector<FoundedUser>& users) {
+  static QStringList shown(const std::vector<FoundPeer>& users) {
     QStringList out;
-    for (const FoundedUser& user : users) {
+    for (const FoundPeer& user : users) {
       if (user.hotspotUser())
         out << user.hotspotUser()->adapter + QLatin1Char(' ') + user.hotspotUser()->ssid;
       else
@@ -163,7 +163,7 @@ TEST_F(ScanControllerTest, HotspotsCarryWhatTheirNamesTell) {
   adapters = {{QStringLiteral("wlan0"), true}};
   networks = {{QStringLiteral("wlan0"), QStringList{pcName, fixed, open, "AndroidAP_1"}}};
   ScanController scan(nullptr, ScanType::mobile);
-  const std::vector<FoundedUser> users = runAwait(scan.getUsers());
+  const std::vector<FoundPeer> users = runAwait(scan.getUsers());
   ASSERT_EQ(users.size(), 4u);
   struct Expect {
     QString name;
@@ -183,7 +183,7 @@ TEST_F(ScanControllerTest, HotspotsCarryWhatTheirNamesTell) {
     EXPECT_EQ(h.password, expected[i].password);
     EXPECT_EQ(h.icon, expected[i].icon);
     EXPECT_EQ(users[i].name(), expected[i].name);
-    EXPECT_EQ(users[i].foundedTypeImageName(), "ic_hotspot.png");
+    EXPECT_EQ(users[i].foundTypeImageName(), "ic_hotspot.png");
     EXPECT_EQ(users[i].filterId(), QString::number(h.hash()));
   }
 }
@@ -235,11 +235,11 @@ TEST_F(ScanControllerTest, DiscoveredPeersAreListedOnceAndNeverThisPC) {
   ASSERT_TRUE(waitUntil([&] { return scan.users().size() == 2; }));
   test::spin(20ms);
   EXPECT_EQ(shown(scan.users()), (QStringList{"Pixel 8", "Desk"}));
-  const FoundedUser& first = scan.users().front();
+  const FoundPeer& first = scan.users().front();
   EXPECT_EQ(first.filterId(), "PEER-1");
   EXPECT_EQ(first.address(), "10.77.0.1");
   EXPECT_EQ(first.icon(), 6);
-  EXPECT_EQ(first.foundedTypeImageName(), "ic_wlan.png");
+  EXPECT_EQ(first.foundTypeImageName(), "ic_wlan.png");
 
   // Gone from the page: announcements no longer reach it.
   scan.onDispose();
@@ -255,7 +255,7 @@ TEST_F(ScanControllerTest, TheRadarShowsFourPeersAndMoreFromFivePeersOn) {
     Q_EMIT DiscoverService::shared().discovered(
         announcement(QStringLiteral("PEER-%1").arg(n), QStringLiteral("Phone %1").arg(n), n));
     ASSERT_TRUE(waitUntil([&] { return scan.users().size() == std::size_t(n); }));
-    const std::vector<FoundedUserModel> models = scan.radarModels();
+    const std::vector<FoundPeerModel> models = scan.radarModels();
     ASSERT_EQ(models.size(), std::size_t(std::min(n, 5)));
     const int peers = n >= 5 ? 4 : n;
     for (int i = 0; i < peers; ++i) {
@@ -308,12 +308,12 @@ TEST_F(ScanControllerTest, TappingAPeerOpensTheConnectingPageWithWhatJoinsIt) {
   Q_EMIT DiscoverService::shared().discovered(announcement("PEER-1", "Pixel 8"));
   ASSERT_TRUE(waitUntil([&] { return scan.users().size() == 2; }));
   const auto find = [&](bool hotspot) {
-    for (const FoundedUser& user : scan.users())
+    for (const FoundPeer& user : scan.users())
       if (user.isHotspot() == hotspot) return user;
-    return FoundedUser();
+    return FoundPeer();
   };
-  const FoundedUser peer = find(false);
-  const FoundedUser hotspot = find(true);
+  const FoundPeer peer = find(false);
+  const FoundPeer hotspot = find(true);
   runAwait(scan.pushConnectPage(peer));
   runAwait(scan.pushConnectPage(hotspot));
   EXPECT_EQ(host.count(kBusiness, "input"), 0) << "nobody is asked for a known password";
@@ -373,7 +373,7 @@ TEST_F(ScanControllerTest, AHotspotWithoutPasswordAsksForOne) {
 TEST_F(ScanControllerTest, WithoutNavigatorTappingDoesNothing) {
   ScanController scan(nullptr, ScanType::mobile);
   runAwait(scan.pushConnectPage(
-      FoundedUser::hotspot(HotspotUser{"wlan0", "AndroidAP_1", std::nullopt, 0, "AndroidAP_1"})));
+      FoundPeer::hotspot(HotspotUser{"wlan0", "AndroidAP_1", std::nullopt, 0, "AndroidAP_1"})));
   EXPECT_EQ(host.count(kBusiness, "input"), 0);
 }
 

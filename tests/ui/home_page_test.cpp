@@ -11,7 +11,7 @@
 #include "support/home_fixture.h"
 #include "support/netns.h"
 #include "ui/pages/home/home_page.h"
-#include "ui/views/unsupport_hotspot_dialog.h"
+#include "ui/views/unsupported_hotspot_dialog.h"
 
 // The home page starts the connect service: its listener and discovery stay in here.
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
@@ -140,10 +140,10 @@ TEST_F(HomePageTest, TheUnsupportedHotspotDialogLinksToTheNetworkSettings) {
   noAdapter = true;
   HomePage& shown = show(Row::NotSupported);
   tap(shown.unsupportedLink());
-  UnsupportHotspotDialog* dialog = nullptr;
+  UnsupportedHotspotDialog* dialog = nullptr;
   ASSERT_TRUE(waitUntil([&] {
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<UnsupportHotspotDialog*>(top); d && d->isVisible()) dialog = d;
+      if (auto* d = qobject_cast<UnsupportedHotspotDialog*>(top); d && d->isVisible()) dialog = d;
     return dialog != nullptr;
   }));
   tap(dialog->networkLink());

@@ -94,7 +94,7 @@ TEST_F(ScanPageTest, PeersSitAtTheirPositionsMirroredRightToLeft) {
   for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
     SCOPED_TRACE(direction);
     page->setLayoutDirection(direction);
-    const std::vector<FoundedUserView*>& views = page->userViews();
+    const std::vector<FoundPeerView*>& views = page->userViews();
     ASSERT_EQ(views.size(), 5u);
     const int width = page->radarArea()->width();
     ASSERT_EQ(width, 400);
@@ -120,7 +120,7 @@ TEST_F(ScanPageTest, TheTipShowsTheWholeNameWhileThePointerIsOver) {
   Q_EMIT DiscoverService::shared().discovered(
       DiscoverUserInfo{UserPresenceMessage("PEER-L", "LOCAL", fields), "10.77.0.1"});
   ASSERT_TRUE(waitUntil([&] { return page->userViews().size() == 1; }));
-  FoundedUserView& view = *page->userViews()[0];
+  FoundPeerView& view = *page->userViews()[0];
   EXPECT_TRUE(view.shownName().endsWith(QChar(0x2026)));
   enter(view);
   ASSERT_TRUE(page->tip()->isVisible());
@@ -141,7 +141,7 @@ TEST_F(ScanPageTest, HostileNamesShowLiterallyOnTheRadarAndInTheTip) {
         UserPresenceMessage(QStringLiteral("PEER-H%1").arg(n), "LOCAL", fields), "10.77.0.1"});
   }
   ASSERT_TRUE(waitUntil([&] { return page->userViews().size() == 4; }));
-  for (FoundedUserView* view : page->userViews()) {
+  for (FoundPeerView* view : page->userViews()) {
     SCOPED_TRACE(view->model().name.toStdString());
     for (const QLabel* label : view->findChildren<QLabel*>())
       EXPECT_EQ(label->textFormat(), Qt::PlainText);

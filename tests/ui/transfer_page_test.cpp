@@ -212,8 +212,8 @@ TEST_F(TransferPageTest, PanelShowsThePeerAndTheListSitsAtTheRightEdge) {
   // Narrow: the list lies under the panel.
   page->resize(400, 600);
   EXPECT_EQ(page->list()->geometry(), page->panel()->geometry());
-  EXPECT_GT(page->dragedPart()->children().indexOf(page->panel()),
-            page->dragedPart()->children().indexOf(page->list()));
+  EXPECT_GT(page->dropArea()->children().indexOf(page->panel()),
+            page->dropArea()->children().indexOf(page->list()));
 
   // Right to left: the panel on the right, the list on the left, everything inside turned.
   page->resize(800, 600);

@@ -7,7 +7,7 @@
 #include "support/await.h"
 #include "ui/views/image_ex.h"
 #include "ui/views/interactive_button.h"
-#include "ui/views/shinning_indicator.h"
+#include "ui/views/running_light_indicator.h"
 
 namespace zelvo {
 namespace {
@@ -82,7 +82,7 @@ TEST(InteractiveButtonTest, StatesFollowTheMouse) {
   }
 }
 
-TEST(ShinningIndicatorTest, TheLightTravelsAlongTheDots) {
+TEST(RunningLightIndicatorTest, TheLightTravelsAlongTheDots) {
   const QColor a(0, 0, 0), b(200, 100, 40);
   struct Case {
     int index, count;
@@ -96,7 +96,7 @@ TEST(ShinningIndicatorTest, TheLightTravelsAlongTheDots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.index << "/" << c.count << " at " << c.value);
-    const QColor got = ShinningIndicator::colourAt(c.index, c.count, c.value, a, b);
+    const QColor got = RunningLightIndicator::colourAt(c.index, c.count, c.value, a, b);
     EXPECT_NEAR(got.red(), 200 * c.t, 1);
     EXPECT_NEAR(got.green(), 100 * c.t, 1);
     EXPECT_NEAR(got.blue(), 40 * c.t, 1);

@@ -95,7 +95,7 @@ void shootScanPages(Shooter& shoot, const QString& profile) {
       if (count == 3 && mode == QLatin1String("mobile")) {
         // The tip over the peer with the long name.
         if (auto* page = c.w.window.findChild<ScanPcPage*>()) {
-          FoundedUserView* view = page->userViews().at(2);
+          FoundPeerView* view = page->userViews().at(2);
           const QPointF at(25, 25);
           QEnterEvent enter(at, view->mapTo(view->window(), at), view->mapToGlobal(at));
           QCoreApplication::sendEvent(view, &enter);

@@ -82,10 +82,10 @@ void shootPages(Shooter& shoot, const QString& profile) {
   {
     Client c(profile, Wifi::NoAdapter);
     shoot.save(&c.w.window, QStringLiteral("home-hotspot-not-supported"));
-    c.home->onTapUnsupportHotspot();
+    c.home->onTapUnsupportedHotspot();
     settle();
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == QLatin1String("unsupportHotspotDialog") && top->isVisible()) {
+      if (top->objectName() == QLatin1String("unsupportedHotspotDialog") && top->isVisible()) {
         shoot.save(top, QStringLiteral("dialog-hotspot-not-supported"));
         top->close();
       }

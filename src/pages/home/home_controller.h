@@ -71,7 +71,7 @@ class HomeController : public QObject {
   // The refresh and start buttons. While the Wi-Fi device is on a network, the user is asked
   // first (naming it): the PC leaves that network until the hotspot stops.
   void onTapRecreateHotspot();
-  void onTapUnsupportHotspot() { Q_EMIT unsupportedHotspotRequested(); }
+  void onTapUnsupportedHotspot() { Q_EMIT unsupportedHotspotRequested(); }
   // The network settings of this desktop (from the unsupported-hotspot dialog's link).
   void onTapOpenNetworkSettings();
   void onTapShowQrcode();

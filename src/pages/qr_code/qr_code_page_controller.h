@@ -45,7 +45,7 @@ class QrCodePageController : public QObject {
   void onInitState();
   void onDispose();
   void onTapBack();
-  void onTapUnsupportHotspot() { Q_EMIT unsupportedHotspotRequested(); }
+  void onTapUnsupportedHotspot() { Q_EMIT unsupportedHotspotRequested(); }
   void onTapOpenNetworkSettings();
   // The host's connect-to-PC: the scan page in PC mode, with the home page beneath.
   void connectPcHandle();

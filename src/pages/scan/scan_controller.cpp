@@ -77,7 +77,7 @@ void ScanController::startHotspot() {
 
 QCoro::Task<void> ScanController::scan() {
   QPointer<ScanController> self(this);
-  std::vector<FoundedUser> found = co_await getUsers();
+  std::vector<FoundPeer> found = co_await getUsers();
   if (!self || !isScanning_) co_return;
   append(std::move(found));
   const OneShot<void> stopped = stopped_;
@@ -86,7 +86,7 @@ QCoro::Task<void> ScanController::scan() {
   startHotspot();
 }
 
-QCoro::Task<std::vector<FoundedUser>> ScanController::getUsers() {
+QCoro::Task<std::vector<FoundPeer>> ScanController::getUsers() {
   QPointer<ScanController> self(this);
   const QVariantMap adapters =
       co_await valueOr(Shell::adapters(), QVariantMap(), lcPages(), "adapters");
@@ -101,14 +101,12 @@ QCoro::Task<std::vector<FoundedUser>> ScanController::getUsers() {
         seen.push_back(std::move(*user));
     }
   }
-  std::vector<FoundedUser> fresh;
+  std::vector<FoundPeer> fresh;
   if (!self) co_return fresh;
   // Compared with the list as it is now: announcements may have come in during the scan.
   for (HotspotUser& user : seen) {
-    FoundedUser found = FoundedUser::hotspot(std::move(user));
-    const auto same = [&](const FoundedUser& other) {
-      return other.filterId() == found.filterId();
-    };
+    FoundPeer found = FoundPeer::hotspot(std::move(user));
+    const auto same = [&](const FoundPeer& other) { return other.filterId() == found.filterId(); };
     if (lists(found.filterId()) || std::any_of(fresh.begin(), fresh.end(), same)) continue;
     fresh.push_back(std::move(found));
   }
@@ -117,12 +115,12 @@ QCoro::Task<std::vector<FoundedUser>> ScanController::getUsers() {
 
 bool ScanController::lists(const QString& filterId) const {
   return std::any_of(users_.begin(), users_.end(),
-                     [&](const FoundedUser& user) { return user.filterId() == filterId; });
+                     [&](const FoundPeer& user) { return user.filterId() == filterId; });
 }
 
-void ScanController::append(std::vector<FoundedUser> found) {
+void ScanController::append(std::vector<FoundPeer> found) {
   if (found.empty()) return;
-  for (FoundedUser& user : found) users_.push_back(std::move(user));
+  for (FoundPeer& user : found) users_.push_back(std::move(user));
   Q_EMIT updateRequested({kUsersViewId, kMoreListId});
 }
 
@@ -137,16 +135,16 @@ QCoro::Task<void> ScanController::browse(DiscoverUserInfo info) {
       co_await valueOr(Application::tellamId(), QString(), lcPages(), "local id");
   if (!self || disposed_) co_return;
   if (user.id == localId) co_return;
-  const bool listed = std::any_of(users_.begin(), users_.end(), [&](const FoundedUser& found) {
+  const bool listed = std::any_of(users_.begin(), users_.end(), [&](const FoundPeer& found) {
     return found.user() && found.user()->id == user.id;
   });
   if (listed) co_return;
-  std::vector<FoundedUser> found;
-  found.push_back(FoundedUser::wifi(std::move(user), info.address));
+  std::vector<FoundPeer> found;
+  found.push_back(FoundPeer::wifi(std::move(user), info.address));
   append(std::move(found));
 }
 
-void ScanController::onTapUser(const FoundedUserModel& model) {
+void ScanController::onTapUser(const FoundPeerModel& model) {
   if (model.isMore()) {
     Q_EMIT moreListRequested();
     return;
@@ -154,7 +152,7 @@ void ScanController::onTapUser(const FoundedUserModel& model) {
   logFailure(pushConnectPage(*model.user), lcPages(), "connecting page:");
 }
 
-QCoro::Task<void> ScanController::pushConnectPage(FoundedUser user) {
+QCoro::Task<void> ScanController::pushConnectPage(FoundPeer user) {
   if (!navigator_) co_return;
   QPointer<ScanController> self(this);
   std::optional<ConnectionInfo> info;
@@ -170,7 +168,7 @@ QCoro::Task<void> ScanController::pushConnectPage(FoundedUser user) {
       if (!self || disposed_ || !typed || typed->isEmpty()) co_return;
       hotspot.password = *typed;
       // Kept for the next tap on the same network.
-      for (FoundedUser& listed : users_)
+      for (FoundPeer& listed : users_)
         if (listed.filterId() == user.filterId()) listed.setHotspotPassword(*typed);
     }
     info = ConnectionInfo::hotspot(std::move(hotspot));

@@ -17,7 +17,7 @@
 #include "pages/connecting/connection_info.h"
 #include "pages/connecting/peer_address.h"
 #include "pages/navigator.h"
-#include "pages/scan/founded_user.h"
+#include "pages/scan/found_peer.h"
 
 namespace zelvo {
 
@@ -58,10 +58,10 @@ class ScanController : public QObject {
 
   ScanType scanType() const { return scanType_; }
   // In order of finding.
-  const std::vector<FoundedUser>& users() const { return users_; }
+  const std::vector<FoundPeer>& users() const { return users_; }
   bool isScanning() const { return isScanning_; }
   // What the radar shows now.
-  std::vector<FoundedUserModel> radarModels() const { return radar::models(users_); }
+  std::vector<FoundPeerModel> radarModels() const { return radar::models(users_); }
 
   void onInitState();
   void onDispose();
@@ -73,13 +73,13 @@ class ScanController : public QObject {
   // Queues one scan task.
   void startHotspot();
   // One Wi-Fi scan: the hotspots of every adapter that are not listed yet.
-  QCoro::Task<std::vector<FoundedUser>> getUsers();
+  QCoro::Task<std::vector<FoundPeer>> getUsers();
   void onBrowse(const DiscoverUserInfo& info);
   // A peer opens the connecting page; the more position opens the more dialog.
-  void onTapUser(const FoundedUserModel& model);
+  void onTapUser(const FoundPeerModel& model);
   // To the connecting page for `user`. A hotspot without a password asks for one first; a
   // cancelled or empty answer changes nothing.
-  QCoro::Task<void> pushConnectPage(FoundedUser user);
+  QCoro::Task<void> pushConnectPage(FoundPeer user);
 
   // The connect-by-address form: whether it shows, and the catalogue key of what is wrong with
   // the last text tried (nullptr while there is nothing to say).
@@ -98,7 +98,7 @@ class ScanController : public QObject {
  private:
   QCoro::Task<void> scan();
   QCoro::Task<void> browse(DiscoverUserInfo info);
-  void append(std::vector<FoundedUser> found);
+  void append(std::vector<FoundPeer> found);
   bool lists(const QString& filterId) const;
   void removeDiscoveryListener();
 
@@ -106,7 +106,7 @@ class ScanController : public QObject {
   ScanType scanType_;
   std::chrono::milliseconds scanPause_;
   ConnectingRoute connectingRoute_;
-  std::vector<FoundedUser> users_;
+  std::vector<FoundPeer> users_;
   bool isScanning_ = true;
   bool addressFormShown_ = false;
   std::optional<PeerAddress::Problem> addressProblem_;

@@ -61,8 +61,8 @@ ConnectingPcPage::ConnectingPcPage(ConnectingController* controller, QWidget* pa
   column->addWidget(image_ex::name(QStringLiteral("connecting_mobile.png"), kDevice, this), 0,
                     Qt::AlignHCenter);
   column->addSpacing(10);
-  indicator_ = new ShinningIndicator(kDots, QColor::fromRgba(theme::kPrimary),
-                                     QColor::fromRgba(0x332B7BF0), Qt::Vertical, this);
+  indicator_ = new RunningLightIndicator(kDots, QColor::fromRgba(theme::kPrimary),
+                                         QColor::fromRgba(0x332B7BF0), Qt::Vertical, this);
   column->addWidget(indicator_, 0, Qt::AlignHCenter);
   column->addSpacing(10);
   column->addWidget(image_ex::name(QStringLiteral("connecting_pc.png"), kDevice, this), 0,

@@ -7,7 +7,7 @@
 #include "ui/views/base_page.h"
 #include "ui/views/interactive_button.h"
 #include "ui/views/picture_button.h"
-#include "ui/views/shinning_indicator.h"
+#include "ui/views/running_light_indicator.h"
 
 namespace zelvo {
 
@@ -27,7 +27,7 @@ class ConnectingPcPage : public ControllerPage<ConnectingController> {
   QLabel* versionLabel() const { return version_; }
   PictureButton* minimizeButton() const { return minimize_; }
   PictureButton* closeButton() const { return close_; }
-  ShinningIndicator* indicator() const { return indicator_; }
+  RunningLightIndicator* indicator() const { return indicator_; }
   QLabel* connectingLabel() const { return connecting_; }
   InteractiveButton* backButton() const { return back_; }
 
@@ -42,7 +42,7 @@ class ConnectingPcPage : public ControllerPage<ConnectingController> {
   QLabel* version_;
   PictureButton* minimize_;
   PictureButton* close_;
-  ShinningIndicator* indicator_;
+  RunningLightIndicator* indicator_;
   QLabel* connecting_;
   BackButton* back_;
 };

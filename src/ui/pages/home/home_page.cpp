@@ -9,7 +9,7 @@
 #include "service/hotspot.h"
 #include "ui/theme.h"
 #include "ui/views/plain_text.h"
-#include "ui/views/unsupport_hotspot_dialog.h"
+#include "ui/views/unsupported_hotspot_dialog.h"
 
 namespace zelvo {
 
@@ -33,8 +33,8 @@ QWidget* pictureWithDots(const QString& picture, std::initializer_list<QPointF> 
   auto* view = image_ex::name(picture, kHeaderPicture, holder);
   view->move(0, 0);
   for (const QPointF& at : dots) {
-    auto* shine = new ShinningIndicator(count, Qt::white, QColor::fromRgba(0x33FFFFFF),
-                                        Qt::Horizontal, holder);
+    auto* shine = new RunningLightIndicator(count, Qt::white, QColor::fromRgba(0x33FFFFFF),
+                                            Qt::Horizontal, holder);
     const QSize size = shine->sizeHint();
     shine->setGeometry(int(at.x() * kHeaderPicture.width()) - size.width() / 2,
                        int(at.y() * kHeaderPicture.height()) - size.height() / 2, size.width(),
@@ -138,12 +138,12 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
   if (controller_) {
     connect(controller_, &HomeController::updateRequested, this, &HomePage::redraw);
     connect(controller_, &HomeController::unsupportedHotspotRequested, this, [this] {
-      UnsupportHotspotDialog::openOver(this, [c = controller_] {
+      UnsupportedHotspotDialog::openOver(this, [c = controller_] {
         if (c) c->onTapOpenNetworkSettings();
       });
     });
     connect(unsupported_, &InteractiveButton::tapped, controller_,
-            &HomeController::onTapUnsupportHotspot);
+            &HomeController::onTapUnsupportedHotspot);
     connect(refresh_, &InteractiveButton::tapped, controller_,
             &HomeController::onTapRecreateHotspot);
     connect(startHotspot_, &InteractiveButton::tapped, controller_,

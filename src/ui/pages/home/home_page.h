@@ -9,7 +9,7 @@
 #include "ui/views/image_ex.h"
 #include "ui/views/link_button.h"
 #include "ui/views/picture_button.h"
-#include "ui/views/shinning_indicator.h"
+#include "ui/views/running_light_indicator.h"
 
 namespace zelvo {
 

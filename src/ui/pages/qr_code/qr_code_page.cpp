@@ -9,7 +9,7 @@
 #include "ui/theme.h"
 #include "ui/views/back_button.h"
 #include "ui/views/image_ex.h"
-#include "ui/views/unsupport_hotspot_dialog.h"
+#include "ui/views/unsupported_hotspot_dialog.h"
 
 namespace zelvo {
 
@@ -109,12 +109,12 @@ QRCodePage::QRCodePage(QrCodePageController* controller, QWidget* parent)
   if (controller_) {
     connect(controller_, &QrCodePageController::updateRequested, this, [this] { redraw(); });
     connect(controller_, &QrCodePageController::unsupportedHotspotRequested, this, [this] {
-      UnsupportHotspotDialog::openOver(this, [c = controller_] {
+      UnsupportedHotspotDialog::openOver(this, [c = controller_] {
         if (c) c->onTapOpenNetworkSettings();
       });
     });
     connect(unsupported_, &InteractiveButton::tapped, controller_,
-            &QrCodePageController::onTapUnsupportHotspot);
+            &QrCodePageController::onTapUnsupportedHotspot);
     connect(back_, &InteractiveButton::tapped, controller_, &QrCodePageController::onTapBack);
   }
   retranslate();

@@ -226,14 +226,14 @@ void ScanPcPage::updateAddressForm() {
 
 void ScanPcPage::rebuildUsers() {
   tip_->hide();
-  for (FoundedUserView* view : userViews_) {
+  for (FoundPeerView* view : userViews_) {
     view->hide();
     // Possibly the view being tapped right now.
     view->deleteLater();
   }
   userViews_.clear();
-  for (FoundedUserModel& model : controller_->radarModels()) {
-    auto* view = new FoundedUserView(model, radarArea_);
+  for (FoundPeerModel& model : controller_->radarModels()) {
+    auto* view = new FoundPeerView(model, radarArea_);
     connect(view, &InteractiveButton::tapped, this, [this, view] {
       tip_->hide();
       if (controller_) controller_->onTapUser(view->model());
@@ -292,7 +292,7 @@ void ScanPcPage::openMoreDialog() {
   moreDialog_ = new SendMoreListView(this);
   moreDialog_->setAttribute(Qt::WA_DeleteOnClose);
   moreDialog_->setUsers(controller_->users());
-  connect(moreDialog_, &SendMoreListView::userChosen, this, [this](const FoundedUser& user) {
+  connect(moreDialog_, &SendMoreListView::userChosen, this, [this](const FoundPeer& user) {
     if (controller_) logFailure(controller_->pushConnectPage(user), lcPages(), "connecting page:");
   });
   moreDialog_->open();

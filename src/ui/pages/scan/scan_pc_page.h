@@ -7,7 +7,7 @@
 
 #include "pages/scan/scan_controller.h"
 #include "ui/pages/scan/connect_address_dialog.h"
-#include "ui/pages/scan/founded_user_view.h"
+#include "ui/pages/scan/found_peer_view.h"
 #include "ui/pages/scan/radar_view.h"
 #include "ui/pages/scan/send_more_list_view.h"
 #include "ui/views/base_page.h"
@@ -27,7 +27,7 @@ class ScanPcPage : public ControllerPage<ScanController> {
 
   RadarView* radar() const { return radar_; }
   QWidget* radarArea() const { return radarArea_; }
-  const std::vector<FoundedUserView*>& userViews() const { return userViews_; }
+  const std::vector<FoundPeerView*>& userViews() const { return userViews_; }
   ScanTipView* tip() const { return tip_; }
   InteractiveButton* backButton() const { return back_; }
   InteractiveButton* addressLink() const { return addressLink_; }
@@ -54,7 +54,7 @@ class ScanPcPage : public ControllerPage<ScanController> {
 
   QWidget* radarArea_;
   RadarView* radar_;
-  std::vector<FoundedUserView*> userViews_;
+  std::vector<FoundPeerView*> userViews_;
   ScanTipView* tip_;
   QVBoxLayout* descriptionLines_;
   QLabel* title_;

@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QStyle>
 
-#include "ui/pages/scan/founded_user_view.h"
+#include "ui/pages/scan/found_peer_view.h"
 #include "ui/views/image_ex.h"
 
 namespace zelvo {
@@ -29,7 +29,7 @@ QFrame* line(QWidget* parent) {
 
 }  // namespace
 
-MoreListRow::MoreListRow(FoundedUser user, QWidget* parent)
+MoreListRow::MoreListRow(FoundPeer user, QWidget* parent)
     : InteractiveButton({}, parent), user_(std::move(user)) {
   setFixedHeight(kRowHeight);
   auto* row = new QHBoxLayout(this);
@@ -42,7 +42,7 @@ MoreListRow::MoreListRow(FoundedUser user, QWidget* parent)
       image_ex::fullName(radar::avatarResource(user_.icon()), QSize(kAvatar, kAvatar), holder);
   avatar->move(0, 2);
   // Over the avatar's lower corner on the reading side's end.
-  auto* badge = image_ex::name(user_.foundedTypeImageName(), QSize(kBadge, kBadge), holder);
+  auto* badge = image_ex::name(user_.foundTypeImageName(), QSize(kBadge, kBadge), holder);
   badge->setObjectName(QStringLiteral("badge"));
   badge->setGeometry(QStyle::visualRect(
       layoutDirection(), holder->rect(),
@@ -123,7 +123,7 @@ void SendMoreListView::changeEvent(QEvent* event) {
   }
 }
 
-void SendMoreListView::setUsers(const std::vector<FoundedUser>& users) {
+void SendMoreListView::setUsers(const std::vector<FoundPeer>& users) {
   // Everything but the closing stretch goes.
   while (list_->count() > 1) {
     QLayoutItem* item = list_->takeAt(0);
@@ -136,11 +136,11 @@ void SendMoreListView::setUsers(const std::vector<FoundedUser>& users) {
   rows_.clear();
   QWidget* body = list_->parentWidget();
   int at = 0;
-  for (const FoundedUser& user : users) {
+  for (const FoundPeer& user : users) {
     if (at > 0) list_->insertWidget(at++, line(body));
     auto* row = new MoreListRow(user, body);
     connect(row, &InteractiveButton::tapped, this, [this, row] {
-      const FoundedUser chosen = row->user();
+      const FoundPeer chosen = row->user();
       accept();
       Q_EMIT userChosen(chosen);
     });

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "pages/scan/founded_user.h"
+#include "pages/scan/found_peer.h"
 #include "ui/views/interactive_button.h"
 #include "ui/views/picture_button.h"
 
@@ -20,9 +20,9 @@ class MoreListRow : public InteractiveButton {
   static constexpr int kAvatar = 40;
   static constexpr int kBadge = 20;
 
-  explicit MoreListRow(FoundedUser user, QWidget* parent = nullptr);
+  explicit MoreListRow(FoundPeer user, QWidget* parent = nullptr);
 
-  const FoundedUser& user() const { return user_; }
+  const FoundPeer& user() const { return user_; }
   QString shownName() const { return name_->text(); }
 
  protected:
@@ -30,7 +30,7 @@ class MoreListRow : public InteractiveButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  FoundedUser user_;
+  FoundPeer user_;
   QLabel* name_;
 };
 
@@ -44,12 +44,12 @@ class SendMoreListView : public QDialog {
 
   explicit SendMoreListView(QWidget* parent = nullptr);
 
-  void setUsers(const std::vector<FoundedUser>& users);
+  void setUsers(const std::vector<FoundPeer>& users);
   const std::vector<MoreListRow*>& rows() const { return rows_; }
   PictureButton* closeButton() const { return close_; }
 
  Q_SIGNALS:
-  void userChosen(const zelvo::FoundedUser& user);
+  void userChosen(const zelvo::FoundPeer& user);
 
  protected:
   void changeEvent(QEvent* event) override;

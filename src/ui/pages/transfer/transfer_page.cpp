@@ -146,7 +146,7 @@ TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
     : ControllerPage(controller, parent) {
   setObjectName(QStringLiteral("TransferPage"));
   QPointer<TransferPageController> c = controller_;
-  content_ = new DragedPart(
+  content_ = new DropArea(
       [c](const QStringList& paths) {
         if (c) logFailure(c->send(paths), lcPages(), "dropped files:");
       },

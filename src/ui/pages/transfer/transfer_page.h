@@ -6,7 +6,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "pages/transfer/transfer_page_controller.h"
-#include "ui/pages/transfer/draged_part.h"
+#include "ui/pages/transfer/drop_area.h"
 #include "ui/pages/transfer/transfer_list.h"
 #include "ui/views/base_page.h"
 #include "ui/views/image_ex.h"
@@ -52,7 +52,7 @@ class TransferPage : public ControllerPage<TransferPageController> {
   TransferListView* list() const { return list_; }
   QWidget* panel() const { return panel_; }
   QWidget* shadow() const { return shadow_; }
-  DragedPart* dragedPart() const { return content_; }
+  DropArea* dropArea() const { return content_; }
   PictureView* avatar() const { return avatar_; }
   QLabel* userNameLabel() const { return userName_; }
   QLabel* deviceModelLabel() const { return deviceModel_; }
@@ -80,7 +80,7 @@ class TransferPage : public ControllerPage<TransferPageController> {
   // `box` as placed in a left-to-right page of `width`, turned for the page's direction.
   QRect visual(const QRect& box, int width) const;
 
-  DragedPart* content_;
+  DropArea* content_;
   QWidget* panel_;
   QWidget* header_;
   QWidget* strip_;

@@ -14,13 +14,13 @@ QStringList droppedPaths(const QMimeData& data);
 
 // The drop area around the whole page: local files dropped anywhere on it go to the drop action,
 // in drop order. Always enabled.
-class DragedPart : public QWidget {
+class DropArea : public QWidget {
   Q_OBJECT
 
  public:
   using DropAction = std::function<void(const QStringList& paths)>;
 
-  explicit DragedPart(DropAction onDrop, QWidget* parent = nullptr);
+  explicit DropArea(DropAction onDrop, QWidget* parent = nullptr);
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -9,11 +9,11 @@ class LinkButton;
 
 // Why this PC cannot make a hotspot, with a link to this desktop's network settings (the dialog
 // stays open when it is followed).
-class UnsupportHotspotDialog : public QDialog {
+class UnsupportedHotspotDialog : public QDialog {
   Q_OBJECT
 
  public:
-  UnsupportHotspotDialog(std::function<void()> openNetworkSettings, QWidget* parent = nullptr);
+  UnsupportedHotspotDialog(std::function<void()> openNetworkSettings, QWidget* parent = nullptr);
   LinkButton* networkLink() const { return link_; }
 
   // Opens one over `parent`'s window, window-modal, deleted when closed.

@@ -1,4 +1,4 @@
-#include "ui/pages/scan/founded_user_view.h"
+#include "ui/pages/scan/found_peer_view.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -58,7 +58,7 @@ QString elideLines(const QString& text, const QFont& font, int width, int maxLin
   return lines.join(QLatin1Char('\n'));
 }
 
-FoundedUserView::FoundedUserView(FoundedUserModel model, QWidget* parent)
+FoundPeerView::FoundPeerView(FoundPeerModel model, QWidget* parent)
     : InteractiveButton({}, parent), model_(std::move(model)) {
   setFixedSize(kSize);
   auto* avatar = image_ex::fullName(model_.icon, QSize(kAvatar, kAvatar), this);
@@ -69,7 +69,7 @@ FoundedUserView::FoundedUserView(FoundedUserModel model, QWidget* parent)
   shade_->setGeometry(0, 0, kAvatar, kAvatar);
   shade_->hide();
   if (model_.user) {
-    auto* badge = image_ex::name(model_.user->foundedTypeImageName(), QSize(kBadge, kBadge), this);
+    auto* badge = image_ex::name(model_.user->foundTypeImageName(), QSize(kBadge, kBadge), this);
     badge->setObjectName(QStringLiteral("badge"));
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     // At the upper corner on the reading side's end.

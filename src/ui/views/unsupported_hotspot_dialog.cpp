@@ -1,4 +1,4 @@
-#include "ui/views/unsupport_hotspot_dialog.h"
+#include "ui/views/unsupported_hotspot_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,10 +24,10 @@ QLabel* paragraph(const QString& text, QWidget* parent, bool bold = false) {
 }
 }  // namespace
 
-UnsupportHotspotDialog::UnsupportHotspotDialog(std::function<void()> openNetworkSettings,
-                                               QWidget* parent)
+UnsupportedHotspotDialog::UnsupportedHotspotDialog(std::function<void()> openNetworkSettings,
+                                                   QWidget* parent)
     : QDialog(parent) {
-  setObjectName(QStringLiteral("unsupportHotspotDialog"));
+  setObjectName(QStringLiteral("unsupportedHotspotDialog"));
   setWindowTitle(qtTrId("scanPCTips_hotspot_not_sup"));
   setFixedWidth(300);
   auto* column = new QVBoxLayout(this);
@@ -66,8 +66,9 @@ UnsupportHotspotDialog::UnsupportHotspotDialog(std::function<void()> openNetwork
                     0, Qt::AlignHCenter);
 }
 
-void UnsupportHotspotDialog::openOver(QWidget* parent, std::function<void()> openNetworkSettings) {
-  auto* dialog = new UnsupportHotspotDialog(std::move(openNetworkSettings), parent->window());
+void UnsupportedHotspotDialog::openOver(QWidget* parent,
+                                        std::function<void()> openNetworkSettings) {
+  auto* dialog = new UnsupportedHotspotDialog(std::move(openNetworkSettings), parent->window());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
 }

@@ -1,4 +1,4 @@
-#include "ui/pages/transfer/draged_part.h"
+#include "ui/pages/transfer/drop_area.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -33,28 +33,28 @@ QStringList droppedPaths(const QMimeData& data) {
   return paths;
 }
 
-DragedPart::DragedPart(DropAction onDrop, QWidget* parent)
+DropArea::DropArea(DropAction onDrop, QWidget* parent)
     : QWidget(parent), onDrop_(std::move(onDrop)) {
-  setObjectName(QStringLiteral("dragedPart"));
+  setObjectName(QStringLiteral("dropArea"));
   setAcceptDrops(true);
 }
 
-void DragedPart::dragEnterEvent(QDragEnterEvent* event) {
+void DropArea::dragEnterEvent(QDragEnterEvent* event) {
   qCDebug(lcPages) << "onDragEntered";
   if (hasLocalFile(*event->mimeData())) event->acceptProposedAction();
 }
 
-void DragedPart::dragMoveEvent(QDragMoveEvent* event) {
+void DropArea::dragMoveEvent(QDragMoveEvent* event) {
   qCDebug(lcPages) << "onDragUpdated";
   if (hasLocalFile(*event->mimeData())) event->acceptProposedAction();
 }
 
-void DragedPart::dragLeaveEvent(QDragLeaveEvent* event) {
+void DropArea::dragLeaveEvent(QDragLeaveEvent* event) {
   qCDebug(lcPages) << "onDragExited";
   QWidget::dragLeaveEvent(event);
 }
 
-void DragedPart::dropEvent(QDropEvent* event) {
+void DropArea::dropEvent(QDropEvent* event) {
   const QStringList paths = droppedPaths(*event->mimeData());
   if (paths.isEmpty()) return;
   event->acceptProposedAction();

@@ -8,7 +8,7 @@ namespace zelvo {
 
 // A row (or column) of small dots along which a light travels: each dot's colour runs between
 // two colours, shifted by its place, once every 800 ms, without end.
-class ShinningIndicator : public QWidget {
+class RunningLightIndicator : public QWidget {
   Q_OBJECT
 
  public:
@@ -16,8 +16,8 @@ class ShinningIndicator : public QWidget {
   static constexpr int kDot = 6;
   static constexpr int kGap = 4;  // around each dot
 
-  ShinningIndicator(int count, QColor first, QColor second,
-                    Qt::Orientation axis = Qt::Horizontal, QWidget* parent = nullptr);
+  RunningLightIndicator(int count, QColor first, QColor second,
+                        Qt::Orientation axis = Qt::Horizontal, QWidget* parent = nullptr);
 
   // Dot `index` of `count` at animation value `value` (0 to 1).
   static QColor colourAt(int index, int count, double value, const QColor& first,

@@ -1,4 +1,4 @@
-#include "pages/scan/founded_user.h"
+#include "pages/scan/found_peer.h"
 
 #include <array>
 #include <cmath>
@@ -12,38 +12,38 @@ ScanType scanTypeFromArgument(const QString& argument) {
   return argument == QLatin1String("pc") ? ScanType::pc : ScanType::mobile;
 }
 
-FoundedUser FoundedUser::wifi(ADUser user, QString address) {
-  FoundedUser found;
+FoundPeer FoundPeer::wifi(ADUser user, QString address) {
+  FoundPeer found;
   found.filterId_ = user.id;
   found.user_ = std::move(user);
   found.address_ = std::move(address);
   return found;
 }
 
-FoundedUser FoundedUser::hotspot(HotspotUser hotspotUser) {
-  FoundedUser found;
+FoundPeer FoundPeer::hotspot(HotspotUser hotspotUser) {
+  FoundPeer found;
   found.filterId_ = QString::number(hotspotUser.hash());
   found.hotspotUser_ = std::move(hotspotUser);
   return found;
 }
 
-QString FoundedUser::foundedTypeImageName() const {
+QString FoundPeer::foundTypeImageName() const {
   return hotspotUser_ ? QStringLiteral("ic_hotspot.png") : QStringLiteral("ic_wlan.png");
 }
 
-int FoundedUser::icon() const {
+int FoundPeer::icon() const {
   if (user_) return static_cast<int>(user_->userIcon);
   if (hotspotUser_) return hotspotUser_->icon;
   return 0;
 }
 
-QString FoundedUser::name() const {
+QString FoundPeer::name() const {
   if (user_) return user_->name;
   if (hotspotUser_) return hotspotUser_->name;
   return {};
 }
 
-void FoundedUser::setHotspotPassword(const QString& password) {
+void FoundPeer::setHotspotPassword(const QString& password) {
   if (hotspotUser_) hotspotUser_->password = password;
 }
 
@@ -64,10 +64,10 @@ QString avatarResource(int icon) {
   return QStringLiteral("basic/Avatar/DefaultID.png");
 }
 
-std::vector<FoundedUserModel> models(const std::vector<FoundedUser>& users) {
+std::vector<FoundPeerModel> models(const std::vector<FoundPeer>& users) {
   const bool more = users.size() >= static_cast<std::size_t>(kMaxSlots);
   const std::size_t peers = more ? kMaxSlots - 1 : users.size();
-  std::vector<FoundedUserModel> out;
+  std::vector<FoundPeerModel> out;
   out.reserve(peers + (more ? 1 : 0));
   for (std::size_t i = 0; i < peers; ++i)
     out.push_back({users[i], avatarResource(users[i].icon()), users[i].name()});

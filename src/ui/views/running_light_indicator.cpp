@@ -1,11 +1,11 @@
-#include "ui/views/shinning_indicator.h"
+#include "ui/views/running_light_indicator.h"
 
 #include <QPainter>
 
 namespace zelvo {
 
-ShinningIndicator::ShinningIndicator(int count, QColor first, QColor second,
-                                     Qt::Orientation axis, QWidget* parent)
+RunningLightIndicator::RunningLightIndicator(int count, QColor first, QColor second,
+                                             Qt::Orientation axis, QWidget* parent)
     : QWidget(parent), count_(qMax(1, count)), first_(first), second_(second), axis_(axis) {
   animation_.setStartValue(0.0);
   animation_.setEndValue(1.0);
@@ -16,8 +16,8 @@ ShinningIndicator::ShinningIndicator(int count, QColor first, QColor second,
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QColor ShinningIndicator::colourAt(int index, int count, double value, const QColor& first,
-                                   const QColor& second) {
+QColor RunningLightIndicator::colourAt(int index, int count, double value, const QColor& first,
+                                       const QColor& second) {
   double t = double(count - index - 1) / count + value;
   if (t > 1) t -= 1;
   const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
@@ -25,18 +25,18 @@ QColor ShinningIndicator::colourAt(int index, int count, double value, const QCo
                 mix(first.blue(), second.blue()), mix(first.alpha(), second.alpha()));
 }
 
-void ShinningIndicator::setValue(double value) {
+void RunningLightIndicator::setValue(double value) {
   value_ = value;
   update();
 }
 
-QSize ShinningIndicator::sizeHint() const {
+QSize RunningLightIndicator::sizeHint() const {
   const int along = count_ * (kDot + 2 * kGap);
   const int across = kDot + 2 * kGap;
   return axis_ == Qt::Horizontal ? QSize(along, across) : QSize(across, along);
 }
 
-void ShinningIndicator::paintEvent(QPaintEvent*) {
+void RunningLightIndicator::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
@@ -50,12 +50,12 @@ void ShinningIndicator::paintEvent(QPaintEvent*) {
   }
 }
 
-void ShinningIndicator::showEvent(QShowEvent* event) {
+void RunningLightIndicator::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   animation_.start();
 }
 
-void ShinningIndicator::hideEvent(QHideEvent* event) {
+void RunningLightIndicator::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   animation_.stop();
 }

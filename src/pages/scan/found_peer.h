@@ -18,12 +18,12 @@ ScanType scanTypeFromArgument(const QString& argument);
 
 // One peer the scan page found: a peer announced on the network (its record and the local
 // address the announcement came in on), or a phone's hotspot seen by a Wi-Fi adapter.
-class FoundedUser {
+class FoundPeer {
  public:
   // Neither part: the filterId is empty.
-  FoundedUser() = default;
-  static FoundedUser wifi(ADUser user, QString address);
-  static FoundedUser hotspot(HotspotUser hotspotUser);
+  FoundPeer() = default;
+  static FoundPeer wifi(ADUser user, QString address);
+  static FoundPeer hotspot(HotspotUser hotspotUser);
 
   const std::optional<ADUser>& user() const { return user_; }
   const QString& address() const { return address_; }
@@ -35,7 +35,7 @@ class FoundedUser {
   // user types later does not make the same network look new to the next scan.
   const QString& filterId() const { return filterId_; }
   // The badge picture: "ic_hotspot.png" for a hotspot, "ic_wlan.png" otherwise.
-  QString foundedTypeImageName() const;
+  QString foundTypeImageName() const;
   // The avatar number (0 when unknown) and the name to show.
   int icon() const;
   QString name() const;
@@ -43,7 +43,7 @@ class FoundedUser {
   // The password the user typed for a hotspot without one.
   void setHotspotPassword(const QString& password);
 
-  friend bool operator==(const FoundedUser&, const FoundedUser&) = default;
+  friend bool operator==(const FoundPeer&, const FoundPeer&) = default;
 
  private:
   std::optional<ADUser> user_;
@@ -53,8 +53,8 @@ class FoundedUser {
 };
 
 // What one position on the radar shows: a peer, or (without a user) the way to all of them.
-struct FoundedUserModel {
-  std::optional<FoundedUser> user;
+struct FoundPeerModel {
+  std::optional<FoundPeer> user;
   QString icon;  // full resource name of the picture
   QString name;
 
@@ -77,7 +77,7 @@ double angleOf(int index);
 QPointF slotCentre(int index, double boxWidth);
 // One model per position: every peer when there are at most four; from five on, the first four
 // and the more position last.
-std::vector<FoundedUserModel> models(const std::vector<FoundedUser>& users);
+std::vector<FoundPeerModel> models(const std::vector<FoundPeer>& users);
 // The full resource name of the avatar picture of a number.
 QString avatarResource(int icon);
 // The more position's picture.

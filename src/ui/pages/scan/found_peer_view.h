@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "pages/scan/founded_user.h"
+#include "pages/scan/found_peer.h"
 #include "ui/views/image_ex.h"
 #include "ui/views/interactive_button.h"
 
@@ -17,7 +17,7 @@ QString elideLines(const QString& text, const QFont& font, int width, int maxLin
 
 // One position on the radar: the avatar (darkened while the pointer is over it or it is pressed),
 // the name in one line below it, and for a real peer the badge of how it was found.
-class FoundedUserView : public InteractiveButton {
+class FoundPeerView : public InteractiveButton {
   Q_OBJECT
 
  public:
@@ -25,14 +25,14 @@ class FoundedUserView : public InteractiveButton {
   static constexpr int kAvatar = 50;
   static constexpr int kBadge = 18;
 
-  explicit FoundedUserView(FoundedUserModel model, QWidget* parent = nullptr);
+  explicit FoundPeerView(FoundPeerModel model, QWidget* parent = nullptr);
 
-  const FoundedUserModel& model() const { return model_; }
+  const FoundPeerModel& model() const { return model_; }
   // The name as shown (cut to fit).
   QString shownName() const { return name_->text(); }
 
  private:
-  FoundedUserModel model_;
+  FoundPeerModel model_;
   QWidget* shade_;
   QLabel* name_;
 };

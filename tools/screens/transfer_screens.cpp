@@ -1,4 +1,5 @@
 // The screens of the transfer page: a connection with files both ways in every state.
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLinearGradient>
@@ -165,11 +166,18 @@ void shootTransferPages(Shooter& shoot, const QString& profile) {
   feed.bring(incoming, card, TransferState::failure());
   feed.bring(incoming, slides, TransferState::cancelled());
 
-  // This PC sends five files, as a drop makes them.
+  // This PC sends five files and a folder, as a drop makes them for a PC that takes folders
+  // whole.
+  QDir().mkpath(file("Holiday photos/day 2"));
+  writeFile(file("Holiday photos/map.pdf"), 310000);
+  writeFile(file("Holiday photos/day 2/beach.jpg"), 2900000);
+  writeFile(file("Holiday photos/day 2/dinner.jpg"), 2400000);
   QStringList paths{writeFile(file("notes.txt"), 2400), writeFile(file("Budget 2026.xlsx"), 88000),
                     writePhoto(file("Lake.jpg"), QColor(230, 120, 60)),
-                    writeFile(file("song.mp3"), 5200000), writeFile(file("backup.zip"), 210000000)};
-  const auto records = TransferPageController::makeRecords(paths, QStringLiteral("PC-1"), source);
+                    writeFile(file("song.mp3"), 5200000), writeFile(file("backup.zip"), 210000000),
+                    file("Holiday photos")};
+  const auto records =
+      TransferPageController::makeRecords(paths, QStringLiteral("PC-1"), source, true);
   const auto outgoing = std::make_shared<TransferSession>(utils::uuid(), TransferType::send(),
                                                           int(records.size()), records);
   source->transferSession(outgoing);

@@ -4,11 +4,13 @@
 #include "file_system/storage_folder_error.h"
 #include "file_system/storage_paths.h"
 #include "plugins/shell.h"
-#include "tools/pc_utility.h"
 
 namespace zelvo {
 
-QCoro::Task<QString> UserDirectory::fileTemp() { return PcUtility::defaultPath(); }
+QCoro::Task<QString> UserDirectory::fileTemp() {
+  const std::optional<QString> documents = co_await SpecialFolder::CSIDL_PERSONAL.path();
+  co_return documents.value_or(QString()) + QStringLiteral("/Zelvo");
+}
 
 QCoro::Task<QString> UserDirectory::data() {
   const std::optional<QString> appData = co_await SpecialFolder::CSIDL_LOCAL_APPDATA.path();

@@ -11,7 +11,8 @@ class UserDirectory {
  public:
   UserDirectory() = delete;
 
-  // Temporary download files: PcUtility::defaultPath() (documents + "/Zelvo").
+  // Where incoming files are first written: the user's documents folder (from the host) +
+  // "/Zelvo"; "/Zelvo" alone when the host names no documents folder.
   static QCoro::Task<QString> fileTemp();
   // The data folder: local application data + "/Zelvo Technologies/Zelvo", created if missing.
   // It holds the history and statistics databases and the downloaded installers. When the host

@@ -1,11 +1,11 @@
 #include "service/application.h"
+#include "service/user_directory.h"
 
 #include <gtest/gtest.h>
 
 #include "common/channel_names.h"
 #include "support/await.h"
 #include "support/fake_host.h"
-#include "tools/pc_utility.h"
 
 namespace zelvo {
 namespace {
@@ -132,10 +132,10 @@ TEST_F(ApplicationTest, IdentityIsFetchedOnceAndTheRestPerRead) {
 
 TEST_F(ApplicationTest, DefaultPathIsTheDocumentsFolderPlusZelvo) {
   host.answer(kShell, "specialFolderPath", QStringLiteral("/home/a/Documents"));
-  EXPECT_EQ(runAwait(PcUtility::defaultPath()), QStringLiteral("/home/a/Documents/Zelvo"));
+  EXPECT_EQ(runAwait(UserDirectory::fileTemp()), QStringLiteral("/home/a/Documents/Zelvo"));
   EXPECT_EQ(host.calls(kShell, "specialFolderPath").value(0).arguments, QVariantList{5});
   host.answerNull(kShell, "specialFolderPath");
-  EXPECT_EQ(runAwait(PcUtility::defaultPath()), QStringLiteral("/Zelvo"));
+  EXPECT_EQ(runAwait(UserDirectory::fileTemp()), QStringLiteral("/Zelvo"));
 }
 
 TEST(ADUserOsVersion, ParsesPlainOrDottedNumbers) {

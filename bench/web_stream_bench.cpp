@@ -1,5 +1,5 @@
 // Serving one 1 GiB file inside a private network namespace that the binary enters before
-// anything else runs: our XWebServer streaming it through UploadTask against nginx as people
+// anything else runs: our HttpServer streaming it through UploadTask against nginx as people
 // run it (sendfile on, tcp_nopush on). "ours" sends a file as UploadTask does (sendfile from the
 // file to the socket); "ours_copy" gets the same file through a plain QIODevice, so it takes the
 // copy path (chunks of 512 KiB written as the socket drains). Each server is fetched 5 times with
@@ -40,8 +40,8 @@
 #include <QIODevice>
 
 #include "support/netns.h"
+#include "transfer/webserver/http_server.h"
 #include "transfer/webserver/upload_task.h"
-#include "transfer/webserver/x_web_server.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -182,11 +182,11 @@ void stopChild(pid_t pid) {
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
   QLoggingCategory::setFilterRules(QStringLiteral("zelvo.*=false"));
-  XWebServer server;
+  HttpServer server;
   server.define(QStringLiteral("/file.bin"), [path, copy] {
-    return std::make_unique<XWebFunctionServlet>(
-        [path, copy](std::shared_ptr<XWebServletRequest>,
-                     std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
+    return std::make_unique<HttpFunctionServlet>(
+        [path, copy](std::shared_ptr<HttpServletRequest>,
+                     std::shared_ptr<HttpServletResponse> response) -> QCoro::Task<void> {
           std::unique_ptr<QIODevice> file;
           if (copy) {
             file = std::make_unique<CopiedFile>(path);

@@ -18,8 +18,8 @@
 #include "support/fake_phone.h"
 #include "support/netns.h"
 #include "transfer/api/records/file_transfer_record.h"
+#include "transfer/webserver/http_server.h"
 #include "transfer/webserver/web_file_server.h"
-#include "transfer/webserver/x_web_server.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -111,7 +111,7 @@ class SessionEndTest : public test::HistoryTest {
     phones_.clear();
     host_.reset();
     WebFileServer::resetForTesting();
-    XWebServer::resetForTesting();
+    HttpServer::resetForTesting();
     HistoryTest::TearDown();
   }
 

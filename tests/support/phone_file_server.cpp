@@ -1,15 +1,15 @@
 #include "support/phone_file_server.h"
 
-#include "transfer/webserver/x_web_servlet.h"
+#include "transfer/webserver/http_servlet.h"
 
 namespace zelvo::test {
 
 PhoneFileServer::PhoneFileServer() {
   port_ = server_.addPort();
   server_.define(QStringLiteral("/download"), [state = state_] {
-    return std::make_unique<XWebFunctionServlet>(
-        [state](std::shared_ptr<XWebServletRequest> request,
-                std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
+    return std::make_unique<HttpFunctionServlet>(
+        [state](std::shared_ptr<HttpServletRequest> request,
+                std::shared_ptr<HttpServletResponse> response) -> QCoro::Task<void> {
           QString key = request->query(u"metadataid").value_or(QString());
           if (auto split = request->query(u"split_name")) key += QLatin1Char('/') + *split;
           state->requests << request->uri();

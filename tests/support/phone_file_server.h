@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "base/one_shot.h"
-#include "transfer/webserver/x_web_server.h"
+#include "transfer/webserver/http_server.h"
 
 namespace zelvo::test {
 
@@ -39,7 +39,7 @@ class PhoneFileServer {
     QStringList keys;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
-  XWebServer server_;
+  HttpServer server_;
   QTcpServer* port_ = nullptr;
 };
 

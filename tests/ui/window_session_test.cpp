@@ -21,12 +21,13 @@
 
 #include "app/app_root.h"
 #include "app/window/window_client.h"
-#include "host/host.h"
 #include "common/method_channel.h"
+#include "host/host.h"
 #include "host/host_channel.h"
 #include "host/profile.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
+#include "hostile_names.h"
 #include "l10n/app_localizations.h"
 #include "pages/navigator.h"
 #include "pages/routes.h"
@@ -35,7 +36,6 @@
 #include "service/hotspot_service.h"
 #include "service/platform_mediator.h"
 #include "service/transfer_connect_service.h"
-#include "hostile_names.h"
 #include "support/await.h"
 #include "support/fake_phone.h"
 #include "support/netns.h"
@@ -43,8 +43,8 @@
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/content_notify_message.h"
 #include "transfer/message/contents_session_message.h"
+#include "transfer/webserver/http_server.h"
 #include "transfer/webserver/web_file_server.h"
-#include "transfer/webserver/x_web_server.h"
 #include "ui/host/main_window.h"
 #include "ui/pages/transfer/transfer_list.h"
 #include "ui/pages/transfer/transfer_page.h"
@@ -119,7 +119,7 @@ class WindowSessionTest : public ::testing::Test {
     if (root_) test::runAwait(root_->stop());
     root_.reset();
     WebFileServer::resetForTesting();
-    XWebServer::resetForTesting();
+    HttpServer::resetForTesting();
     HotspotService::resetForTesting();
   }
 

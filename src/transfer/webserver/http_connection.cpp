@@ -86,19 +86,19 @@ void HttpConnection::serveNext() {
   }
   serving_ = true;
   idle_.stop();
-  XWebServletResponse::Options options;
+  HttpServletResponse::Options options;
   options.headRequest = head.method == QStringLiteral("HEAD");
   options.keepAlive = head.keepAlive;
   options.http10 = head.httpMajor == 1 && head.httpMinor == 0;
-  auto request = std::make_shared<XWebServletRequest>(std::move(head), socket_->peerAddress(),
+  auto request = std::make_shared<HttpServletRequest>(std::move(head), socket_->peerAddress(),
                                                       socket_->localPort());
-  auto response = XWebServletResponse::create(socket_, options);
+  auto response = HttpServletResponse::create(socket_, options);
   serve(QPointer<HttpConnection>(this), handler_, std::move(request), std::move(response));
 }
 
 QCoro::Task<void> HttpConnection::serve(QPointer<HttpConnection> self, Handler handler,
-                                        std::shared_ptr<XWebServletRequest> request,
-                                        std::shared_ptr<XWebServletResponse> response) {
+                                        std::shared_ptr<HttpServletRequest> request,
+                                        std::shared_ptr<HttpServletResponse> response) {
   try {
     if (handler) co_await handler(request, response);
   } catch (const std::exception& e) {

@@ -11,7 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "transfer/webserver/http_request_parser.h"
-#include "transfer/webserver/x_web_servlet.h"
+#include "transfer/webserver/http_servlet.h"
 
 namespace zelvo {
 
@@ -30,8 +30,8 @@ class HttpConnection : public QObject {
   Q_OBJECT
 
  public:
-  using Handler = std::function<QCoro::Task<void>(std::shared_ptr<XWebServletRequest>,
-                                                  std::shared_ptr<XWebServletResponse>)>;
+  using Handler = std::function<QCoro::Task<void>(std::shared_ptr<HttpServletRequest>,
+                                                  std::shared_ptr<HttpServletResponse>)>;
 
   static constexpr std::chrono::milliseconds kDefaultIdleTimeout{30000};
   static constexpr qint64 kReadBufferSize = 64 * 1024;
@@ -56,8 +56,8 @@ class HttpConnection : public QObject {
   void closeGracefully();
   void onDisconnected();
   static QCoro::Task<void> serve(QPointer<HttpConnection> self, Handler handler,
-                                 std::shared_ptr<XWebServletRequest> request,
-                                 std::shared_ptr<XWebServletResponse> response);
+                                 std::shared_ptr<HttpServletRequest> request,
+                                 std::shared_ptr<HttpServletResponse> response);
 
   QTcpSocket* socket_;
   Handler handler_;

@@ -21,7 +21,7 @@ QString contentDisposition(const QString& name) {
 }
 
 struct UploadTask::State {
-  std::shared_ptr<XWebServletResponse> response;
+  std::shared_ptr<HttpServletResponse> response;
   QString name;
   std::unique_ptr<QIODevice> source;
   qint64 length = 0;
@@ -29,7 +29,7 @@ struct UploadTask::State {
   bool stopped = false;
 };
 
-UploadTask::UploadTask(std::shared_ptr<XWebServletResponse> response, QString name,
+UploadTask::UploadTask(std::shared_ptr<HttpServletResponse> response, QString name,
                        std::unique_ptr<QIODevice> source, qint64 length, qint64 chunkSize)
     : state_(std::make_shared<State>()) {
   state_->response = std::move(response);
@@ -55,7 +55,7 @@ const QString& UploadTask::name() const { return state_->name; }
 qint64 UploadTask::length() const { return state_->length; }
 
 QCoro::Task<void> UploadTask::run(std::shared_ptr<State> state, Hooks hooks) {
-  const std::shared_ptr<XWebServletResponse> response = state->response;
+  const std::shared_ptr<HttpServletResponse> response = state->response;
   QString message = kUnknownError;
   qint64 count = 0;
   qint64 reported = 0;
@@ -84,7 +84,7 @@ QCoro::Task<void> UploadTask::run(std::shared_ptr<State> state, Hooks hooks) {
       const qint64 from = file->pos();
       auto sending = response->sendFile(file->handle(), from, state->length - count,
                                         [&](qint64) { reportProgress(); });
-      const XWebServletResponse::FileSent sent = co_await std::move(sending);
+      const HttpServletResponse::FileSent sent = co_await std::move(sending);
       count += sent.sent;
       if (!sent.refused) {
         source = nullptr;

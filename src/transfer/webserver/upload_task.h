@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "transfer/webserver/x_web_servlet.h"
+#include "transfer/webserver/http_servlet.h"
 
 namespace zelvo {
 
@@ -48,7 +48,7 @@ class UploadTask {
   };
 
   // `source` is open and positioned where the body starts.
-  UploadTask(std::shared_ptr<XWebServletResponse> response, QString name,
+  UploadTask(std::shared_ptr<HttpServletResponse> response, QString name,
              std::unique_ptr<QIODevice> source, qint64 length, qint64 chunkSize = kChunkSize);
   ~UploadTask();
   UploadTask(const UploadTask&) = delete;

@@ -9,9 +9,9 @@
 #include "transfer/api/transfer_session.h"
 #include "transfer/message/content_item_error_message.h"
 #include "transfer/transfer_error.h"
+#include "transfer/webserver/http_server.h"
+#include "transfer/webserver/http_servlet.h"
 #include "transfer/webserver/upload_task.h"
-#include "transfer/webserver/x_web_server.h"
-#include "transfer/webserver/x_web_servlet.h"
 
 namespace zelvo {
 
@@ -22,26 +22,26 @@ std::unique_ptr<WebFileServer>& instance() {
 }
 
 // "/download" is served by a new servlet per request, each handing over to the shared server.
-class WebFileDownloadServlet : public XWebServlet {
+class WebFileDownloadServlet : public HttpServlet {
  public:
-  QCoro::Task<void> service(std::shared_ptr<XWebServletRequest> request,
-                            std::shared_ptr<XWebServletResponse> response) override {
+  QCoro::Task<void> service(std::shared_ptr<HttpServletRequest> request,
+                            std::shared_ptr<HttpServletResponse> response) override {
     co_await WebFileServer::shared().doDownloadRequest(std::move(request), std::move(response));
   }
 };
 
-class WebFileDigestServlet : public XWebServlet {
+class WebFileDigestServlet : public HttpServlet {
  public:
-  QCoro::Task<void> service(std::shared_ptr<XWebServletRequest> request,
-                            std::shared_ptr<XWebServletResponse> response) override {
+  QCoro::Task<void> service(std::shared_ptr<HttpServletRequest> request,
+                            std::shared_ptr<HttpServletResponse> response) override {
     co_await WebFileServer::shared().doDigestRequest(std::move(request), std::move(response));
   }
 };
 
-class WebFileVerdictServlet : public XWebServlet {
+class WebFileVerdictServlet : public HttpServlet {
  public:
-  QCoro::Task<void> service(std::shared_ptr<XWebServletRequest> request,
-                            std::shared_ptr<XWebServletResponse> response) override {
+  QCoro::Task<void> service(std::shared_ptr<HttpServletRequest> request,
+                            std::shared_ptr<HttpServletResponse> response) override {
     co_await WebFileServer::shared().doVerdictRequest(std::move(request), std::move(response));
   }
 };
@@ -74,15 +74,15 @@ void WebFileServer::resetForTesting() {
 void WebFileServer::start() {
   qCInfo(lcWeb) << "WebFileServer start: should start";
   if (httpServer_) return;
-  httpServer_ = XWebServer::defaultServer().addPort();
+  httpServer_ = HttpServer::defaultServer().addPort();
   if (!httpServer_) return;
   qCInfo(lcWeb).noquote() << QStringLiteral("WebFileServer start: bind success port = ") +
                                  QString::number(port());
-  XWebServer::defaultServer().define(QStringLiteral("/download"),
+  HttpServer::defaultServer().define(QStringLiteral("/download"),
                                      [] { return std::make_unique<WebFileDownloadServlet>(); });
-  XWebServer::defaultServer().define(kDigestPath,
+  HttpServer::defaultServer().define(kDigestPath,
                                      [] { return std::make_unique<WebFileDigestServlet>(); });
-  XWebServer::defaultServer().define(kVerdictPath,
+  HttpServer::defaultServer().define(kVerdictPath,
                                      [] { return std::make_unique<WebFileVerdictServlet>(); });
 }
 
@@ -95,7 +95,7 @@ void WebFileServer::close() {
   sessionOfRecord.clear();
   digests_.clear();
   verdicts_.clear();
-  XWebServer::defaultServer().removePort(httpServer_);
+  HttpServer::defaultServer().removePort(httpServer_);
   qCInfo(lcWeb) << "WebFileServer close: closed";
   httpServer_ = nullptr;
 }
@@ -162,8 +162,8 @@ qint64 WebFileServer::rangeStart(const std::optional<QString>& acceptRanges,
   return ok && start > 0 ? start : 0;
 }
 
-QCoro::Task<void> WebFileServer::doDownloadRequest(std::shared_ptr<XWebServletRequest> request,
-                                                   std::shared_ptr<XWebServletResponse> response) {
+QCoro::Task<void> WebFileServer::doDownloadRequest(std::shared_ptr<HttpServletRequest> request,
+                                                   std::shared_ptr<HttpServletResponse> response) {
   qCInfo(lcWeb).noquote() << QStringLiteral("listen: HTTP ") + request->method() +
                                  QStringLiteral(" http://127.0.0.1:") + QString::number(port()) +
                                  request->uri();
@@ -242,8 +242,8 @@ void WebFileServer::startDigest(const QString& key, const QString& path) {
   digests_.insert(key, ContentDigest::ofFileInBackground(path));
 }
 
-QCoro::Task<void> WebFileServer::doDigestRequest(std::shared_ptr<XWebServletRequest> request,
-                                                 std::shared_ptr<XWebServletResponse> response) {
+QCoro::Task<void> WebFileServer::doDigestRequest(std::shared_ptr<HttpServletRequest> request,
+                                                 std::shared_ptr<HttpServletResponse> response) {
   if (!isAllowed(request->peerAddress())) {
     response->setStatus(403);
     co_return;
@@ -288,7 +288,7 @@ QCoro::Task<void> WebFileServer::doDigestRequest(std::shared_ptr<XWebServletRequ
 
 QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile> stream,
                                             qint64 length,
-                                            std::shared_ptr<XWebServletResponse> response) {
+                                            std::shared_ptr<HttpServletResponse> response) {
   auto task = std::make_shared<UploadTask>(response, record->name, std::move(stream), length);
   record->cancelHooks.push_back([weak = std::weak_ptr<UploadTask>(task)] {
     if (auto t = weak.lock()) t->stop();
@@ -433,8 +433,8 @@ void WebFileServer::sendingProgressChanged(const QString& id, qint64 done, qint6
   if (record && session) record->transferProgressChanged(session, done, total);
 }
 
-QCoro::Task<void> WebFileServer::doVerdictRequest(std::shared_ptr<XWebServletRequest> request,
-                                                  std::shared_ptr<XWebServletResponse> response) {
+QCoro::Task<void> WebFileServer::doVerdictRequest(std::shared_ptr<HttpServletRequest> request,
+                                                  std::shared_ptr<HttpServletResponse> response) {
   if (!isAllowed(request->peerAddress())) {
     response->setStatus(403);
     co_return;

@@ -21,8 +21,8 @@ class ADSendTransferInterceptor;
 class TransferSession;
 class ContentItemErrorMessage;
 class TransferRecord;
-class XWebServletRequest;
-class XWebServletResponse;
+class HttpServletRequest;
+class HttpServletResponse;
 
 // The one HTTP server that lets peers pull the records this PC offers ("/download").
 //
@@ -69,14 +69,14 @@ class WebFileServer {
 
   // Writes each record's "waiting" row, then makes it downloadable.
   QCoro::Task<void> registerTransferSession(Session session, QString nickname);
-  QCoro::Task<void> doDownloadRequest(std::shared_ptr<XWebServletRequest> request,
-                                      std::shared_ptr<XWebServletResponse> response);
+  QCoro::Task<void> doDownloadRequest(std::shared_ptr<HttpServletRequest> request,
+                                      std::shared_ptr<HttpServletResponse> response);
   // "/digest": the digest of a registered record's whole file, in the response header
   // kDigestHeader, so that a receiving PC can prove the body it got. Only another Zelvo PC asks
   // (phones never do). A download request that carries kDigestHeader starts the digest beside
   // the body, so it is ready when asked for; otherwise it is made when asked.
-  QCoro::Task<void> doDigestRequest(std::shared_ptr<XWebServletRequest> request,
-                                    std::shared_ptr<XWebServletResponse> response);
+  QCoro::Task<void> doDigestRequest(std::shared_ptr<HttpServletRequest> request,
+                                    std::shared_ptr<HttpServletResponse> response);
   static inline const QString kDigestPath = QStringLiteral("/digest");
   static inline const QString kDigestHeader = QStringLiteral("x-zelvo-digest");
   // Files up to this size carry their digest in the head of their body's answer.
@@ -85,8 +85,8 @@ class WebFileServer {
   // receiving PC that checks digests. A record whose body was asked for with kDigestHeader is
   // finished here only once that PC says so: bytes handed to the network prove nothing until
   // they are checked, and a damaged body is asked for again.
-  QCoro::Task<void> doVerdictRequest(std::shared_ptr<XWebServletRequest> request,
-                                     std::shared_ptr<XWebServletResponse> response);
+  QCoro::Task<void> doVerdictRequest(std::shared_ptr<HttpServletRequest> request,
+                                     std::shared_ptr<HttpServletResponse> response);
   static inline const QString kVerdictPath = QStringLiteral("/verdict");
   // The failure's message on both sides when the body did not match its digest.
   static inline const QString kDamaged = QStringLiteral("damaged in transit");
@@ -116,7 +116,7 @@ class WebFileServer {
 
  private:
   QCoro::Task<void> sendStream(Record record, std::unique_ptr<QFile> stream, qint64 length,
-                               std::shared_ptr<XWebServletResponse> response);
+                               std::shared_ptr<HttpServletResponse> response);
   // An upload's steps that wait, with their state as parameters (the hooks that start them may
   // be gone when they resume): its start, and the end of one of the record's files.
   static QCoro::Task<void> uploadStarted(WebFileServer* server, Record record);

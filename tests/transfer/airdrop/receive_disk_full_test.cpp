@@ -27,8 +27,8 @@
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/contents_session_message.h"
 #include "transfer/socket/transfer_controller.h"
+#include "transfer/webserver/http_server.h"
 #include "transfer/webserver/web_file_server.h"
-#include "transfer/webserver/x_web_server.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -135,7 +135,7 @@ class ReceiveDiskFullTest : public test::HistoryTest {
     phone_.reset();
     phoneFiles_.reset();
     WebFileServer::resetForTesting();
-    XWebServer::resetForTesting();
+    HttpServer::resetForTesting();
     if (mounted_) QProcess::execute(QStringLiteral("umount"), {disk_});
     HistoryTest::TearDown();
   }

@@ -20,8 +20,8 @@
 #include "transfer/backup/custom_message.h"
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/contents_session_message.h"
+#include "transfer/webserver/http_server.h"
 #include "transfer/webserver/web_file_server.h"
-#include "transfer/webserver/x_web_server.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -74,7 +74,7 @@ class ControllerTest : public test::HistoryTest {
     phone_.reset();
     phoneFiles_.reset();
     WebFileServer::resetForTesting();
-    XWebServer::resetForTesting();
+    HttpServer::resetForTesting();
     HistoryTest::TearDown();
   }
 

@@ -17,7 +17,7 @@
 
 #include "support/await.h"
 #include "support/netns.h"
-#include "transfer/webserver/x_web_server.h"
+#include "transfer/webserver/http_server.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -125,9 +125,9 @@ class UploadTaskTest : public ::testing::Test {
   // Serves `upload` on "/file" and records what its hooks see.
   std::shared_ptr<Recorded> serve(Upload upload) {
     auto recorded = std::make_shared<Recorded>();
-    XWebServletFunction servlet =
-        [upload, recorded](std::shared_ptr<XWebServletRequest>,
-                           std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
+    HttpServletFunction servlet =
+        [upload, recorded](std::shared_ptr<HttpServletRequest>,
+                           std::shared_ptr<HttpServletResponse> response) -> QCoro::Task<void> {
       recorded->task =
           std::make_shared<UploadTask>(response, upload.name, upload.source(), upload.length);
       UploadTask::Hooks hooks;
@@ -154,7 +154,7 @@ class UploadTaskTest : public ::testing::Test {
       recorded->done = true;
     };
     server_.define(QStringLiteral("/file"),
-                   [servlet] { return std::make_unique<XWebFunctionServlet>(servlet); });
+                   [servlet] { return std::make_unique<HttpFunctionServlet>(servlet); });
     return recorded;
   }
 
@@ -169,7 +169,7 @@ class UploadTaskTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   int files_ = 0;
-  XWebServer server_;
+  HttpServer server_;
   QTcpServer* port_ = nullptr;
   QNetworkAccessManager manager_;
 };

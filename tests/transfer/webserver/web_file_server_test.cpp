@@ -16,7 +16,7 @@
 #include "transfer/api/transfer_interceptors.h"
 #include "transfer/api/transfer_session.h"
 #include "transfer/message/content_item_error_message.h"
-#include "transfer/webserver/x_web_server.h"
+#include "transfer/webserver/http_server.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -88,7 +88,7 @@ class WebFileServerTest : public ::testing::Test {
   }
   void TearDown() override {
     WebFileServer::resetForTesting();
-    XWebServer::resetForTesting();
+    HttpServer::resetForTesting();
   }
 
   static WebFileServer& server() { return WebFileServer::shared(); }

@@ -13,7 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "transfer/webserver/http_connection.h"
-#include "transfer/webserver/x_web_servlet.h"
+#include "transfer/webserver/http_servlet.h"
 
 namespace zelvo {
 
@@ -26,20 +26,20 @@ namespace zelvo {
 //   finish safely (they see their peer gone).
 // - One shared instance, defaultServer(); tests may make their own or resetForTesting().
 // - Single event thread.
-class XWebServer {
+class HttpServer {
  public:
-  using UriRewriter = std::function<QString(QString uri, XWebServletRequest& request)>;
+  using UriRewriter = std::function<QString(QString uri, HttpServletRequest& request)>;
   struct PatternRoute {
     QRegularExpression pattern;
-    XWebServletCreator creator;
+    HttpServletCreator creator;
   };
 
-  XWebServer();
-  ~XWebServer();
-  XWebServer(const XWebServer&) = delete;
-  XWebServer& operator=(const XWebServer&) = delete;
+  HttpServer();
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
 
-  static XWebServer& defaultServer();
+  static HttpServer& defaultServer();
   // Drops the shared instance (closing its ports); the next defaultServer() makes a new one.
   static void resetForTesting();
 
@@ -51,15 +51,15 @@ class XWebServer {
   void removePort(QTcpServer* server);
   const QList<QTcpServer*>& servers() const { return servers_; }
 
-  void define(const QString& path, XWebServletCreator creator);
+  void define(const QString& path, HttpServletCreator creator);
   // The exact route's servlet; else the pattern routes from last to first, the first whose
   // expression matches anywhere in the path; else a servlet that does nothing (an empty 200).
-  std::unique_ptr<XWebServlet> createServlet(const QString& path) const;
+  std::unique_ptr<HttpServlet> createServlet(const QString& path) const;
 
   // Rewrites the URI, routes it and awaits the servlet; a servlet that fails leaves status 403.
   // The response is closed at the end.
-  QCoro::Task<void> onReceivedRequest(std::shared_ptr<XWebServletRequest> request,
-                                      std::shared_ptr<XWebServletResponse> response);
+  QCoro::Task<void> onReceivedRequest(std::shared_ptr<HttpServletRequest> request,
+                                      std::shared_ptr<HttpServletResponse> response);
 
   QList<UriRewriter>& uriRewriters() { return uriRewriters_; }
   QList<PatternRoute>& patternRoutes() { return patternRoutes_; }
@@ -69,14 +69,14 @@ class XWebServer {
 
  private:
   void accept(QTcpServer* server);
-  static QCoro::Task<void> runServlet(std::unique_ptr<XWebServlet> servlet,
-                                      std::shared_ptr<XWebServletRequest> request,
-                                      std::shared_ptr<XWebServletResponse> response);
+  static QCoro::Task<void> runServlet(std::unique_ptr<HttpServlet> servlet,
+                                      std::shared_ptr<HttpServletRequest> request,
+                                      std::shared_ptr<HttpServletResponse> response);
 
   std::unique_ptr<QObject> owner_;  // parent of the ports, which parent their connections
   QList<QTcpServer*> servers_;
   QList<UriRewriter> uriRewriters_;
-  QHash<QString, XWebServletCreator> routes_;
+  QHash<QString, HttpServletCreator> routes_;
   QList<PatternRoute> patternRoutes_;
   std::chrono::milliseconds idleTimeout_ = HttpConnection::kDefaultIdleTimeout;
 };

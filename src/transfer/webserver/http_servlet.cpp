@@ -1,4 +1,4 @@
-#include "transfer/webserver/x_web_servlet.h"
+#include "transfer/webserver/http_servlet.h"
 
 #include <http_parser.h>
 
@@ -74,14 +74,14 @@ void setCorked(int socket, bool corked) {
 
 // ---------------------------------------------------------------------------------------------
 
-XWebServletRequest::XWebServletRequest(HttpRequestHead head, QHostAddress peer, quint16 localPort)
+HttpServletRequest::HttpServletRequest(HttpRequestHead head, QHostAddress peer, quint16 localPort)
     : head_(std::move(head)), peer_(std::move(peer)), localPort_(localPort) {
   uri_ = QString::fromUtf8(head_.target);
   path_ = head_.path;
   query_ = head_.query;
 }
 
-void XWebServletRequest::setUri(QString uri) {
+void HttpServletRequest::setUri(QString uri) {
   uri_ = std::move(uri);
   if (auto target = HttpRequestTarget::parse(uri_.toUtf8())) {
     path_ = std::move(target->path);
@@ -92,18 +92,18 @@ void XWebServletRequest::setUri(QString uri) {
   }
 }
 
-std::optional<QString> XWebServletRequest::query(QStringView key) const {
+std::optional<QString> HttpServletRequest::query(QStringView key) const {
   for (const auto& [name, value] : query_) {
     if (name == key) return value;
   }
   return std::nullopt;
 }
 
-std::optional<QString> XWebServletRequest::header(QStringView name) const {
+std::optional<QString> HttpServletRequest::header(QStringView name) const {
   return head_.header(name.toString().toLower());
 }
 
-QString XWebServletRequest::peerAddress() const {
+QString HttpServletRequest::peerAddress() const {
   bool isV4 = false;
   const quint32 v4 = peer_.toIPv4Address(&isV4);
   return isV4 ? QHostAddress(v4).toString() : peer_.toString();
@@ -111,19 +111,19 @@ QString XWebServletRequest::peerAddress() const {
 
 // ---------------------------------------------------------------------------------------------
 
-std::shared_ptr<XWebServletResponse> XWebServletResponse::create(QTcpSocket* socket,
+std::shared_ptr<HttpServletResponse> HttpServletResponse::create(QTcpSocket* socket,
                                                                  Options options) {
-  std::shared_ptr<XWebServletResponse> response(new XWebServletResponse(socket, options));
+  std::shared_ptr<HttpServletResponse> response(new HttpServletResponse(socket, options));
   response->watchSocket();
   return response;
 }
 
-XWebServletResponse::XWebServletResponse(QTcpSocket* socket, Options options)
+HttpServletResponse::HttpServletResponse(QTcpSocket* socket, Options options)
     : socket_(socket), options_(options), context_(std::make_unique<QObject>()) {}
 
-XWebServletResponse::~XWebServletResponse() = default;
+HttpServletResponse::~HttpServletResponse() = default;
 
-void XWebServletResponse::watchSocket() {
+void HttpServletResponse::watchSocket() {
   QTcpSocket* socket = socket_.data();
   if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
     markGone(QStringLiteral("the connection is closed"));
@@ -142,29 +142,29 @@ void XWebServletResponse::watchSocket() {
                    [this] { markGone(QStringLiteral("the connection is closed")); });
 }
 
-void XWebServletResponse::setStatus(int status) {
+void HttpServletResponse::setStatus(int status) {
   if (headSent_) {
-    qCWarning(lcWeb) << "XWebServletResponse: status set after the head was sent";
+    qCWarning(lcWeb) << "HttpServletResponse: status set after the head was sent";
     return;
   }
   status_ = status;
 }
 
-void XWebServletResponse::setHeader(const QString& name, const QString& value) {
+void HttpServletResponse::setHeader(const QString& name, const QString& value) {
   if (headSent_) {
-    qCWarning(lcWeb).noquote() << "XWebServletResponse: header " + name +
+    qCWarning(lcWeb).noquote() << "HttpServletResponse: header " + name +
                                       " set after the head was sent";
     return;
   }
   if (!isValidName(name) || !isValidValue(value)) {
-    qCWarning(lcWeb).noquote() << "XWebServletResponse: refused header " + name;
+    qCWarning(lcWeb).noquote() << "HttpServletResponse: refused header " + name;
     return;
   }
   if (sameName(name, u"content-length")) {
     bool ok = false;
     const qint64 length = value.trimmed().toLongLong(&ok);
     if (!ok || length < 0) {
-      qCWarning(lcWeb).noquote() << "XWebServletResponse: refused Content-Length " + value;
+      qCWarning(lcWeb).noquote() << "HttpServletResponse: refused Content-Length " + value;
       return;
     }
     declaredLength_ = length;
@@ -178,27 +178,27 @@ void XWebServletResponse::setHeader(const QString& name, const QString& value) {
   headers_.append({name, value});
 }
 
-std::optional<QString> XWebServletResponse::header(QStringView name) const {
+std::optional<QString> HttpServletResponse::header(QStringView name) const {
   for (const auto& [key, value] : headers_) {
     if (sameName(key, name)) return value;
   }
   return std::nullopt;
 }
 
-qint64 XWebServletResponse::queuedOnSocket() const { return socket_ ? socket_->bytesToWrite() : 0; }
+qint64 HttpServletResponse::queuedOnSocket() const { return socket_ ? socket_->bytesToWrite() : 0; }
 
-qint64 XWebServletResponse::bodyBytesTaken() const {
+qint64 HttpServletResponse::bodyBytesTaken() const {
   if (options_.headRequest) return bodyWritten_;
   return std::clamp<qint64>(handedOver_ - headSize_, 0, bodyWritten_);
 }
 
-bool XWebServletResponse::closesConnection() const {
+bool HttpServletResponse::closesConnection() const {
   if (!options_.keepAlive || !isComplete()) return true;
   const std::optional<QString> connection = header(u"connection");
   return connection && connection->contains(QStringLiteral("close"), Qt::CaseInsensitive);
 }
 
-void XWebServletResponse::markGone(QString why) {
+void HttpServletResponse::markGone(QString why) {
   if (!gone_) {
     gone_ = true;
     errorText_ = std::move(why);
@@ -208,19 +208,19 @@ void XWebServletResponse::markGone(QString why) {
   wakeWaiter();
 }
 
-void XWebServletResponse::wakeWaiter() {
+void HttpServletResponse::wakeWaiter() {
   if (!waiter_) return;
   OneShot<> waiter = std::move(*waiter_);
   waiter_.reset();
   waiter.complete();
 }
 
-OneShot<> XWebServletResponse::nextEvent() {
+OneShot<> HttpServletResponse::nextEvent() {
   waiter_ = OneShot<>();
   return *waiter_;
 }
 
-void XWebServletResponse::sendHead() {
+void HttpServletResponse::sendHead() {
   if (headSent_) return;
   headSent_ = true;
   if (declaredLength_ < 0) {
@@ -244,7 +244,7 @@ void XWebServletResponse::sendHead() {
   if (socket_ && !gone_) socket_->write(head);
 }
 
-QCoro::Task<bool> XWebServletResponse::write(QByteArray data) {
+QCoro::Task<bool> HttpServletResponse::write(QByteArray data) {
   const auto self = shared_from_this();
   if (gone_ || closing_) co_return false;
   if (data.isEmpty()) co_return true;
@@ -254,7 +254,7 @@ QCoro::Task<bool> XWebServletResponse::write(QByteArray data) {
   if (declaredLength_ >= 0) {
     const qint64 room = declaredLength_ - bodyWritten_;
     if (size > room) {
-      qCWarning(lcWeb) << "XWebServletResponse: body longer than its Content-Length";
+      qCWarning(lcWeb) << "HttpServletResponse: body longer than its Content-Length";
       size = room;
       whole = false;
       data.truncate(size);
@@ -266,7 +266,7 @@ QCoro::Task<bool> XWebServletResponse::write(QByteArray data) {
   }
   if (declaredLength_ < 0) {
     if (buffered_.size() + size > kMaxBufferedBody) {
-      qCWarning(lcWeb) << "XWebServletResponse: body without Content-Length is too large";
+      qCWarning(lcWeb) << "HttpServletResponse: body without Content-Length is too large";
       co_return false;
     }
     buffered_ += data;
@@ -288,7 +288,7 @@ QCoro::Task<bool> XWebServletResponse::write(QByteArray data) {
   co_return whole;
 }
 
-QCoro::Task<XWebServletResponse::FileSent> XWebServletResponse::sendFile(
+QCoro::Task<HttpServletResponse::FileSent> HttpServletResponse::sendFile(
     int fd, qint64 offset, qint64 length, std::function<void(qint64)> progress) {
   const auto self = shared_from_this();
   FileSent result;
@@ -367,7 +367,7 @@ QCoro::Task<XWebServletResponse::FileSent> XWebServletResponse::sendFile(
   co_return result;
 }
 
-QCoro::Task<bool> XWebServletResponse::close() {
+QCoro::Task<bool> HttpServletResponse::close() {
   const auto self = shared_from_this();
   if (closing_) co_return co_await done_;
   closing_ = true;
@@ -384,7 +384,7 @@ QCoro::Task<bool> XWebServletResponse::close() {
   co_return complete;
 }
 
-void XWebServletResponse::abort() {
+void HttpServletResponse::abort() {
   if (isComplete()) return;
   markGone(QStringLiteral("the answer was aborted"));
   if (socket_) socket_->abort();
@@ -392,13 +392,13 @@ void XWebServletResponse::abort() {
 
 // ---------------------------------------------------------------------------------------------
 
-XWebFunctionServlet::XWebFunctionServlet(XWebServletFunction function)
+HttpFunctionServlet::HttpFunctionServlet(HttpServletFunction function)
     : function_(std::move(function)) {}
 
-QCoro::Task<void> XWebFunctionServlet::service(std::shared_ptr<XWebServletRequest> request,
-                                               std::shared_ptr<XWebServletResponse> response) {
+QCoro::Task<void> HttpFunctionServlet::service(std::shared_ptr<HttpServletRequest> request,
+                                               std::shared_ptr<HttpServletResponse> response) {
   if (!function_) co_return;
-  const XWebServletFunction function = function_;
+  const HttpServletFunction function = function_;
   co_await function(std::move(request), std::move(response));
 }
 

@@ -22,9 +22,9 @@ namespace zelvo {
 
 // One HTTP request as a servlet sees it. The URI starts as the request target and may be
 // replaced (by the server's rewriters); path and query follow it.
-class XWebServletRequest {
+class HttpServletRequest {
  public:
-  XWebServletRequest(HttpRequestHead head, QHostAddress peer, quint16 localPort);
+  HttpServletRequest(HttpRequestHead head, QHostAddress peer, quint16 localPort);
 
   QString method() const { return head_.method; }
   QString uri() const { return uri_; }
@@ -78,7 +78,7 @@ class XWebServletRequest {
 //   yield false from then on.
 // - Created only through create(); methods that suspend keep the response alive themselves.
 //   Single event thread.
-class XWebServletResponse : public std::enable_shared_from_this<XWebServletResponse> {
+class HttpServletResponse : public std::enable_shared_from_this<HttpServletResponse> {
  public:
   static constexpr qint64 kMaxQueuedBytes = 512 * 1024;
   static constexpr qint64 kMaxBufferedBody = 1024 * 1024;
@@ -91,10 +91,10 @@ class XWebServletResponse : public std::enable_shared_from_this<XWebServletRespo
     bool http10 = false;
   };
 
-  static std::shared_ptr<XWebServletResponse> create(QTcpSocket* socket, Options options);
-  ~XWebServletResponse();
-  XWebServletResponse(const XWebServletResponse&) = delete;
-  XWebServletResponse& operator=(const XWebServletResponse&) = delete;
+  static std::shared_ptr<HttpServletResponse> create(QTcpSocket* socket, Options options);
+  ~HttpServletResponse();
+  HttpServletResponse(const HttpServletResponse&) = delete;
+  HttpServletResponse& operator=(const HttpServletResponse&) = delete;
 
   int status() const { return status_; }
   // No effect once the head is sent.
@@ -142,7 +142,7 @@ class XWebServletResponse : public std::enable_shared_from_this<XWebServletRespo
   void abort();
 
  private:
-  XWebServletResponse(QTcpSocket* socket, Options options);
+  HttpServletResponse(QTcpSocket* socket, Options options);
   void watchSocket();
   void sendHead();
   qint64 queuedOnSocket() const;
@@ -171,26 +171,26 @@ class XWebServletResponse : public std::enable_shared_from_this<XWebServletRespo
 };
 
 // A request handler; a new one serves each request.
-class XWebServlet {
+class HttpServlet {
  public:
-  virtual ~XWebServlet() = default;
-  virtual QCoro::Task<void> service(std::shared_ptr<XWebServletRequest> request,
-                                    std::shared_ptr<XWebServletResponse> response) = 0;
+  virtual ~HttpServlet() = default;
+  virtual QCoro::Task<void> service(std::shared_ptr<HttpServletRequest> request,
+                                    std::shared_ptr<HttpServletResponse> response) = 0;
 };
 
-using XWebServletFunction = std::function<QCoro::Task<void>(std::shared_ptr<XWebServletRequest>,
-                                                            std::shared_ptr<XWebServletResponse>)>;
-using XWebServletCreator = std::function<std::unique_ptr<XWebServlet>()>;
+using HttpServletFunction = std::function<QCoro::Task<void>(std::shared_ptr<HttpServletRequest>,
+                                                            std::shared_ptr<HttpServletResponse>)>;
+using HttpServletCreator = std::function<std::unique_ptr<HttpServlet>()>;
 
 // A servlet that runs a function; without one it does nothing (an empty 200 answer).
-class XWebFunctionServlet : public XWebServlet {
+class HttpFunctionServlet : public HttpServlet {
  public:
-  explicit XWebFunctionServlet(XWebServletFunction function = {});
-  QCoro::Task<void> service(std::shared_ptr<XWebServletRequest> request,
-                            std::shared_ptr<XWebServletResponse> response) override;
+  explicit HttpFunctionServlet(HttpServletFunction function = {});
+  QCoro::Task<void> service(std::shared_ptr<HttpServletRequest> request,
+                            std::shared_ptr<HttpServletResponse> response) override;
 
  private:
-  XWebServletFunction function_;
+  HttpServletFunction function_;
 };
 
 }  // namespace zelvo

@@ -1,4 +1,4 @@
-#include "transfer/webserver/x_web_server.h"
+#include "transfer/webserver/http_server.h"
 
 #include <QCoreApplication>
 #include <exception>
@@ -12,8 +12,8 @@ namespace {
 // Connections beyond the backlog wait a whole second for their SYN to be retried.
 constexpr int kListenBacklog = 1024;
 
-std::unique_ptr<XWebServer>& sharedInstance() {
-  static std::unique_ptr<XWebServer> instance;
+std::unique_ptr<HttpServer>& sharedInstance() {
+  static std::unique_ptr<HttpServer> instance;
   return instance;
 }
 
@@ -23,19 +23,19 @@ void dropConnections(QTcpServer* server) {
 
 }  // namespace
 
-XWebServer::XWebServer() : owner_(std::make_unique<QObject>()) {}
+HttpServer::HttpServer() : owner_(std::make_unique<QObject>()) {}
 
-XWebServer::~XWebServer() {
+HttpServer::~HttpServer() {
   for (QTcpServer* server : std::exchange(servers_, {})) {
     server->close();
     dropConnections(server);
   }
 }
 
-XWebServer& XWebServer::defaultServer() {
-  std::unique_ptr<XWebServer>& instance = sharedInstance();
+HttpServer& HttpServer::defaultServer() {
+  std::unique_ptr<HttpServer>& instance = sharedInstance();
   if (!instance) {
-    instance = std::make_unique<XWebServer>();
+    instance = std::make_unique<HttpServer>();
     // Sockets must go while the application (and its event dispatcher) still exists.
     static bool cleanupRegistered = false;
     if (!cleanupRegistered) {
@@ -46,24 +46,24 @@ XWebServer& XWebServer::defaultServer() {
   return *instance;
 }
 
-void XWebServer::resetForTesting() { sharedInstance().reset(); }
+void HttpServer::resetForTesting() { sharedInstance().reset(); }
 
-QTcpServer* XWebServer::addPort(const QHostAddress& address) {
+QTcpServer* HttpServer::addPort(const QHostAddress& address) {
   auto* server = new QTcpServer(owner_.get());
   server->setListenBacklogSize(kListenBacklog);
   if (!server->listen(address, 0)) {
-    qCWarning(lcWeb).noquote() << "XWebServer start: listen failed: " + server->errorString();
+    qCWarning(lcWeb).noquote() << "HttpServer start: listen failed: " + server->errorString();
     delete server;
     return nullptr;
   }
-  qCInfo(lcWeb).noquote() << "XWebServer start: address: " + server->serverAddress().toString() +
+  qCInfo(lcWeb).noquote() << "HttpServer start: address: " + server->serverAddress().toString() +
                                  " port = " + QString::number(server->serverPort());
   QObject::connect(server, &QTcpServer::newConnection, server, [this, server] { accept(server); });
   servers_.append(server);
   return server;
 }
 
-void XWebServer::removePort(QTcpServer* server) {
+void HttpServer::removePort(QTcpServer* server) {
   if (!server || !servers_.removeOne(server)) return;
   server->close();
   dropConnections(server);
@@ -71,13 +71,13 @@ void XWebServer::removePort(QTcpServer* server) {
   server->deleteLater();
 }
 
-void XWebServer::accept(QTcpServer* server) {
+void HttpServer::accept(QTcpServer* server) {
   while (server->hasPendingConnections()) {
     QTcpSocket* socket = server->nextPendingConnection();
     auto* connection = new HttpConnection(
         socket,
-        [this](std::shared_ptr<XWebServletRequest> request,
-               std::shared_ptr<XWebServletResponse> response) {
+        [this](std::shared_ptr<HttpServletRequest> request,
+               std::shared_ptr<HttpServletResponse> response) {
           return onReceivedRequest(std::move(request), std::move(response));
         },
         idleTimeout_, server);
@@ -85,49 +85,49 @@ void XWebServer::accept(QTcpServer* server) {
   }
 }
 
-void XWebServer::define(const QString& path, XWebServletCreator creator) {
+void HttpServer::define(const QString& path, HttpServletCreator creator) {
   routes_.insert(path, std::move(creator));
 }
 
-std::unique_ptr<XWebServlet> XWebServer::createServlet(const QString& path) const {
+std::unique_ptr<HttpServlet> HttpServer::createServlet(const QString& path) const {
   if (auto route = routes_.constFind(path); route != routes_.constEnd() && *route) {
     return (*route)();
   }
   for (auto it = patternRoutes_.crbegin(); it != patternRoutes_.crend(); ++it) {
     if (it->creator && it->pattern.match(path).hasMatch()) return it->creator();
   }
-  return std::make_unique<XWebFunctionServlet>();
+  return std::make_unique<HttpFunctionServlet>();
 }
 
-QCoro::Task<void> XWebServer::onReceivedRequest(std::shared_ptr<XWebServletRequest> request,
-                                                std::shared_ptr<XWebServletResponse> response) {
+QCoro::Task<void> HttpServer::onReceivedRequest(std::shared_ptr<HttpServletRequest> request,
+                                                std::shared_ptr<HttpServletResponse> response) {
   // Everything that needs the router happens before the first suspension: the router may be
   // gone by the time the servlet finishes.
-  std::unique_ptr<XWebServlet> servlet;
+  std::unique_ptr<HttpServlet> servlet;
   try {
     for (const UriRewriter& rewrite : uriRewriters_)
       request->setUri(rewrite(request->uri(), *request));
     servlet = createServlet(request->path());
   } catch (const std::exception& e) {
-    qCWarning(lcWeb).noquote() << "XWebServer: routing failed: " + QString::fromUtf8(e.what());
+    qCWarning(lcWeb).noquote() << "HttpServer: routing failed: " + QString::fromUtf8(e.what());
   } catch (...) {
-    qCWarning(lcWeb) << "XWebServer: routing failed";
+    qCWarning(lcWeb) << "HttpServer: routing failed";
   }
   return runServlet(std::move(servlet), std::move(request), std::move(response));
 }
 
-QCoro::Task<void> XWebServer::runServlet(std::unique_ptr<XWebServlet> servlet,
-                                         std::shared_ptr<XWebServletRequest> request,
-                                         std::shared_ptr<XWebServletResponse> response) {
+QCoro::Task<void> HttpServer::runServlet(std::unique_ptr<HttpServlet> servlet,
+                                         std::shared_ptr<HttpServletRequest> request,
+                                         std::shared_ptr<HttpServletResponse> response) {
   bool failed = !servlet;
   if (servlet) {
     try {
       co_await servlet->service(request, response);
     } catch (const std::exception& e) {
-      qCWarning(lcWeb).noquote() << "XWebServer: servlet failed: " + QString::fromUtf8(e.what());
+      qCWarning(lcWeb).noquote() << "HttpServer: servlet failed: " + QString::fromUtf8(e.what());
       failed = true;
     } catch (...) {
-      qCWarning(lcWeb) << "XWebServer: servlet failed";
+      qCWarning(lcWeb) << "HttpServer: servlet failed";
       failed = true;
     }
   }

@@ -1,4 +1,4 @@
-#include "transfer/webserver/x_web_server.h"
+#include "transfer/webserver/http_server.h"
 
 #include <QByteArray>
 #include <QList>
@@ -113,8 +113,8 @@ class RawClient {
   bool reading_ = true;
 };
 
-XWebServletCreator servletOf(XWebServletFunction function) {
-  return [function] { return std::make_unique<XWebFunctionServlet>(function); };
+HttpServletCreator servletOf(HttpServletFunction function) {
+  return [function] { return std::make_unique<HttpFunctionServlet>(function); };
 }
 
 // A recognisable body: byte i is a function of i, so a missing or repeated piece shows.
@@ -131,9 +131,9 @@ struct StreamLog {
 };
 
 // Streams `total` pattern bytes in 256 KiB chunks under a declared length.
-XWebServletFunction streamingServlet(qint64 total, std::shared_ptr<StreamLog> log) {
-  return [total, log](std::shared_ptr<XWebServletRequest>,
-                      std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
+HttpServletFunction streamingServlet(qint64 total, std::shared_ptr<StreamLog> log) {
+  return [total, log](std::shared_ptr<HttpServletRequest>,
+                      std::shared_ptr<HttpServletResponse> response) -> QCoro::Task<void> {
     response->setHeader(QStringLiteral("Content-Length"), QString::number(total));
     bool ok = true;
     for (qint64 at = 0; at < total && ok; at = log->written) {
@@ -147,9 +147,9 @@ XWebServletFunction streamingServlet(qint64 total, std::shared_ptr<StreamLog> lo
 }
 
 // Echoes what the request carried: method, query "recordid", peer address and header "x-tag".
-XWebServletFunction echoServlet() {
-  return [](std::shared_ptr<XWebServletRequest> request,
-            std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
+HttpServletFunction echoServlet() {
+  return [](std::shared_ptr<HttpServletRequest> request,
+            std::shared_ptr<HttpServletResponse> response) -> QCoro::Task<void> {
     response->setHeader(QStringLiteral("X-Custom-Case"), QStringLiteral("kept"));
     const QString text = request->method() + QLatin1Char(' ') +
                          request->query(u"recordid").value_or(QStringLiteral("none")) +
@@ -159,7 +159,7 @@ XWebServletFunction echoServlet() {
   };
 }
 
-class XWebServerTest : public ::testing::Test {
+class HttpServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ZELVO_REQUIRE_PRIVATE_NETWORK();
@@ -175,15 +175,15 @@ class XWebServerTest : public ::testing::Test {
     return client;
   }
 
-  XWebServer server_;
+  HttpServer server_;
   QTcpServer* port_ = nullptr;
 };
 
-TEST_F(XWebServerTest, RoutesEveryMethodByPath) {
+TEST_F(HttpServerTest, RoutesEveryMethodByPath) {
   server_.define(QStringLiteral("/download"), servletOf(echoServlet()));
   server_.define(QStringLiteral("/throws"),
-                 servletOf([](std::shared_ptr<XWebServletRequest>,
-                              std::shared_ptr<XWebServletResponse>) -> QCoro::Task<void> {
+                 servletOf([](std::shared_ptr<HttpServletRequest>,
+                              std::shared_ptr<HttpServletResponse>) -> QCoro::Task<void> {
                    throw std::runtime_error("servlet failure");
                    co_return;
                  }));
@@ -229,21 +229,21 @@ TEST_F(XWebServerTest, RoutesEveryMethodByPath) {
   }
 }
 
-struct NamedServlet : XWebServlet {
+struct NamedServlet : HttpServlet {
   explicit NamedServlet(std::string name) : name(std::move(name)) {}
-  QCoro::Task<void> service(std::shared_ptr<XWebServletRequest>,
-                            std::shared_ptr<XWebServletResponse>) override {
+  QCoro::Task<void> service(std::shared_ptr<HttpServletRequest>,
+                            std::shared_ptr<HttpServletResponse>) override {
     co_return;
   }
   std::string name;
 };
 
-XWebServletCreator named(std::string name) {
+HttpServletCreator named(std::string name) {
   return [name] { return std::make_unique<NamedServlet>(name); };
 }
 
-TEST(XWebServerRoutes, ExactRouteFirstThenPatternsFromLastToFirst) {
-  XWebServer server;
+TEST(HttpServerRoutes, ExactRouteFirstThenPatternsFromLastToFirst) {
+  HttpServer server;
   server.define(QStringLiteral("/files/exact"), named("exact"));
   server.patternRoutes().append({QRegularExpression(QStringLiteral("^/files/")), named("first")});
   server.patternRoutes().append({QRegularExpression(QStringLiteral("\\.jpg")), named("second")});
@@ -261,16 +261,16 @@ TEST(XWebServerRoutes, ExactRouteFirstThenPatternsFromLastToFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
-    const std::unique_ptr<XWebServlet> servlet = server.createServlet(c.path);
+    const std::unique_ptr<HttpServlet> servlet = server.createServlet(c.path);
     ASSERT_TRUE(servlet);
     const auto* found = dynamic_cast<NamedServlet*>(servlet.get());
     EXPECT_EQ(found ? found->name : std::string(), c.servlet);
   }
 }
 
-TEST_F(XWebServerTest, RewrittenUriIsRouted) {
+TEST_F(HttpServerTest, RewrittenUriIsRouted) {
   server_.define(QStringLiteral("/download"), servletOf(echoServlet()));
-  server_.uriRewriters().append([](QString uri, XWebServletRequest&) {
+  server_.uriRewriters().append([](QString uri, HttpServletRequest&) {
     return uri.replace(QStringLiteral("/old/"), QStringLiteral("/download"));
   });
   auto client = connectedClient();
@@ -280,11 +280,11 @@ TEST_F(XWebServerTest, RewrittenUriIsRouted) {
   EXPECT_EQ(response->body, QByteArray("GET 5 127.0.0.1 "));
 }
 
-TEST_F(XWebServerTest, BadHeadsGet400AndTheConnectionCloses) {
+TEST_F(HttpServerTest, BadHeadsGet400AndTheConnectionCloses) {
   int served = 0;
   server_.define(QStringLiteral("/"),
-                 servletOf([&served](std::shared_ptr<XWebServletRequest>,
-                                     std::shared_ptr<XWebServletResponse>) -> QCoro::Task<void> {
+                 servletOf([&served](std::shared_ptr<HttpServletRequest>,
+                                     std::shared_ptr<HttpServletResponse>) -> QCoro::Task<void> {
                    ++served;
                    co_return;
                  }));
@@ -321,19 +321,19 @@ TEST_F(XWebServerTest, BadHeadsGet400AndTheConnectionCloses) {
   }
 }
 
-TEST_F(XWebServerTest, PipelinedRequestsAreServedOneAtATimeInOrder) {
+TEST_F(HttpServerTest, PipelinedRequestsAreServedOneAtATimeInOrder) {
   Gate gate;
   std::vector<std::string> started;
   server_.define(QStringLiteral("/slow"),
-                 servletOf([&](std::shared_ptr<XWebServletRequest>,
-                               std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
+                 servletOf([&](std::shared_ptr<HttpServletRequest>,
+                               std::shared_ptr<HttpServletResponse> response) -> QCoro::Task<void> {
                    started.push_back("slow");
                    co_await gate;
                    co_await response->write("slow");
                  }));
   server_.define(QStringLiteral("/fast"),
-                 servletOf([&](std::shared_ptr<XWebServletRequest> request,
-                               std::shared_ptr<XWebServletResponse> response) -> QCoro::Task<void> {
+                 servletOf([&](std::shared_ptr<HttpServletRequest> request,
+                               std::shared_ptr<HttpServletResponse> response) -> QCoro::Task<void> {
                    started.push_back("fast");
                    co_await response->write(request->method().toUtf8());
                  }));
@@ -357,7 +357,7 @@ TEST_F(XWebServerTest, PipelinedRequestsAreServedOneAtATimeInOrder) {
   EXPECT_FALSE(client->closed());
 }
 
-TEST_F(XWebServerTest, KeepsTheConnectionWhenTheClientMayReuseIt) {
+TEST_F(HttpServerTest, KeepsTheConnectionWhenTheClientMayReuseIt) {
   struct Case {
     const char* name;
     QByteArray request;
@@ -390,7 +390,7 @@ TEST_F(XWebServerTest, KeepsTheConnectionWhenTheClientMayReuseIt) {
   }
 }
 
-TEST_F(XWebServerTest, IdleConnectionsAreClosed) {
+TEST_F(HttpServerTest, IdleConnectionsAreClosed) {
   server_.setIdleTimeout(300ms);
   auto answered = connectedClient();
   answered->send("GET / HTTP/1.1\r\n\r\n");
@@ -403,7 +403,7 @@ TEST_F(XWebServerTest, IdleConnectionsAreClosed) {
   EXPECT_TRUE(halfHead->waitClosed(5s));
 }
 
-TEST_F(XWebServerTest, SlowReaderHoldsTheWriterBack) {
+TEST_F(HttpServerTest, SlowReaderHoldsTheWriterBack) {
   constexpr qint64 kTotal = 64 * 1024 * 1024;
   auto log = std::make_shared<StreamLog>();
   server_.define(QStringLiteral("/stream"), servletOf(streamingServlet(kTotal, log)));
@@ -432,7 +432,7 @@ TEST_F(XWebServerTest, SlowReaderHoldsTheWriterBack) {
   EXPECT_TRUE(*log->finished);
 }
 
-TEST_F(XWebServerTest, RemovePortEndsAStreamingBodyAndRefusesNewClients) {
+TEST_F(HttpServerTest, RemovePortEndsAStreamingBodyAndRefusesNewClients) {
   constexpr qint64 kTotal = 256 * 1024 * 1024;
   auto log = std::make_shared<StreamLog>();
   server_.define(QStringLiteral("/stream"), servletOf(streamingServlet(kTotal, log)));
@@ -456,7 +456,7 @@ TEST_F(XWebServerTest, RemovePortEndsAStreamingBodyAndRefusesNewClients) {
   EXPECT_FALSE(late.waitConnected());
 }
 
-TEST_F(XWebServerTest, RealClientDownloadsAStreamedBody) {
+TEST_F(HttpServerTest, RealClientDownloadsAStreamedBody) {
   constexpr qint64 kTotal = 8 * 1024 * 1024 + 123;
   auto log = std::make_shared<StreamLog>();
   server_.define(QStringLiteral("/stream"), servletOf(streamingServlet(kTotal, log)));
@@ -474,7 +474,7 @@ TEST_F(XWebServerTest, RealClientDownloadsAStreamedBody) {
   }
 }
 
-TEST(XWebServerShared, DefaultServerIsSharedUntilReset) {
+TEST(HttpServerShared, DefaultServerIsSharedUntilReset) {
   ZELVO_REQUIRE_PRIVATE_NETWORK();
   QStringList lines;
   static QStringList* capture = nullptr;
@@ -482,21 +482,21 @@ TEST(XWebServerShared, DefaultServerIsSharedUntilReset) {
   const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType, const QMessageLogContext&, const QString& text) { capture->append(text); });
 
-  XWebServer& shared = XWebServer::defaultServer();
-  EXPECT_EQ(&shared, &XWebServer::defaultServer());
+  HttpServer& shared = HttpServer::defaultServer();
+  EXPECT_EQ(&shared, &HttpServer::defaultServer());
   QTcpServer* port = shared.addPort();
   qInstallMessageHandler(previous);
   capture = nullptr;
   ASSERT_NE(port, nullptr);
   const quint16 number = port->serverPort();
-  EXPECT_TRUE(lines.contains(QStringLiteral("XWebServer start: address: 0.0.0.0 port = ") +
+  EXPECT_TRUE(lines.contains(QStringLiteral("HttpServer start: address: 0.0.0.0 port = ") +
                              QString::number(number)));
 
-  XWebServer::resetForTesting();
-  EXPECT_TRUE(XWebServer::defaultServer().servers().isEmpty());
+  HttpServer::resetForTesting();
+  EXPECT_TRUE(HttpServer::defaultServer().servers().isEmpty());
   RawClient late(number);
   EXPECT_FALSE(late.waitConnected());
-  XWebServer::resetForTesting();
+  HttpServer::resetForTesting();
 }
 }  // namespace
 }  // namespace zelvo::test

@@ -123,6 +123,27 @@ void stop(QProcess& serve) {
   serve.waitForFinished(20000);
 }
 
+// Each iteration: a fresh receiver, checking digests when the benchmark's argument is 1, and
+// one timed `send` of `sources`.
+void timeSends(benchmark::State& state, Peers& peers, const QStringList& sources) {
+  const bool digests = state.range(0) != 0;
+  for (auto _ : state) {
+    QTemporaryDir work;
+    QProcess serve;
+    peers.startServe(serve, work,
+                     digests ? QStringList{} : QStringList{QStringLiteral("--no-digests")});
+    QProcess send;
+    send.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    peers.startSend(send, work, sources);
+    send.waitForFinished(-1);
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    if (send.exitCode() != 0) state.SkipWithError("the transfer failed");
+    stop(serve);
+  }
+}
+
 // 1 GiB with the receiver checking digests (arg 1) or not (arg 0).
 void BM_CliDigest(benchmark::State& state) {
   ensureApp();
@@ -131,21 +152,7 @@ void BM_CliDigest(benchmark::State& state) {
   QTemporaryDir source;
   const QString file = source.filePath(QStringLiteral("large.bin"));
   writeFile(file, kGiB);
-  const bool digests = state.range(0) != 0;
-  for (auto _ : state) {
-    QTemporaryDir work;
-    QProcess serve;
-    peers.startServe(serve, work,
-                     digests ? QStringList{} : QStringList{QStringLiteral("--no-digests")});
-    QProcess send;
-    QElapsedTimer clock;
-    clock.start();
-    peers.startSend(send, work, {file});
-    send.waitForFinished(-1);
-    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    if (send.exitCode() != 0) state.SkipWithError("the transfer failed");
-    stop(serve);
-  }
+  timeSends(state, peers, {file});
   state.SetBytesProcessed(state.iterations() * kGiB);
 }
 BENCHMARK(BM_CliDigest)
@@ -169,22 +176,7 @@ void BM_CliSmallFilesDigest(benchmark::State& state) {
     files << source.filePath(QStringLiteral("f%1.bin").arg(i));
     writeFile(files.last(), 4096 + i);
   }
-  const bool digests = state.range(0) != 0;
-  for (auto _ : state) {
-    QTemporaryDir work;
-    QProcess serve;
-    peers.startServe(serve, work,
-                     digests ? QStringList{} : QStringList{QStringLiteral("--no-digests")});
-    QProcess send;
-    send.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    peers.startSend(send, work, files);
-    send.waitForFinished(-1);
-    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    if (send.exitCode() != 0) state.SkipWithError("the transfer failed");
-    stop(serve);
-  }
+  timeSends(state, peers, files);
   state.SetItemsProcessed(state.iterations() * kFiles);
 }
 BENCHMARK(BM_CliSmallFilesDigest)

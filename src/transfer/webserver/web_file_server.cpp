@@ -21,30 +21,18 @@ std::unique_ptr<WebFileServer>& instance() {
   return server;
 }
 
-// "/download" is served by a new servlet per request, each handing over to the shared server.
-class WebFileDownloadServlet : public HttpServlet {
- public:
-  QCoro::Task<void> service(std::shared_ptr<HttpServletRequest> request,
-                            std::shared_ptr<HttpServletResponse> response) override {
-    co_await WebFileServer::shared().doDownloadRequest(std::move(request), std::move(response));
-  }
-};
-
-class WebFileDigestServlet : public HttpServlet {
- public:
-  QCoro::Task<void> service(std::shared_ptr<HttpServletRequest> request,
-                            std::shared_ptr<HttpServletResponse> response) override {
-    co_await WebFileServer::shared().doDigestRequest(std::move(request), std::move(response));
-  }
-};
-
-class WebFileVerdictServlet : public HttpServlet {
- public:
-  QCoro::Task<void> service(std::shared_ptr<HttpServletRequest> request,
-                            std::shared_ptr<HttpServletResponse> response) override {
-    co_await WebFileServer::shared().doVerdictRequest(std::move(request), std::move(response));
-  }
-};
+// A route of the shared server: each request gets a servlet that hands over to it.
+template <QCoro::Task<void> (WebFileServer::*handle)(std::shared_ptr<HttpServletRequest>,
+                                                     std::shared_ptr<HttpServletResponse>)>
+HttpServletCreator route() {
+  return [] {
+    return std::make_unique<HttpFunctionServlet>(
+        [](std::shared_ptr<HttpServletRequest> request,
+           std::shared_ptr<HttpServletResponse> response) {
+          return (WebFileServer::shared().*handle)(std::move(request), std::move(response));
+        });
+  };
+}
 
 QString digestKey(const QString& id, const std::optional<QString>& metadataid) {
   return id + QLatin1Char('\n') + metadataid.value_or(QString());
@@ -79,11 +67,9 @@ void WebFileServer::start() {
   qCInfo(lcWeb).noquote() << QStringLiteral("WebFileServer start: bind success port = ") +
                                  QString::number(port());
   HttpServer::defaultServer().define(QStringLiteral("/download"),
-                                     [] { return std::make_unique<WebFileDownloadServlet>(); });
-  HttpServer::defaultServer().define(kDigestPath,
-                                     [] { return std::make_unique<WebFileDigestServlet>(); });
-  HttpServer::defaultServer().define(kVerdictPath,
-                                     [] { return std::make_unique<WebFileVerdictServlet>(); });
+                                     route<&WebFileServer::doDownloadRequest>());
+  HttpServer::defaultServer().define(kDigestPath, route<&WebFileServer::doDigestRequest>());
+  HttpServer::defaultServer().define(kVerdictPath, route<&WebFileServer::doVerdictRequest>());
 }
 
 int WebFileServer::port() const { return httpServer_ ? httpServer_->serverPort() : 0; }

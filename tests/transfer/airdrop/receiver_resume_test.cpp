@@ -33,9 +33,10 @@ using test::waitUntil;
 constexpr qint64 kSize = 3 * 1024 * 1024 + 123;
 const QString kPeer = QStringLiteral("peer-pc-1");
 
-QByteArray randomBytes(qsizetype size, quint32 seed) {
+// Random-looking bytes, the same on every run.
+QByteArray repeatableBytes(qsizetype size) {
   QByteArray bytes(size, Qt::Uninitialized);
-  QRandomGenerator generator(seed);
+  QRandomGenerator generator(11);
   for (qsizetype i = 0; i < size; ++i) bytes[i] = static_cast<char>(generator.generate() & 0xff);
   return bytes;
 }
@@ -77,7 +78,7 @@ class ReceiverResumeTest : public test::HistoryTest {
     ASSERT_TRUE(server_.listen());
     temp_ = dir_.path() + QStringLiteral("/tmp");
     recv_ = dir_.path() + QStringLiteral("/recv");
-    body_ = randomBytes(kSize, 11);
+    body_ = repeatableBytes(kSize);
   }
   void TearDown() override {
     if (receiver_) receiver_->removeAll();

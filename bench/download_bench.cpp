@@ -43,16 +43,16 @@
 #include <unistd.h>
 
 #include "database/database_controller.h"
-#include "transfer/api/document_factory.h"
+#include "history/transfer_history.h"
 #include "support/folder_per_kind.h"
 #include "support/netns.h"
-#include "history/transfer_history.h"
 #include "transfer/airdrop/download_task.h"
 #include "transfer/airdrop/downloader.h"
 #include "transfer/airdrop/file_transfer_data_writer.h"
 #include "transfer/airdrop/receiver.h"
-#include "transfer/message/content_items_message.h"
+#include "transfer/api/document_factory.h"
 #include "transfer/api/transfer_session.h"
+#include "transfer/message/content_items_message.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 

@@ -175,8 +175,8 @@ WindowRun receiveWithWindow(Window& window, test::PeerNamespace& peer,
   run.seconds = clock.nsecsElapsed() / 1e9;
   run.longestStallMs = meter.stop();
   if (finishedCount(*page) < count) {
-    run.problem = "only " + std::to_string(finishedCount(*page)) + " of " +
-                  std::to_string(count) + " files arrived";
+    run.problem = "only " + std::to_string(finishedCount(*page)) + " of " + std::to_string(count) +
+                  " files arrived";
     return run;
   }
   if (scroll) {
@@ -287,8 +287,7 @@ void BM_WindowBigFileAgainstHeadless(benchmark::State& state) {
     for (int run = 0; run < kRuns; ++run) {
       // One listener per port: the window's rests while the headless client receives.
       ConnectService::shared().stop();
-      const CliReceiveResult cli =
-          receiveWithCli(*peer, files, QStringLiteral("HEADLESS-PHONE"));
+      const CliReceiveResult cli = receiveWithCli(*peer, files, QStringLiteral("HEADLESS-PHONE"));
       ConnectService::shared().start();
       if (!cli.problem.empty()) {
         state.SkipWithError(cli.problem.c_str());

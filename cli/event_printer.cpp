@@ -2,8 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <chrono>
-#include <optional>
 #include <cstdio>
+#include <optional>
 
 namespace zelvo::cli {
 

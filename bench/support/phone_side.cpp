@@ -101,8 +101,7 @@ PhoneSide::PhoneSide(test::PeerNamespace& peer, const std::vector<ServedFile>& f
     return;
   }
   const std::string probe = "curl -s -o /dev/null -f '" +
-                            url(files.empty() ? QString() : files.front().name).toStdString() +
-                            "'";
+                            url(files.empty() ? QString() : files.front().name).toStdString() + "'";
   for (int i = 0; i < 100; ++i) {
     if (test::runCommand(probe)) return;
     std::this_thread::sleep_for(50ms);

@@ -40,7 +40,8 @@ class Analytics {
   // switched off, also delete every stored row.
   static QCoro::Task<void> apply(QString dataFolder, StatisticsSettings settings);
   // The program's options for these settings (upload every 60 s, the header of this machine).
-  static TellamOptions programOptions(const QString& dataFolder, const StatisticsSettings& settings);
+  static TellamOptions programOptions(const QString& dataFolder,
+                                      const StatisticsSettings& settings);
   // Opens the store on the history database's worker and starts collecting with `options`;
   // false (and not collecting) when the store cannot be opened.
   static QCoro::Task<bool> init(TellamOptions options);

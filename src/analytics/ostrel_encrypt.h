@@ -30,7 +30,8 @@ class OstrelEncrypt {
 
   // The envelope of `payload` for the RSA key in `publicKeyDer`; nullopt when the key cannot be
   // read or any step fails.
-  static std::optional<QByteArray> encrypt(const QByteArray& payload, const QByteArray& publicKeyDer);
+  static std::optional<QByteArray> encrypt(const QByteArray& payload,
+                                           const QByteArray& publicKeyDer);
 };
 
 }  // namespace zelvo

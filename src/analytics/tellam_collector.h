@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QList>
 
 #include <qcoro/qcorotask.h>
 

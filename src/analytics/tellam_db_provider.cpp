@@ -40,7 +40,8 @@ void openStore(DatabaseExtension& db, const QString& path) {
       db.execRaw(QStringLiteral("PRAGMA \"tellam\".user_version = ") +
                  QString::number(TellamDbProvider::kSchemaVersion));
     } catch (const DatabaseError& error) {
-      qCWarning(lcStatistics).noquote() << QStringLiteral("creating the table failed:") << error.what();
+      qCWarning(lcStatistics).noquote()
+          << QStringLiteral("creating the table failed:") << error.what();
       throw;
     }
   }

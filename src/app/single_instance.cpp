@@ -1,10 +1,10 @@
 #include "app/single_instance.h"
 
+#include <unistd.h>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QLocalSocket>
-#include <unistd.h>
 
 #include "base/logging.h"
 

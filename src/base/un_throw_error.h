@@ -7,7 +7,8 @@ namespace zelvo {
 // An error passed around as a value, never thrown. `name` is a stable identifier ("error-…").
 class UnThrowError {
  public:
-  UnThrowError(QString name, QString message) : name_(std::move(name)), message_(std::move(message)) {}
+  UnThrowError(QString name, QString message)
+      : name_(std::move(name)), message_(std::move(message)) {}
   virtual ~UnThrowError() = default;
   UnThrowError(const UnThrowError&) = default;
   UnThrowError& operator=(const UnThrowError&) = default;

@@ -29,7 +29,8 @@ std::int64_t toLenientInt(const Json& value, std::int64_t fallback) {
   if (value.is_null()) return fallback;
   if (value.is_number()) return json::truncateNumber(value);
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  if (value.is_string()) return parseIntText(value.get_ref<const std::string&>()).value_or(fallback);
+  if (value.is_string())
+    return parseIntText(value.get_ref<const std::string&>()).value_or(fallback);
   return fallback;
 }
 

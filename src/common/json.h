@@ -31,7 +31,8 @@ std::int64_t truncateNumber(const Json& number);
 // True for JSON integers that fit a signed 64-bit value (larger ones read like floats elsewhere).
 bool isInt64(const Json& value);
 
-// The dump we put on the wire: compact, UTF-8 kept as is, invalid UTF-8 replaced rather than thrown.
+// The dump we put on the wire: compact, UTF-8 kept as is, invalid UTF-8 replaced rather than
+// thrown.
 std::string dump(const Json& value);
 
 // Parses text as JSON without throwing; nullopt for bad UTF-8, bad JSON or nesting deeper than

@@ -11,10 +11,10 @@ using Code = std::unique_ptr<QRcode, decltype(&QRcode_free)>;
 
 // Version 0 asks for the smallest that fits.
 Code make(const QByteArray& data, int version, QRecLevel level) {
-  return Code(QRcode_encodeData(static_cast<int>(data.size()),
-                                reinterpret_cast<const unsigned char*>(data.constData()), version,
-                                level),
-              &QRcode_free);
+  return Code(
+      QRcode_encodeData(static_cast<int>(data.size()),
+                        reinterpret_cast<const unsigned char*>(data.constData()), version, level),
+      &QRcode_free);
 }
 }  // namespace
 

@@ -19,8 +19,8 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
-#include "common/log_failure.h"
 #include "base/logging.h"
+#include "common/log_failure.h"
 #include "l10n/app_localizations.h"
 #include "plugins/shell.h"
 #include "service/user_directory.h"
@@ -206,8 +206,7 @@ QCoro::Task<std::optional<QString>> download(QUrl url, QString path,
 }
 
 QCoro::Task<std::optional<QString>> fetchFile(QString folder, UpgradeSettings settings,
-                                              OneShot<UpgradeInstallation> facts,
-                                              Options options) {
+                                              OneShot<UpgradeInstallation> facts, Options options) {
   const std::optional<UpgradeWebPackage> package =
       co_await fetchData(std::move(settings), facts, options);
   if (!package) co_return std::nullopt;

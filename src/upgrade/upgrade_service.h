@@ -7,8 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "plugins/business_plugin.h"
 #include "base/one_shot.h"
+#include "plugins/business_plugin.h"
 #include "transfer/airdrop/download_task.h"
 #include "upgrade/upgrade_subscription.h"
 

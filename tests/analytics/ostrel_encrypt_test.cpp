@@ -89,7 +89,8 @@ TEST(OstrelEncryptTest, OnlyAnRsaSubjectPublicKeyInfoIsAccepted) {
       {"trailing bytes", QString::fromLatin1(QByteArray(goodDer + "xx").toBase64())},
   };
   EXPECT_TRUE(OstrelEncrypt::publicKeyFromBase64(good));
-  EXPECT_TRUE(OstrelEncrypt::publicKeyFromBase64(QStringLiteral("  ") + good + QStringLiteral("\n")));
+  EXPECT_TRUE(
+      OstrelEncrypt::publicKeyFromBase64(QStringLiteral("  ") + good + QStringLiteral("\n")));
   for (const auto& c : bad) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(OstrelEncrypt::publicKeyFromBase64(c.text));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "analytics/tellam_event.h"
 #include "statistics_fixture.h"
 
@@ -12,16 +11,15 @@ namespace {
 // The saved() signals of a collector: (ok, events) each.
 struct Saves {
   explicit Saves(TellamCollector& collector) {
-    QObject::connect(&collector, &TellamCollector::saved,
-                     [this](bool ok, int events) { seen.append({ok, events}); });
+    QObject::connect(&collector, &TellamCollector::saved, [this](bool ok, int events) {
+      seen.append({ok, events});
+    });
   }
   int count() const { return int(seen.size()); }
   QList<std::pair<bool, int>> seen;
 };
 
-int lineCount(const QString& events) {
-  return int(events.count(tellam_line::kSeparator));
-}
+int lineCount(const QString& events) { return int(events.count(tellam_line::kSeparator)); }
 
 class TellamCollectorTest : public test::StatisticsFixture {};
 

@@ -30,12 +30,9 @@ TEST(TellamEventLineTest, SlotsAreCutOrPaddedToThirtyOneExceptForExactlyThirtyTw
     QByteArray slots;
   };
   const Case cases[] = {
-      {0, slotsOf(0, 31)},
-      {2, slotsOf(2, 31)},    // 29 empty slots follow
-      {31, slotsOf(31, 31)},
-      {32, slotsOf(32, 32)},  // one more than the rest: all kept
-      {33, slotsOf(31, 31)},
-      {40, slotsOf(31, 31)},  // the first 31 only
+      {0, slotsOf(0, 31)},   {2, slotsOf(2, 31)},    // 29 empty slots follow
+      {31, slotsOf(31, 31)}, {32, slotsOf(32, 32)},  // one more than the rest: all kept
+      {33, slotsOf(31, 31)}, {40, slotsOf(31, 31)},  // the first 31 only
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.params);
@@ -43,9 +40,13 @@ TEST(TellamEventLineTest, SlotsAreCutOrPaddedToThirtyOneExceptForExactlyThirtyTw
     event.time = 1700000000123;
     event.name = QStringLiteral("TS_SendResult");
     event.params = paramsOf(c.params);
-    const QByteArray expected =
-        QByteArray("1700000000123\x01" "0\x01" "TS_SendResult\x01" "\x01" "0\x01") + c.slots +
-        "\x01\n";
+    const QByteArray expected = QByteArray(
+                                    "1700000000123\x01"
+                                    "0\x01"
+                                    "TS_SendResult\x01"
+                                    "\x01"
+                                    "0\x01") +
+                                c.slots + "\x01\n";
     EXPECT_EQ(tellam_line::eventLine(event).toUtf8(), expected);
   }
 }
@@ -54,16 +55,19 @@ TEST(TellamEventLineTest, ValuesAreTextsNumbersAndNullAsEmpty) {
   TellamEvent event;
   event.time = 5;
   event.name = QStringLiteral("E");
-  event.params = Json::object({{"s", "naïve"},
-                               {"i", -42},
-                               {"d", 1.5},
-                               {"z", 0.0},
-                               {"b", true},
-                               {"n", nullptr}});
+  event.params = Json::object(
+      {{"s", "naïve"}, {"i", -42}, {"d", 1.5}, {"z", 0.0}, {"b", true}, {"n", nullptr}});
   const QString line = tellam_line::eventLine(event);
-  EXPECT_TRUE(line.startsWith(QStringLiteral(
-      "5\x01" "0\x01" "E\x01\x01" "0\x01" "s\x01naïve\x01i\x01-42\x01" "d\x01" "1.5\x01z\x01" "0.0\x01"
-      "b\x01true\x01n\x01\x01\x01\x01")))
+  EXPECT_TRUE(
+      line.startsWith(QStringLiteral("5\x01"
+                                     "0\x01"
+                                     "E\x01\x01"
+                                     "0\x01"
+                                     "s\x01naïve\x01i\x01-42\x01"
+                                     "d\x01"
+                                     "1.5\x01z\x01"
+                                     "0.0\x01"
+                                     "b\x01true\x01n\x01\x01\x01\x01")))
       << line.toStdString();
 }
 
@@ -77,8 +81,12 @@ TEST(TellamEventLineTest, RowIdFollowsEveryLine) {
   QString lineB = tellam_line::eventLine(b);
   lineA.chop(2);
   lineB.chop(2);
-  EXPECT_EQ(sent, lineA + QStringLiteral("\x01" "17\x01\n") + lineB +
-                      QStringLiteral("\x01" "17\x01\n"));
+  EXPECT_EQ(sent, lineA +
+                      QStringLiteral("\x01"
+                                     "17\x01\n") +
+                      lineB +
+                      QStringLiteral("\x01"
+                                     "17\x01\n"));
   EXPECT_EQ(tellam_line::withRowId(QString(), 3), QString());
 }
 
@@ -89,11 +97,15 @@ TEST(TellamHeaderTest, KeysComeInTheFixedOrderWithThisPlatformsName) {
   std::vector<std::string> keys;
   for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
   const std::vector<std::string> expected{
-      "android_id", "os_name", "os_ver", "device_model", "app_ver_name", "app_ver_code",
-      "app_id", "tellam_id", "nd_id", "resolution", "sdk_ver", "pcount", "release_channel",
-      "manufacture", "pid", "device_id", "device_id_type", "language", "country", "carrier",
-      "app_token", "commit_id", "commit_time", "time_zone", "net_type", "promotion_channel",
-      "promotion_channel_detail"};
+      "android_id",      "os_name",           "os_ver",
+      "device_model",    "app_ver_name",      "app_ver_code",
+      "app_id",          "tellam_id",         "nd_id",
+      "resolution",      "sdk_ver",           "pcount",
+      "release_channel", "manufacture",       "pid",
+      "device_id",       "device_id_type",    "language",
+      "country",         "carrier",           "app_token",
+      "commit_id",       "commit_time",       "time_zone",
+      "net_type",        "promotion_channel", "promotion_channel_detail"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(json["os_name"], "linux");
   EXPECT_EQ(json["device_model"], "pc");

@@ -184,9 +184,9 @@ class StatisticsSwitchTest : public TellamUploadTest {
     hostOptions.facts = SystemFacts{QStringLiteral("1.2.3"), QStringLiteral("6.1"),
                                     QStringLiteral("desktop"), QStringLiteral("DE")};
     hostOptions.network.interfaces = [] { return QList<InterfaceInfo>{}; };
-    host_ = std::make_unique<LinuxHost>(HostPaths::forProfile(folder() + QStringLiteral("/profile")),
-                                        std::make_shared<test::FakeCommandRunner>(),
-                                        MethodChannelMessenger::shared(), hostOptions);
+    host_ = std::make_unique<LinuxHost>(
+        HostPaths::forProfile(folder() + QStringLiteral("/profile")),
+        std::make_shared<test::FakeCommandRunner>(), MethodChannelMessenger::shared(), hostOptions);
     host_->install();
   }
   void TearDown() override {

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/app_options.h"
 #include "app/single_instance.h"
@@ -56,8 +56,8 @@ TEST(AppOptionsTest, GlobalOptionsAndHostArguments) {
   EXPECT_EQ(parsed.options->name, "Desk");
   EXPECT_EQ(parsed.options->receiveDir, "/r");
   EXPECT_EQ(parsed.options->hostArguments, (QStringList{"/installation", "/waitfile:/f"}));
-  for (const QStringList& bad : {QStringList{"--profile"}, QStringList{"--name="},
-                                 QStringList{"--frobnicate"}}) {
+  for (const QStringList& bad :
+       {QStringList{"--profile"}, QStringList{"--name="}, QStringList{"--frobnicate"}}) {
     EXPECT_FALSE(AppOptions::parse(bad).options) << bad.join(' ').toStdString();
   }
 }
@@ -83,7 +83,8 @@ TEST(AppOptionsTest, SendTurnsTheRestOfTheLineIntoAbsoluteWaitFiles) {
   for (const auto& c : cases) {
     const auto parsed = AppOptions::parse(c.arguments);
     ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
-    EXPECT_EQ(parsed.options->hostArguments, c.hostArguments) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(parsed.options->hostArguments, c.hostArguments)
+        << c.arguments.join(' ').toStdString();
   }
 }
 
@@ -96,16 +97,15 @@ TEST(AppOptionsTest, EveryFileNamedOrBelowANamedFolderIsQueued) {
     QFile f(dir.filePath(name));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
   };
-  for (const char* name : {"one.txt", "folder/b.txt", "folder/a.txt", "folder/deep/.hidden",
-                           "other/c.txt"}) {
+  for (const char* name :
+       {"one.txt", "folder/b.txt", "folder/a.txt", "folder/deep/.hidden", "other/c.txt"}) {
     make(QString::fromLatin1(name));
   }
   QDir(dir.path()).mkpath("empty");
   // A link back up must not run forever.
   ASSERT_TRUE(QFile::link(dir.filePath("folder"), dir.filePath("folder/deep/loop")));
 
-  const QStringList arguments = {"/installation",
-                                 "/waitfile:" + dir.filePath("one.txt"),
+  const QStringList arguments = {"/installation", "/waitfile:" + dir.filePath("one.txt"),
                                  "/waitfile:" + dir.filePath("folder"),
                                  "/waitfile:" + dir.filePath("empty"),
                                  "/waitfile:" + dir.filePath("missing.txt")};

@@ -1,9 +1,9 @@
 // The windowed client as a process: one instance per profile.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
-#include <gtest/gtest.h>
 
 #include "support/await.h"
 #include "support/fake_phone.h"
@@ -78,7 +78,6 @@ TEST(ZelvoWindowTest, ASecondStartForwardsAFileAndLeavesNoWindow) {
   first.waitForFinished(5000);
 }
 
-
 // A desktop session's logout sends SIGTERM, Ctrl-C in a terminal SIGINT: a connected phone is
 // told goodbye ("user_ack" and the offline presence) before the program ends.
 TEST(ZelvoWindowTest, ASignalEndsTheProgramWithAGoodbyeToTheConnectedPhone) {
@@ -123,10 +122,12 @@ TEST(ZelvoWindowTest, ASignalEndsTheProgramWithAGoodbyeToTheConnectedPhone) {
     ::kill(static_cast<pid_t>(zelvo.processId()), signal);
     bool acked = false;
     bool offline = false;
-    for (std::optional<Json> m; !(acked && offline) && (m = phone->nextMessage(std::chrono::seconds(5)));) {
+    for (std::optional<Json> m;
+         !(acked && offline) && (m = phone->nextMessage(std::chrono::seconds(5)));) {
       const std::string type = m->value("msg_type", std::string());
       if (type == "user_ack") acked = true;
-      if (type == "user_presence" && m->value("presence", Json(true)) == Json(false)) offline = true;
+      if (type == "user_presence" && m->value("presence", Json(true)) == Json(false))
+        offline = true;
     }
     EXPECT_TRUE(acked) << "no user_ack";
     EXPECT_TRUE(offline) << "no offline presence";

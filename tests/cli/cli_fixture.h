@@ -54,8 +54,8 @@ inline bool hasEvent(const QByteArray& output, const std::string& name) {
 // A zelvo-cli run on the profile `profile` with --json: its exit code and what it printed.
 inline std::pair<int, QByteArray> runJson(const QString& profile, const QStringList& arguments) {
   QProcess p;
-  p.start(cliPath(), QStringList{QStringLiteral("--profile"), profile, QStringLiteral("--json")} +
-                         arguments);
+  p.start(cliPath(),
+          QStringList{QStringLiteral("--profile"), profile, QStringLiteral("--json")} + arguments);
   p.waitForFinished(20000);
   return std::make_pair(p.exitCode(), p.readAllStandardOutput());
 }
@@ -151,9 +151,9 @@ class CliTest : public ::testing::Test {
   // "name:state" of every history row of a profile, as `history --json` prints them.
   QStringList historyOf(const QString& profile) {
     QProcess history;
-    history.start(cliPath(), {QStringLiteral("--profile"), path(profile), QStringLiteral("--json"),
-                              QStringLiteral("history"), QStringLiteral("--limit"),
-                              QStringLiteral("100000")});
+    history.start(cliPath(),
+                  {QStringLiteral("--profile"), path(profile), QStringLiteral("--json"),
+                   QStringLiteral("history"), QStringLiteral("--limit"), QStringLiteral("100000")});
     EXPECT_TRUE(history.waitForFinished(120000));
     QStringList rows;
     for (const Json& e : events(history.readAllStandardOutput()))

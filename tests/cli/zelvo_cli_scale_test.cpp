@@ -63,10 +63,10 @@ class ScaleTest : public CliTest {
   void sendBothWays(const QString& source) {
     startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),
                 path(source)});
-    const Run both = run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx")),
-                          QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
-                          path(source)},
-                         20min);
+    const Run both =
+        run({QStringLiteral("--receive-dir"), path(QStringLiteral("tx-rx")), QStringLiteral("send"),
+             QStringLiteral("--to"), peerAddress(), path(source)},
+            20min);
     EXPECT_EQ(both.code, 0) << both.err.right(2000).toStdString();
     EXPECT_EQ(stopServe(), 0);
   }

@@ -11,8 +11,8 @@ TEST(JsonParse, RejectsWhatIsNotJsonOrTooDeep) {
   EXPECT_TRUE(json::parse(R"({"a":[1,{"b":"]"}]})"));
   EXPECT_FALSE(json::parse("{"));
   EXPECT_FALSE(json::parse("\"\xff\""));
-  EXPECT_FALSE(json::parse(std::string(json::kMaxDepth + 1, '[') +
-                           std::string(json::kMaxDepth + 1, ']')));
+  EXPECT_FALSE(
+      json::parse(std::string(json::kMaxDepth + 1, '[') + std::string(json::kMaxDepth + 1, ']')));
   EXPECT_TRUE(json::parse(std::string(json::kMaxDepth, '[') + std::string(json::kMaxDepth, ']')));
   // Brackets inside strings, with escaped quotes, do not count as nesting.
   EXPECT_TRUE(json::parse("[\"\\\"" + std::string(500, '[') + "\"]"));
@@ -48,9 +48,18 @@ TEST(IntRules, TableOfValues) {
     std::int64_t lenient;  // fallback 7
   };
   const Case cases[] = {
-      {"5", 5, 5},         {"-3.9", -3, -3},     {"null", 0, 7},        {"\"42\"", 42, 42},
-      {"\"-1\"", -1, -1},  {"\"wide\"", 0, 7},   {"\"4.2\"", 0, 7},     {"true", 0, 1},
-      {"false", 0, 0},     {"[]", 0, 7},         {"{}", 0, 7},          {"1e300", INT64_MAX, INT64_MAX},
+      {"5", 5, 5},
+      {"-3.9", -3, -3},
+      {"null", 0, 7},
+      {"\"42\"", 42, 42},
+      {"\"-1\"", -1, -1},
+      {"\"wide\"", 0, 7},
+      {"\"4.2\"", 0, 7},
+      {"true", 0, 1},
+      {"false", 0, 0},
+      {"[]", 0, 7},
+      {"{}", 0, 7},
+      {"1e300", INT64_MAX, INT64_MAX},
       {"18446744073709551615", INT64_MAX, INT64_MAX},
   };
   for (const auto& c : cases) {

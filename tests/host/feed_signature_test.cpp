@@ -5,12 +5,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "common/channel_names.h"
 #include "common/method_channel.h"
 #include "fake_command_runner.h"
 #include "host/host.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"
-#include "common/channel_names.h"
 #include "support/await.h"
 #include "support/feed_key.h"
 #include "support/statistics_collector.h"

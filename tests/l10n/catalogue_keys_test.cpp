@@ -1,9 +1,9 @@
 // Every text key the program's code asks for is in the catalogue: a typo would show the raw key
 // on screen.
+#include <gtest/gtest.h>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "l10n/app_localizations.h"
 
@@ -20,7 +20,8 @@ TEST(CatalogueKeysTest, EveryKeyUsedInTheCodeHasAnEnglishText) {
   // Literals of those shapes that are not texts.
   const QStringList notKeys = {QStringLiteral("hostSettingsChanged")};
   int found = 0;
-  for (const char* folder : {"src/ui", "src/pages", "src/service", "src/upgrade", "tools/screens"}) {
+  for (const char* folder :
+       {"src/ui", "src/pages", "src/service", "src/upgrade", "tools/screens"}) {
     QDirIterator files(QStringLiteral(ZELVO_SOURCE_DIR "/") + QLatin1String(folder),
                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);

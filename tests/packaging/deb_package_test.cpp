@@ -71,10 +71,9 @@ TEST(DebPackage, HoldsTheClientAndDeclaresWhatItNeeds) {
     dependedOn << entry.trimmed().section(u' ', 0, 0);
   }
   // From the libraries the program links (dpkg-shlibdeps), plus the SQLite driver plugin.
-  for (const char* package :
-       {"libqt6core6", "libqt6network6", "libqt6sql6", "libqt6sql6-sqlite", "libqcoro6core0",
-        "libqt6widgets6", "libqt6gui6", "libqt6svg6",
-        "libssl3", "zlib1g", "libuuid1", "libhttp-parser2.9", "libc6"}) {
+  for (const char* package : {"libqt6core6", "libqt6network6", "libqt6sql6", "libqt6sql6-sqlite",
+                              "libqcoro6core0", "libqt6widgets6", "libqt6gui6", "libqt6svg6",
+                              "libssl3", "zlib1g", "libuuid1", "libhttp-parser2.9", "libc6"}) {
     EXPECT_TRUE(dependedOn.contains(QString::fromLatin1(package)))
         << package << " in " << depends.toStdString();
   }
@@ -90,8 +89,10 @@ TEST(DebPackage, HoldsTheClientAndDeclaresWhatItNeeds) {
     const QString path = QString::fromUtf8(columns.mid(5).join(' '));
     files << path;
     EXPECT_TRUE(columns[1] == "root/root") << line.toStdString();
-    if (columns[0] == "-rwxr-xr-x") executables << path;
-    else EXPECT_EQ(columns[0], "-rw-r--r--") << line.toStdString();
+    if (columns[0] == "-rwxr-xr-x")
+      executables << path;
+    else
+      EXPECT_EQ(columns[0], "-rw-r--r--") << line.toStdString();
   }
   // Both programs and what puts them on the desktop, and nothing else.
   QStringList expected = {

@@ -353,8 +353,7 @@ TEST_F(ConnectingOutTest, ATypedAddressIsDialledExactlyAndBadInputDialsNothing) 
   ASSERT_TRUE(listener.listen(QHostAddress(target), targetPort));
 
   auto scan = std::make_shared<ScanController>(
-      &navigator, ScanType::pc, std::chrono::hours(1),
-      [this](Navigator*, ConnectionInfo info) {
+      &navigator, ScanType::pc, std::chrono::hours(1), [this](Navigator*, ConnectionInfo info) {
         auto made =
             std::make_shared<ConnectingController>(&navigator, std::move(info), environment());
         page = made.get();

@@ -1,8 +1,8 @@
 #include "pages/home/home_controller.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "common/channel_names.h"
 #include "l10n/app_localizations.h"
@@ -48,8 +48,7 @@ TEST_F(HomeControllerTest, TheHotspotRowFollowsTheCardAndTheHotspot) {
     ssid.clear();
     HomeController& home = start();
     ASSERT_TRUE(ready());
-    ASSERT_TRUE(waitUntil([&] { return home.hotspotRow() == c.row; }))
-        << int(home.hotspotRow());
+    ASSERT_TRUE(waitUntil([&] { return home.hotspotRow() == c.row; })) << int(home.hotspotRow());
     EXPECT_EQ(home.userName(), "Ann");
     EXPECT_EQ(home.avatar(), 3);
     if (c.row == Row::Name) {
@@ -162,7 +161,8 @@ TEST_F(HomeControllerTest, OnAWifiNetworkTheHotspotIsOffAndStartingItAsksFirst) 
   home.onTapRecreateHotspot();
   ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, "confirm") == 1; }));
   const QVariantList asked = host.calls(kBusiness, "confirm")[0].arguments;
-  EXPECT_TRUE(asked.value(1).toString().contains(network)) << asked.value(1).toString().toStdString();
+  EXPECT_TRUE(asked.value(1).toString().contains(network))
+      << asked.value(1).toString().toStdString();
   EXPECT_EQ(asked.value(2).toString(), QStringLiteral("Start hotspot"));
   test::spin(std::chrono::milliseconds(50));
   EXPECT_EQ(starts, 0);

@@ -123,11 +123,13 @@ TEST_F(ConnectServiceTest, ABoxWhoseDeviceGaveUpIsClosedAndItsAnswerCountsForNot
   auto asking = service.showTrustAlertIfNeeded(peer(), exchangeOver);
   ASSERT_TRUE(waitUntil([&] { return host.heldCount(kBusiness, QStringLiteral("confirm")) == 1; }));
   EXPECT_EQ(host.count(kBusiness, QStringLiteral("closeConfirm")), 0);
-  const QString prompt = host.calls(kBusiness, QStringLiteral("confirm"))[0].arguments.value(5).toString();
+  const QString prompt =
+      host.calls(kBusiness, QStringLiteral("confirm"))[0].arguments.value(5).toString();
   EXPECT_FALSE(prompt.isEmpty());
 
   exchangeOver.complete();
-  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, QStringLiteral("closeConfirm")) == 1; }));
+  ASSERT_TRUE(
+      waitUntil([&] { return host.count(kBusiness, QStringLiteral("closeConfirm")) == 1; }));
   EXPECT_EQ(host.calls(kBusiness, QStringLiteral("closeConfirm"))[0].arguments,
             QVariantList{prompt});
   ASSERT_TRUE(host.release(kBusiness, QStringLiteral("confirm")));

@@ -24,7 +24,8 @@ class HomeFixture : public FakeHostTest {
     host.answerNull(channel_names::kBusiness, "language");
     host.answer(channel_names::kBusiness, "username", QStringLiteral("Ann"));
     host.answer(channel_names::kBusiness, "avatar", 3);
-    host.answer(channel_names::kBusiness, "userid", QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
+    host.answer(channel_names::kBusiness, "userid",
+                QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
     host.answer(channel_names::kShell, "adapters", QVariantMap{});
     host.answer(channel_names::kShell, "connectedWlanNetworkSSID", QVariantList{});
     host.answer(channel_names::kShell, "regWriteKey", true);
@@ -36,22 +37,26 @@ class HomeFixture : public FakeHostTest {
     host.answer(channel_names::kShell, "nation", QStringLiteral("US"));
     host.answer(channel_names::kShell, "releaseChannel", QStringLiteral("release"));
     host.answer(channel_names::kShell, "promotionChannel", QString());
-    host.script(channel_names::kShell, "isNotWirelessAdapter", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return MethodResult::success(noAdapter);
-    });
-    host.script(channel_names::kShell, "startWifi", [this](QVariantList args) -> QCoro::Task<MethodResult> {
-      ++starts;
-      if (holdStarts) co_await release.wait();
-      if (!cardStarts) co_return MethodResult::success();
-      ssid = args.value(0).toString();
-      co_return MethodResult::success(QVariantMap{{"adapter", QStringLiteral("wlan0")}});
-    });
-    host.script(channel_names::kShell, "wifiHotspotState", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return MethodResult::success(QVariantMap{{"active", !ssid.isEmpty()},
-                                                  {"ssid", ssid},
-                                                  {"adapter", QStringLiteral("wlan0")},
-                                                  {"network", ssid.isEmpty() ? network : QString()}});
-    });
+    host.script(channel_names::kShell, "isNotWirelessAdapter",
+                [this](QVariantList) -> QCoro::Task<MethodResult> {
+                  co_return MethodResult::success(noAdapter);
+                });
+    host.script(
+        channel_names::kShell, "startWifi", [this](QVariantList args) -> QCoro::Task<MethodResult> {
+          ++starts;
+          if (holdStarts) co_await release.wait();
+          if (!cardStarts) co_return MethodResult::success();
+          ssid = args.value(0).toString();
+          co_return MethodResult::success(QVariantMap{{"adapter", QStringLiteral("wlan0")}});
+        });
+    host.script(channel_names::kShell, "wifiHotspotState",
+                [this](QVariantList) -> QCoro::Task<MethodResult> {
+                  co_return MethodResult::success(
+                      QVariantMap{{"active", !ssid.isEmpty()},
+                                  {"ssid", ssid},
+                                  {"adapter", QStringLiteral("wlan0")},
+                                  {"network", ssid.isEmpty() ? network : QString()}});
+                });
   }
   ~HomeFixture() override {
     controller.reset();

@@ -10,7 +10,9 @@
 
 namespace zelvo::test {
 
-TestRsaKey::TestRsaKey(int bits) { key_ = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t(bits)); }
+TestRsaKey::TestRsaKey(int bits) {
+  key_ = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t(bits));
+}
 
 TestRsaKey::~TestRsaKey() { EVP_PKEY_free(key_); }
 
@@ -80,13 +82,12 @@ std::optional<QByteArray> openEnvelope(const TestRsaKey& key, const QByteArray& 
   QByteArray plain(body.size() + 16, Qt::Uninitialized);
   int written = 0;
   int last = 0;
-  const bool ok =
-      EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, k, k) == 1 &&
-      EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &written,
-                        reinterpret_cast<const unsigned char*>(body.constData()),
-                        int(body.size())) == 1 &&
-      EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + written, &last) ==
-          1;
+  const bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, k, k) == 1 &&
+                  EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &written,
+                                    reinterpret_cast<const unsigned char*>(body.constData()),
+                                    int(body.size())) == 1 &&
+                  EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + written,
+                                      &last) == 1;
   EVP_CIPHER_CTX_free(ctx);
   if (!ok) return fail("AES-128-CBC with IV = key did not open the body");
   plain.resize(written + last);
@@ -96,7 +97,8 @@ std::optional<QByteArray> openEnvelope(const TestRsaKey& key, const QByteArray& 
 }
 
 StatisticsCollector::StatisticsCollector() {
-  server_.setHandler(kPath, [this](const TestHttpServer::Request& request) { return handle(request); });
+  server_.setHandler(kPath,
+                     [this](const TestHttpServer::Request& request) { return handle(request); });
 }
 
 bool StatisticsCollector::listen(const QHostAddress& address) { return server_.listen(address); }
@@ -123,12 +125,12 @@ TestHttpServer::Response StatisticsCollector::handle(const TestHttpServer::Reque
   }
   switch (answer_) {
     case Answer::Confirm:
-      response.body = QByteArray(R"({"code":200,"len":)") +
-                      QByteArray::number(request.body.size()) + '}';
+      response.body =
+          QByteArray(R"({"code":200,"len":)") + QByteArray::number(request.body.size()) + '}';
       break;
     case Answer::WrongLength:
-      response.body = QByteArray(R"({"code":200,"len":)") +
-                      QByteArray::number(request.body.size() - 1) + '}';
+      response.body =
+          QByteArray(R"({"code":200,"len":)") + QByteArray::number(request.body.size() - 1) + '}';
       break;
     case Answer::ServerError:
       response.status = 500;

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "host/host.h"
 #include "pages/guide/guide_controller.h"
@@ -98,7 +98,8 @@ TEST_F(GuidePageTest, DraggingTurnsOnePageAtATime) {
   // A short drag does not turn the page.
   QTest::mousePress(page, Qt::LeftButton, {}, QPoint(400, 300));
   QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(380, 300));
-  EXPECT_FALSE(waitUntil([&] { return guide->currentIndex() != 1; }, std::chrono::milliseconds(600)));
+  EXPECT_FALSE(
+      waitUntil([&] { return guide->currentIndex() != 1; }, std::chrono::milliseconds(600)));
 }
 
 TEST_F(GuidePageTest, SkipLeadsToTheHomePageInTheNarrowWindow) {
@@ -139,8 +140,7 @@ class NobodyOwnsCloseTest : public GuidePageTest {
 TEST_F(NobodyOwnsCloseTest, OnTheGuide) { closesWith(guide); }
 
 TEST_F(NobodyOwnsCloseTest, OnAHomePageWhoseSetUpFailed) {
-  closesWith(
-      std::make_shared<HomeController>([]() -> QCoro::Task<bool> { co_return false; }));
+  closesWith(std::make_shared<HomeController>([]() -> QCoro::Task<bool> { co_return false; }));
 }
 
 }  // namespace

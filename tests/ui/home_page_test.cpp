@@ -1,9 +1,9 @@
 // The home page's view over its controller on a scripted host: what the hotspot row shows in each
 // state, the links, the files-packaged header and its Cancel, the user row.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "l10n/app_localizations.h"
 #include "pages/navigator.h"
@@ -67,10 +67,11 @@ TEST_F(HomePageTest, TheHotspotRowSaysWhatTheHotspotIsOrWhyItIsOff) {
   const Case cases[] = {
       {"up", [](HomePageTest&) {}, Row::Name, true, false, false, false,
        [](const QString& text) { return text.startsWith('E') && text.contains('-'); }},
-      {"the card refuses", [](HomePageTest& t) { t.cardStarts = false; }, Row::Failed, true,
-       false, true, false, [](const QString& text) { return text == qtTrId("scanPCTips_Initialization_failed"); }},
-      {"no Wi-Fi card", [](HomePageTest& t) { t.noAdapter = true; }, Row::NotSupported, false,
-       true, false, false, [](const QString&) { return true; }},
+      {"the card refuses", [](HomePageTest& t) { t.cardStarts = false; }, Row::Failed, true, false,
+       true, false,
+       [](const QString& text) { return text == qtTrId("scanPCTips_Initialization_failed"); }},
+      {"no Wi-Fi card", [](HomePageTest& t) { t.noAdapter = true; }, Row::NotSupported, false, true,
+       false, false, [](const QString&) { return true; }},
       {"on the user's network", [](HomePageTest& t) { t.network = "Home <i>5G</i>"; },
        Row::OnNetwork, true, false, false, true,
        [](const QString& text) {

@@ -2,11 +2,11 @@
 // and the check that a widget shows them as they are.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTextDocumentFragment>
-#include <gtest/gtest.h>
 
 namespace zelvo::test {
 

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "common/channel_names.h"
 #include "pages/navigator.h"
@@ -89,7 +89,6 @@ TEST_F(QrCodePageControllerTest, TheWebAddressShowsUntilThePayloadIsReady) {
   EXPECT_FALSE(page.showsHotspotName());
   EXPECT_FALSE(page.showsHotspotPassword());
 }
-
 
 QVariantMap adapterAt(const char* address) {
   return QVariantMap{

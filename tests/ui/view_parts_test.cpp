@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "support/await.h"
 #include "ui/views/image_ex.h"
@@ -34,7 +34,12 @@ TEST(InteractiveButtonTest, StatesFollowTheMouse) {
   const QPoint inside(10, 10), outside(200, 200);
   const std::vector<ButtonCase> cases = {
       {"enter", [](InteractiveButton& b) { enter(b); }, State::hover, 0},
-      {"enter, leave", [](InteractiveButton& b) { enter(b); leave(b); }, State::normal, 0},
+      {"enter, leave",
+       [](InteractiveButton& b) {
+         enter(b);
+         leave(b);
+       },
+       State::normal, 0},
       {"press", [&](InteractiveButton& b) { QTest::mousePress(&b, Qt::LeftButton, {}, inside); },
        State::highLighted, 0},
       {"press, leave: stays pressed",
@@ -90,7 +95,7 @@ TEST(RunningLightIndicatorTest, TheLightTravelsAlongTheDots) {
     double t;  // expected mix
   };
   const std::vector<Case> cases = {
-      {0, 4, 0.0, 0.75}, {3, 4, 0.0, 0.0},  {3, 4, 0.5, 0.5},
+      {0, 4, 0.0, 0.75},  {3, 4, 0.0, 0.0}, {3, 4, 0.5, 0.5},
       {0, 4, 0.5, 0.25},  // 0.75 + 0.5 wraps
       {1, 4, 0.25, 0.75}, {0, 1, 0.0, 0.0}, {0, 1, 1.0, 1.0},
   };
@@ -117,13 +122,20 @@ TEST(ImageExTest, ResourceNames) {
 
 TEST(ImageExTest, FileIcons) {
   const std::vector<std::pair<FileFormatType, const char*>> table = {
-      {FileFormatType::unsupported, "file_default.png"}, {FileFormatType::contact, "contact.png"},
-      {FileFormatType::photo, "file_default.png"},       {FileFormatType::video, "video.png"},
-      {FileFormatType::music, "music.png"},              {FileFormatType::doc, "doc.png"},
-      {FileFormatType::xls, "xls.png"},                  {FileFormatType::ppt, "ppt.png"},
-      {FileFormatType::pdf, "pdf.png"},                  {FileFormatType::txt, "txt.png"},
-      {FileFormatType::wps, "wps.png"},                  {FileFormatType::zip, "zip.png"},
-      {FileFormatType::rtf, "file_default.png"},         {FileFormatType::keynote, "file_default.png"},
+      {FileFormatType::unsupported, "file_default.png"},
+      {FileFormatType::contact, "contact.png"},
+      {FileFormatType::photo, "file_default.png"},
+      {FileFormatType::video, "video.png"},
+      {FileFormatType::music, "music.png"},
+      {FileFormatType::doc, "doc.png"},
+      {FileFormatType::xls, "xls.png"},
+      {FileFormatType::ppt, "ppt.png"},
+      {FileFormatType::pdf, "pdf.png"},
+      {FileFormatType::txt, "txt.png"},
+      {FileFormatType::wps, "wps.png"},
+      {FileFormatType::zip, "zip.png"},
+      {FileFormatType::rtf, "file_default.png"},
+      {FileFormatType::keynote, "file_default.png"},
   };
   for (const auto& [format, picture] : table) {
     SCOPED_TRACE(picture);

@@ -12,11 +12,11 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/app_root.h"
@@ -142,7 +142,7 @@ class WindowSessionTest : public ::testing::Test {
     if (!phone->waitConnected()) return {};
     UserPresenceFields fields = test::FakePhone::phoneFields(peer_->peerAddress().toString());
     fields.port = QString::number(files_->port());
-    fields.userName = !name.isEmpty()       ? name
+    fields.userName = !name.isEmpty() ? name
                       : id == kPhoneA ? QStringLiteral("Ana")
                                       : QStringLiteral("Ben");
     fields.deviceModel = QStringLiteral("Pixel 8");
@@ -264,8 +264,8 @@ TEST_F(WindowSessionTest, APhoneSessionFromConnectToGoodbyeAndTheNextPhone) {
                                           list->devicePixelRatioF(),
                                           &thumbnail) == TransferPictures::Thumbnail::ready;
       }));
-      const QColor centre = thumbnail.toImage().pixelColor(thumbnail.width() / 2,
-                                                            thumbnail.height() / 2);
+      const QColor centre =
+          thumbnail.toImage().pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
       EXPECT_NEAR(centre.blue(), 220, 12);
       EXPECT_NEAR(centre.red(), 40, 12);
     } else {
@@ -335,7 +335,6 @@ TEST_F(WindowSessionTest, APhoneSessionFromConnectToGoodbyeAndTheNextPhone) {
   EXPECT_TRUE(waitUntil([&] { return navigator().top().name == routes::kTransfer && page(); }));
 }
 
-
 // A device on the network chooses its own name, and the names of the files it offers. The trust
 // prompt, the disconnect prompt and the transfer list show them as they are: a name written as
 // markup cannot restyle a question the user answers.
@@ -401,8 +400,7 @@ TEST_F(WindowSessionTest, PeerChosenTextIsShownLiterally) {
   const QStringList names = test::hostileNames();
   for (int n = 0; n < names.size(); ++n) {
     SCOPED_TRACE(names[n].toStdString());
-    phones_.push_back(
-        test::FakePhone::connectTo(peer_->localAddress(), kControlPort, peer_.get()));
+    phones_.push_back(test::FakePhone::connectTo(peer_->localAddress(), kControlPort, peer_.get()));
     test::FakePhone* phone = phones_.back().get();
     ASSERT_TRUE(phone->waitConnected());
     UserPresenceFields fields = test::FakePhone::phoneFields(peer_->peerAddress().toString());
@@ -465,7 +463,6 @@ TEST_F(WindowSessionTest, PeerChosenTextIsShownLiterally) {
   test::runAwait(std::move(asking));
 }
 
-
 // Quit and the window's close end the program through the same shutDown: the connected phone
 // hears the goodbye before the program is gone.
 TEST_F(WindowSessionTest, EndingTheWindowSaysGoodbyeToTheConnectedPhone) {
@@ -483,7 +480,6 @@ TEST_F(WindowSessionTest, EndingTheWindowSaysGoodbyeToTheConnectedPhone) {
   EXPECT_TRUE(acked) << "no user_ack";
   EXPECT_TRUE(offline) << "no offline presence";
 }
-
 
 // After an installation the window opens on the guide, where no page owns the close button; the
 // desktop's close must still end it (nothing else has been started yet).

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -10,11 +11,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
+#include "analytics/statistics_settings.h"
 #include "host/host.h"
 #include "host/host_channel.h"
-#include "analytics/statistics_settings.h"
 #include "host/profile.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"

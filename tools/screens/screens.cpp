@@ -18,27 +18,27 @@
 #include "host/host.h"
 #include "host/profile.h"
 #include "host/shell_host.h"
-#include "service/external_service.h"
-#include "service/hotspot_service.h"
-#include "l10n/app_localizations.h"
 #include "host/trusted_devices.h"
+#include "l10n/app_localizations.h"
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
 #include "pages/navigator.h"
 #include "pages/routes.h"
+#include "pages/transfer/transfer_activity.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
+#include "screens.h"
+#include "service/external_service.h"
+#include "service/hotspot_service.h"
+#include "ui/host/desktop_presence.h"
 #include "ui/host/feedback_dialog.h"
 #include "ui/host/main_window.h"
 #include "ui/host/settings_dialog.h"
-#include "pages/transfer/transfer_activity.h"
-#include "ui/host/desktop_presence.h"
 #include "ui/host/windowed_host.h"
 #include "ui/page_factory.h"
 #include "ui/pages/guide/guide_page.h"
 #include "ui/theme.h"
 #include "ui/views/page_stack.h"
-#include "screens.h"
 
 namespace {
 
@@ -125,8 +125,7 @@ void shootBox(Shooter& shoot, Window& w, const QString& name, QCoro::Task<void> 
   Q_UNUSED(w);
 }
 
-QCoro::Task<void> ask(QString title, QString message, QString first, QString second,
-                      QString tick) {
+QCoro::Task<void> ask(QString title, QString message, QString first, QString second, QString tick) {
   co_await BusinessPlugin::confirm(title, message, first, second, tick);
 }
 
@@ -134,11 +133,11 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
   Window w(profile);
   w.window.setView(new BasePage);
   w.window.show();
-  shootBox<QMessageBox>(shoot, w, QStringLiteral("dialog-confirm-trust"),
-                        ask(qtTrId("commonAppName"),
-                            l10n::format("dialogPeerRequestMessage", {QStringLiteral("Pixel 8")}),
-                            qtTrId("dialogAccept"), qtTrId("dialogDecline"),
-                            qtTrId("dialogAcceptThisDevice")));
+  shootBox<QMessageBox>(
+      shoot, w, QStringLiteral("dialog-confirm-trust"),
+      ask(qtTrId("commonAppName"),
+          l10n::format("dialogPeerRequestMessage", {QStringLiteral("Pixel 8")}),
+          qtTrId("dialogAccept"), qtTrId("dialogDecline"), qtTrId("dialogAcceptThisDevice")));
   // A device that names itself in markup: the question shows the characters, not the styling.
   shootBox<QMessageBox>(
       shoot, w, QStringLiteral("dialog-confirm-trust-hostile-name"),
@@ -176,14 +175,15 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
   }
   {
     // A desktop without a tray: keeping running is off and says why.
-    SettingsDialog settings(w.root.profile(), w.root.trustedDevices(), w.root.settings(),
-                            &w.window, false);
+    SettingsDialog settings(w.root.profile(), w.root.trustedDevices(), w.root.settings(), &w.window,
+                            false);
     settings.show();
     shoot.save(&settings, QStringLiteral("dialog-settings-no-tray"));
   }
   for (const auto mode : {FeedbackDialog::Mode::keep, FeedbackDialog::Mode::send}) {
     FeedbackDialog feedback(mode, storedWebAddress(w.root.settings()), &w.window);
-    feedback.textEdit()->setPlainText(QStringLiteral("The radar keeps turning, but no phone shows up."));
+    feedback.textEdit()->setPlainText(
+        QStringLiteral("The radar keeps turning, but no phone shows up."));
     feedback.show();
     shoot.save(&feedback, mode == FeedbackDialog::Mode::keep
                               ? QStringLiteral("dialog-feedback-statistics-off")
@@ -213,8 +213,9 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
     presence.trayMenu()->close();
   }
   [[maybe_unused]] auto custom = BusinessPlugin::showCustomMenu(
-      40, 120, {QStringLiteral("STRID_MENU_OPEN"), QStringLiteral("STRID_MENU_OPENLOCATION"),
-                QStringLiteral("STRID_MENU_DELETE")});
+      40, 120,
+      {QStringLiteral("STRID_MENU_OPEN"), QStringLiteral("STRID_MENU_OPENLOCATION"),
+       QStringLiteral("STRID_MENU_DELETE")});
   settle();
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {

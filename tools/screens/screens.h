@@ -104,16 +104,18 @@ inline void scriptWifi(LinuxHost& host, Wifi wifi) {
              if (wifi == Wifi::Pending) co_return co_await pending();
              if (wifi != Wifi::Up) co_return MethodResult::success();
              *ssid = args.value(0).toString();
-             co_return MethodResult::success(QVariantMap{{QStringLiteral("adapter"), QStringLiteral("wlan0")}});
+             co_return MethodResult::success(
+                 QVariantMap{{QStringLiteral("adapter"), QStringLiteral("wlan0")}});
            });
   shell.on(QStringLiteral("wifiHotspotState"), ArgSpec({}, {ArgType::Any}),
            [ssid, wifi](QVariantList) -> QCoro::Task<MethodResult> {
              const QString network =
                  wifi == Wifi::OnNetwork ? QStringLiteral("Home Wi-Fi 5G") : QString();
-             co_return MethodResult::success(QVariantMap{
-                 {QStringLiteral("active"), !ssid->isEmpty()}, {QStringLiteral("ssid"), *ssid},
-                 {QStringLiteral("adapter"), QStringLiteral("wlan0")},
-                 {QStringLiteral("network"), network}});
+             co_return MethodResult::success(
+                 QVariantMap{{QStringLiteral("active"), !ssid->isEmpty()},
+                             {QStringLiteral("ssid"), *ssid},
+                             {QStringLiteral("adapter"), QStringLiteral("wlan0")},
+                             {QStringLiteral("network"), network}});
            });
 }
 

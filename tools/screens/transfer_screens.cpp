@@ -172,9 +172,11 @@ void shootTransferPages(Shooter& shoot, const QString& profile) {
   writeFile(file("Holiday photos/map.pdf"), 310000);
   writeFile(file("Holiday photos/day 2/beach.jpg"), 2900000);
   writeFile(file("Holiday photos/day 2/dinner.jpg"), 2400000);
-  QStringList paths{writeFile(file("notes.txt"), 2400), writeFile(file("Budget 2026.xlsx"), 88000),
+  QStringList paths{writeFile(file("notes.txt"), 2400),
+                    writeFile(file("Budget 2026.xlsx"), 88000),
                     writePhoto(file("Lake.jpg"), QColor(230, 120, 60)),
-                    writeFile(file("song.mp3"), 5200000), writeFile(file("backup.zip"), 210000000),
+                    writeFile(file("song.mp3"), 5200000),
+                    writeFile(file("backup.zip"), 210000000),
                     file("Holiday photos")};
   const auto records =
       TransferPageController::makeRecords(paths, QStringLiteral("PC-1"), source, true);

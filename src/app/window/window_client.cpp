@@ -133,8 +133,7 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments,
   navigator_ = std::make_unique<Navigator>(Navigator::Route{routes::kFirst, first});
   if (auto* guide = qobject_cast<GuideController*>(first.get()))
     guide->setNavigator(navigator_.get());
-  if (auto* home = qobject_cast<HomeController*>(first.get()))
-    home->setNavigator(navigator_.get());
+  if (auto* home = qobject_cast<HomeController*>(first.get())) home->setNavigator(navigator_.get());
   navigation_ = std::make_unique<Navigation>(*navigator_, *activity_);
   ConnectService::shared().setNavigation(navigation_.get());
 

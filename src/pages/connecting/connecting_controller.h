@@ -82,8 +82,7 @@ class ConnectingController : public QObject {
   QCoro::Task<void> tryConnect();
   // Connects out to the peer from `localAddress` (its IPv4 text, or "" for the system's choice)
   // and shows the transfer page; true when connected.
-  QCoro::Task<bool> connect(QString peerAddress, QString localAddress,
-                            quint16 port = kControlPort);
+  QCoro::Task<bool> connect(QString peerAddress, QString localAddress, quint16 port = kControlPort);
   // Joins the phone's network, waits for the adapter to be on it and connects to its gateway.
   QCoro::Task<bool> joinWifi(HotspotUser hotspotUser);
   // Nothing when the page is gone or the attempt connected; otherwise the host's retry box:

@@ -43,8 +43,7 @@ void GuideController::onTapJump() {
   if (left_) return;
   left_ = true;
   Shell::setWindowSize(kHomeWidth, kHomeHeight);
-  logFailure(BusinessPlugin::setFlutterViewMargin(0, kHomeMargin, 0, 0), lcPages(),
-             "home margin:");
+  logFailure(BusinessPlugin::setFlutterViewMargin(0, kHomeMargin, 0, 0), lcPages(), "home margin:");
   if (navigator_ && makeHome_) navigator_->replace(makeHome_());
 }
 

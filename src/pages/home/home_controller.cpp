@@ -67,11 +67,15 @@ HomeController::HotspotRow HomeController::hotspotRow() const {
       const std::optional<Hotspot>& current = hotspot();
       return current && current->isValid() ? HotspotRow::Name : HotspotRow::Initializing;
     }
-    case HotspotService::Status::ConnectedToNetwork: return HotspotRow::OnNetwork;
-    case HotspotService::Status::NoWifiAdapter: return HotspotRow::NotSupported;
-    case HotspotService::Status::Failed: return HotspotRow::Failed;
+    case HotspotService::Status::ConnectedToNetwork:
+      return HotspotRow::OnNetwork;
+    case HotspotService::Status::NoWifiAdapter:
+      return HotspotRow::NotSupported;
+    case HotspotService::Status::Failed:
+      return HotspotRow::Failed;
     // Off until the user agrees (zelvo-cli hotspot allow-sharing; the page does not ask yet).
-    case HotspotService::Status::SharingNotAccepted: return HotspotRow::Unshared;
+    case HotspotService::Status::SharingNotAccepted:
+      return HotspotRow::Unshared;
     case HotspotService::Status::Off:
       // Before the set-up's first attempt it is only not made yet.
       return status_ == Status::Ready ? HotspotRow::Off : HotspotRow::Initializing;
@@ -212,9 +216,9 @@ QCoro::Task<void> HomeController::startHotspot() {
   if (HotspotService::shared().status() == HotspotService::Status::SharingNotAccepted) {
     // Its password follows from its name: whoever joins must not reach the user's networks
     // unless the user agreed to it.
-    auto asking = BusinessPlugin::confirm(
-        l10n::text("commonAppName"), l10n::text("hotspotSharingPrompt"),
-        l10n::text("hotspotStartButton"), l10n::text("dialogCancel"));
+    auto asking =
+        BusinessPlugin::confirm(l10n::text("commonAppName"), l10n::text("hotspotSharingPrompt"),
+                                l10n::text("hotspotStartButton"), l10n::text("dialogCancel"));
     const int answer = co_await valueOr(std::move(asking), 0, lcPages(), "confirm");
     if (!self || answer != 1) co_return;
     co_await HotspotService::shared().acceptSharing();

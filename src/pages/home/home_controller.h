@@ -19,8 +19,8 @@ struct Hotspot;
 // phone's hotspot — and shows the user and files waiting to be sent.
 //
 // - The program's own set-up (language, history, statistics) is the composition root's, handed
-//   in as `setUp`; the page then adds the host's events, the update check, the user, the network, the
-//   hotspot and the connect service, in that order. A failed step ends the sequence.
+//   in as `setUp`; the page then adds the host's events, the update check, the user, the network,
+//   the hotspot and the connect service, in that order. A failed step ends the sequence.
 // - Update ids: "eyeBtnId", "hotspotTextId", "hotspotPwdId", "userInfoId", "headerId", and
 //   "statusId" for the state line of the set-up.
 // - Pages it opens are pushed on the navigator given with setNavigator().

@@ -16,9 +16,7 @@
 namespace zelvo {
 
 QrCodePageController::QrCodePageController(Navigator* navigator, QObject* parent)
-    : QObject(parent),
-      navigator_(navigator),
-      webAddress_(app_settings::kDefaultWebAddress) {
+    : QObject(parent), navigator_(navigator), webAddress_(app_settings::kDefaultWebAddress) {
   // Started with the page, as the home page opens it.
   logFailure(buildPayload(), lcPages(), "QR payload:");
   logFailure(readWebAddress(), lcPages(), "web address:");
@@ -28,9 +26,7 @@ QrCodePageController::~QrCodePageController() { onDispose(); }
 
 QString QrCodePageController::codeText() const { return payload_.value_or(webAddress_); }
 
-std::optional<QString> QrCodePageController::wifiName() const {
-  return NetworkUtility::wifiName();
-}
+std::optional<QString> QrCodePageController::wifiName() const { return NetworkUtility::wifiName(); }
 
 const std::optional<Hotspot>& QrCodePageController::hotspot() const {
   return HotspotService::shared().hotspot();

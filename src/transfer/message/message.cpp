@@ -8,10 +8,10 @@ namespace zelvo {
 
 namespace msg_type {
 bool isKnown(std::string_view type) {
-  static constexpr std::array kAll = {kUserPresence,     kUserAck,           kUserKicked,
-                                      kContentItems,     kContentItemExist,  kContentItemError,
-                                      kCancelSharedItem, kCancelSharedRecords, kContentsNotify,
-                                      kContentsSession,  kCustomMsg};
+  static constexpr std::array kAll = {
+      kUserPresence,     kUserAck,          kUserKicked,       kContentItems,
+      kContentItemExist, kContentItemError, kCancelSharedItem, kCancelSharedRecords,
+      kContentsNotify,   kContentsSession,  kCustomMsg};
   for (auto known : kAll) {
     if (known == type) return true;
   }

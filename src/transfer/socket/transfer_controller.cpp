@@ -138,8 +138,7 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
       co_return;
     }
     const Json& body = *first;
-    qCInfo(lcTransfer).noquote() << QStringLiteral(
-                                        "identity exchange: first message = ") +
+    qCInfo(lcTransfer).noquote() << QStringLiteral("identity exchange: first message = ") +
                                         json::toQString(json::dump(body));
     if (!hasType(body, msg_type::kUserPresence) || body.value("presence", Json()) != Json(true)) {
       outcome.complete(std::nullopt);
@@ -179,9 +178,8 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
   if (!decided) outcome.complete(std::nullopt);  // too late from now on
   const std::optional<ADUser> peer = decided ? *decided : std::nullopt;
   if (peer) {
-    qCInfo(lcTransfer).noquote() << QStringLiteral(
-                                        "identity exchange: peer = ") +
-                                        peer->id + QLatin1Char(' ') + peer->name;
+    qCInfo(lcTransfer).noquote() << QStringLiteral("identity exchange: peer = ") + peer->id +
+                                        QLatin1Char(' ') + peer->name;
   } else {
     qCInfo(lcTransfer) << "identity exchange: no peer";
     qCInfo(lcTransfer).noquote() << QStringLiteral("waiting for the answer timed out");

@@ -26,11 +26,10 @@ template <QCoro::Task<void> (WebFileServer::*handle)(std::shared_ptr<HttpServlet
                                                      std::shared_ptr<HttpServletResponse>)>
 HttpServletCreator route() {
   return [] {
-    return std::make_unique<HttpFunctionServlet>(
-        [](std::shared_ptr<HttpServletRequest> request,
-           std::shared_ptr<HttpServletResponse> response) {
-          return (WebFileServer::shared().*handle)(std::move(request), std::move(response));
-        });
+    return std::make_unique<HttpFunctionServlet>([](std::shared_ptr<HttpServletRequest> request,
+                                                    std::shared_ptr<HttpServletResponse> response) {
+      return (WebFileServer::shared().*handle)(std::move(request), std::move(response));
+    });
   };
 }
 

@@ -1,7 +1,7 @@
 #include "ui/host/feedback_dialog.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -60,9 +60,8 @@ FeedbackDialog::FeedbackDialog(Mode mode, QString webAddress, QWidget* parent)
     copy_->setEnabled(false);
     connect(text_, &QPlainTextEdit::textChanged, this,
             [this] { copy_->setEnabled(!feedback().isEmpty()); });
-    connect(copy_, &QPushButton::clicked, this, [this] {
-      QGuiApplication::clipboard()->setText(text_->toPlainText());
-    });
+    connect(copy_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(text_->toPlainText()); });
     connect(website_, &QPushButton::clicked, this,
             [this, webAddress] { Q_EMIT openWebsiteRequested(webAddress); });
   }
@@ -79,9 +78,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(l10n::format("hostAboutTitle", {name}));
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(10);
-  layout->addWidget(image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(64, 64),
-                                       this),
-                    0, Qt::AlignHCenter);
+  layout->addWidget(
+      image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(64, 64), this), 0,
+      Qt::AlignHCenter);
   auto* title = new QLabel(name, this);
   title->setFont(theme::titleFont());
   title->setAlignment(Qt::AlignCenter);

@@ -42,8 +42,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* row = new QHBoxLayout(band_);
   row->setContentsMargins(12, 0, 6, 0);
   row->setSpacing(8);
-  row->addWidget(image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(22, 22),
-                                    band_));
+  row->addWidget(
+      image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(22, 22), band_));
   title_ = new QLabel(band_);
   QFont font = title_->font();
   font.setPixelSize(14);

@@ -20,8 +20,8 @@
 #include "plugins/business_plugin.h"
 #include "service/app_settings.h"
 #include "ui/views/image_ex.h"
-#include "ui/views/zip_data_image.h"
 #include "ui/views/plain_text.h"
+#include "ui/views/zip_data_image.h"
 
 namespace zelvo {
 
@@ -56,8 +56,8 @@ StatisticsSettings storedStatisticsSettings(const SettingsStore& store) {
 }
 
 QString storedWebAddress(const SettingsStore& store) {
-  const QVariant stored = store.value(
-      ShellHost::registryKey(ShellHost::kProgramKeyPath, app_settings::kWebAddressKey));
+  const QVariant stored =
+      store.value(ShellHost::registryKey(ShellHost::kProgramKeyPath, app_settings::kWebAddressKey));
   if (stored.typeId() == QMetaType::QString && app_settings::isHttpUrl(stored.toString()))
     return stored.toString();
   return app_settings::kDefaultWebAddress;
@@ -154,10 +154,9 @@ SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, Settin
   form->addRow(trustedList_);
   remove_ = new QPushButton(qtTrId("hostSettingsRemove"), this);
   remove_->setEnabled(false);
-  connect(trustedList_, &QListWidget::currentItemChanged, this,
-          [this](QListWidgetItem* item) {
-            remove_->setEnabled(item && !item->data(Qt::UserRole).toString().isEmpty());
-          });
+  connect(trustedList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    remove_->setEnabled(item && !item->data(Qt::UserRole).toString().isEmpty());
+  });
   connect(remove_, &QPushButton::clicked, this, [this] {
     QListWidgetItem* item = trustedList_->currentItem();
     if (!item) return;

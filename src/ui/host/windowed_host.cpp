@@ -37,8 +37,8 @@ using Member = QCoro::Task<MethodResult> (WindowedHost::*)(QVariantList);
 QCoro::Task<MethodResult> callWindowed(QPointer<WindowedHost> host, Member member,
                                        QVariantList arguments) {
   if (!host)
-    co_return MethodResult::failure({QString::fromLatin1(host_error::kUnavailable),
-                                     QStringLiteral("The window is gone."), {}});
+    co_return MethodResult::failure(
+        {QString::fromLatin1(host_error::kUnavailable), QStringLiteral("The window is gone."), {}});
   co_return co_await ((*host).*member)(std::move(arguments));
 }
 
@@ -104,24 +104,20 @@ void WindowedHost::install() {
   business.on(QStringLiteral("alert"), {T::Text, T::Text}, bound(this, &WindowedHost::alert));
   business.on(QStringLiteral("input"), {T::Text, T::Text, T::Text},
               bound(this, &WindowedHost::input));
-  business.on(QStringLiteral("showSettings"), {}, done([this](const QVariantList&) {
-                showSettings();
-              }));
-  business.on(QStringLiteral("showMainMenu"), {T::Bool}, done([this](const QVariantList& args) {
-                showMainMenu(args[0].toBool());
-              }));
+  business.on(QStringLiteral("showSettings"), {},
+              done([this](const QVariantList&) { showSettings(); }));
+  business.on(QStringLiteral("showMainMenu"), {T::Bool},
+              done([this](const QVariantList& args) { showMainMenu(args[0].toBool()); }));
   business.on(QStringLiteral("showCustomMenu"),
               {T::Number, T::Number, T::Integer, T::Integer, T::TextList},
               bound(this, &WindowedHost::showCustomMenu));
-  business.on(QStringLiteral("setFlutterViewMargin"), {T::Integer, T::Integer, T::Integer, T::Integer},
-              done([this](const QVariantList& args) {
-                window_.setViewMargin(int(args[1].toLongLong()));
-              }));
+  business.on(
+      QStringLiteral("setFlutterViewMargin"), {T::Integer, T::Integer, T::Integer, T::Integer},
+      done([this](const QVariantList& args) { window_.setViewMargin(int(args[1].toLongLong())); }));
 
   HostChannel& shell = host_.shell().channel();
-  shell.on(QStringLiteral("syscommand"), {T::Integer}, done([this](const QVariantList& args) {
-             syscommand(int(args[0].toLongLong()));
-           }));
+  shell.on(QStringLiteral("syscommand"), {T::Integer},
+           done([this](const QVariantList& args) { syscommand(int(args[0].toLongLong())); }));
   shell.on(QStringLiteral("setWindowSize"), {T::Integer, T::Integer},
            done([this](const QVariantList& args) {
              window_.setContentSize(QSize(int(args[0].toLongLong()), int(args[1].toLongLong())));
@@ -132,12 +128,10 @@ void WindowedHost::install() {
   });
   // The primary screen in device pixels (what a phone shows as the PC's screen); the headless
   // host answers 0.
-  shell.onSync(QStringLiteral("screenWidth"), {}, [](const QVariantList&) {
-    return MethodResult::success(screenPixels().width());
-  });
-  shell.onSync(QStringLiteral("screenHeight"), {}, [](const QVariantList&) {
-    return MethodResult::success(screenPixels().height());
-  });
+  shell.onSync(QStringLiteral("screenWidth"), {},
+               [](const QVariantList&) { return MethodResult::success(screenPixels().width()); });
+  shell.onSync(QStringLiteral("screenHeight"), {},
+               [](const QVariantList&) { return MethodResult::success(screenPixels().height()); });
   shell.on(QStringLiteral("showWindow"), {}, done([this](const QVariantList&) {
              window_.show();
              window_.raise();
@@ -227,8 +221,7 @@ QCoro::Task<MethodResult> WindowedHost::showCustomMenu(QVariantList arguments) {
   OneShot<int> chosen;
   for (int i = 0; i < ids.size(); ++i) {
     QAction* action = menu->addAction(qtTrId(ids[i].toUtf8().constData()));
-    connect(action, &QAction::triggered, menu,
-            [chosen, i]() mutable { chosen.complete(i + 1); });
+    connect(action, &QAction::triggered, menu, [chosen, i]() mutable { chosen.complete(i + 1); });
   }
   // An action's triggered comes after the menu hides: "none" waits for the event loop.
   connect(menu, &QMenu::aboutToHide, menu, [chosen]() mutable {
@@ -236,7 +229,8 @@ QCoro::Task<MethodResult> WindowedHost::showCustomMenu(QVariantList arguments) {
   });
   connect(menu, &QObject::destroyed, [chosen]() mutable { chosen.complete(0); });
   // The position is in the program's view, which starts below the title area.
-  const QPoint at(int(arguments[0].toDouble()), int(arguments[1].toDouble()) - window_.viewMargin());
+  const QPoint at(int(arguments[0].toDouble()),
+                  int(arguments[1].toDouble()) - window_.viewMargin());
   QWidget* origin = window_.view() ? window_.view() : &window_;
   menu->popup(origin->mapToGlobal(at));
   const int answer = co_await chosen;

@@ -16,24 +16,34 @@ QString resourceName(const QString& name) {
 }
 
 QString iconName(int avatar) {
-  if (avatar >= 1 && avatar <= 8)
-    return QStringLiteral("basic/Avatar/ID_%1.png").arg(avatar);
+  if (avatar >= 1 && avatar <= 8) return QStringLiteral("basic/Avatar/ID_%1.png").arg(avatar);
   return QStringLiteral("basic/Avatar/DefaultID.png");
 }
 
 QString fileIcon(FileFormatType format) {
   switch (format) {
-    case FileFormatType::contact: return QStringLiteral("contact.png");
-    case FileFormatType::video: return QStringLiteral("video.png");
-    case FileFormatType::music: return QStringLiteral("music.png");
-    case FileFormatType::doc: return QStringLiteral("doc.png");
-    case FileFormatType::xls: return QStringLiteral("xls.png");
-    case FileFormatType::ppt: return QStringLiteral("ppt.png");
-    case FileFormatType::pdf: return QStringLiteral("pdf.png");
-    case FileFormatType::txt: return QStringLiteral("txt.png");
-    case FileFormatType::wps: return QStringLiteral("wps.png");
-    case FileFormatType::zip: return QStringLiteral("zip.png");
-    default: return QStringLiteral("file_default.png");
+    case FileFormatType::contact:
+      return QStringLiteral("contact.png");
+    case FileFormatType::video:
+      return QStringLiteral("video.png");
+    case FileFormatType::music:
+      return QStringLiteral("music.png");
+    case FileFormatType::doc:
+      return QStringLiteral("doc.png");
+    case FileFormatType::xls:
+      return QStringLiteral("xls.png");
+    case FileFormatType::ppt:
+      return QStringLiteral("ppt.png");
+    case FileFormatType::pdf:
+      return QStringLiteral("pdf.png");
+    case FileFormatType::txt:
+      return QStringLiteral("txt.png");
+    case FileFormatType::wps:
+      return QStringLiteral("wps.png");
+    case FileFormatType::zip:
+      return QStringLiteral("zip.png");
+    default:
+      return QStringLiteral("file_default.png");
   }
 }
 
@@ -166,19 +176,18 @@ void PictureView::paintEvent(QPaintEvent*) {
     const int sys[] = {0, t, sh - b, sh};
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col)
-        painter.drawImage(QRectF(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]),
-                          source,
-                          QRect(sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]));
+        painter.drawImage(
+            QRectF(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]), source,
+            QRect(sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]));
     return;
   }
   QRectF target = box;
   if (fit_ != Fit::Fill && natural.isValid() && !natural.isEmpty()) {
-    const QSizeF scaled = natural.scaled(box.size(), fit_ == Fit::Cover
-                                                         ? Qt::KeepAspectRatioByExpanding
-                                                         : Qt::KeepAspectRatio);
-    target = QRectF(QPointF(box.center().x() - scaled.width() / 2,
-                            box.center().y() - scaled.height() / 2),
-                    scaled);
+    const QSizeF scaled = natural.scaled(
+        box.size(), fit_ == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    target = QRectF(
+        QPointF(box.center().x() - scaled.width() / 2, box.center().y() - scaled.height() / 2),
+        scaled);
     if (fit_ == Fit::Cover) painter.setClipRect(box);
   }
   picture_->paint(painter, target);

@@ -8,7 +8,9 @@
 namespace zelvo {
 
 LinkButton::LinkButton(const QString& picture, QSize pictureSize, QWidget* parent)
-    : InteractiveButton({}, parent), label_(new QLabel(this)), color_(QColor::fromRgba(theme::kPrimary)) {
+    : InteractiveButton({}, parent),
+      label_(new QLabel(this)),
+      color_(QColor::fromRgba(theme::kPrimary)) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 2, 0, 2);
   row->setSpacing(6);

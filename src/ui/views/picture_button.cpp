@@ -8,9 +8,12 @@ namespace zelvo {
 namespace {
 QString lookName(const QString& base, InteractiveButtonState state) {
   switch (state) {
-    case InteractiveButtonState::hover: return base + QStringLiteral("_focus.png");
-    case InteractiveButtonState::highLighted: return base + QStringLiteral("_pressed.png");
-    case InteractiveButtonState::normal: break;
+    case InteractiveButtonState::hover:
+      return base + QStringLiteral("_focus.png");
+    case InteractiveButtonState::highLighted:
+      return base + QStringLiteral("_pressed.png");
+    case InteractiveButtonState::normal:
+      break;
   }
   return base + QStringLiteral("_normal.png");
 }

@@ -28,8 +28,8 @@ void QrView::paintCode(QPainter& painter, const QRectF& square) const {
     for (int x = 0; x < n; ++x)
       if (symbol_->isDark(x, y))
         // A hair wider, so neighbouring modules leave no seams.
-        painter.drawRect(QRectF(code.left() + x * module, code.top() + y * module, module + 0.3,
-                                module + 0.3));
+        painter.drawRect(
+            QRectF(code.left() + x * module, code.top() + y * module, module + 0.3, module + 0.3));
 }
 
 QImage QrView::render(int size, bool withLogo) const {

@@ -62,8 +62,8 @@ UnsupportedHotspotDialog::UnsupportedHotspotDialog(std::function<void()> openNet
   column->addWidget(paragraph(qtTrId("scanPCSoftAP_Not_Sup_Rea2"), this, true));
   column->addWidget(
       paragraph(qtTrId("scanPCSoftAP_Not_Sup_Sol") + qtTrId("scanPCSoftAP_Not_Sup_Sol_2"), this));
-  column->addWidget(image_ex::name(QStringLiteral("one_net_connect.jpg"), QSize(260, 130), this),
-                    0, Qt::AlignHCenter);
+  column->addWidget(image_ex::name(QStringLiteral("one_net_connect.jpg"), QSize(260, 130), this), 0,
+                    Qt::AlignHCenter);
 }
 
 void UnsupportedHotspotDialog::openOver(QWidget* parent,

@@ -53,7 +53,9 @@ class ZipDataImage {
   // Forgets every loaded picture (tests; a language change does not need it).
   static void clearCache();
 
-  friend bool operator==(const ZipDataImage& a, const ZipDataImage& b) { return a.name_ == b.name_; }
+  friend bool operator==(const ZipDataImage& a, const ZipDataImage& b) {
+    return a.name_ == b.name_;
+  }
 
  private:
   QString name_;

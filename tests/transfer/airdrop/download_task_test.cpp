@@ -544,8 +544,8 @@ TEST_F(DownloaderTest, PreparedDownloadsAreMadeWhenALaneTakesThem) {
   for (int i = 0; i < 4; ++i) {
     Script s = script(QStringLiteral("/download"));
     s.tempPath = dir_.filePath(QStringLiteral("p%1.tmp").arg(i));
-    tasks.push_back(downloader.addPrepared(
-        [&, i, s]() -> QCoro::Task<std::optional<DownloadHooks>> {
+    tasks.push_back(
+        downloader.addPrepared([&, i, s]() -> QCoro::Task<std::optional<DownloadHooks>> {
           prepared.push_back(i);
           if (i == 2) tasks[2]->cancel();  // cancelled while its hooks are being made
           if (i == 3) co_return std::nullopt;

@@ -140,7 +140,8 @@ TEST_F(WriterTest, MoveTakesTheNextFreeName) {
 // there, so the file is copied, the temporary file removed, and taken names still respected.
 TEST_F(WriterTest, MoveAcrossFileSystemsCopiesWithoutOverwriting) {
   QTemporaryDir shm(QStringLiteral("/dev/shm/zelvo-writer-XXXXXX"));
-  struct stat here {}, there {};
+  struct stat here {
+  }, there{};
   if (!shm.isValid() || ::stat(QFile::encodeName(dir_.path()).constData(), &here) != 0 ||
       ::stat(QFile::encodeName(shm.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
     GTEST_SKIP() << "no second file system at /dev/shm";

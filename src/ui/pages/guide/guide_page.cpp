@@ -65,8 +65,9 @@ class GuideCell : public QWidget {
               background = QColor::fromRgba(theme::kPrimaryDark);
               text = Qt::white;
             }
-            button.setStyleSheet(QStringLiteral("#guideStart { background: %1; border-radius: 3px; }")
-                                     .arg(css(background)));
+            button.setStyleSheet(
+                QStringLiteral("#guideStart { background: %1; border-radius: 3px; }")
+                    .arg(css(background)));
             startLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(css(text)));
           },
           this);
@@ -100,8 +101,8 @@ class GuideCell : public QWidget {
   void layOut() {
     picture_->setGeometry(rect());
     const int w = width() - 2 * 60;
-    const int titleHeight = title_->heightForWidth(w) > 0 ? title_->heightForWidth(w)
-                                                          : title_->sizeHint().height();
+    const int titleHeight =
+        title_->heightForWidth(w) > 0 ? title_->heightForWidth(w) : title_->sizeHint().height();
     QWidget* below = content_ ? static_cast<QWidget*>(content_) : start_;
     QSize belowSize = below->sizeHint();
     if (content_) belowSize.setHeight(qMax(belowSize.height(), content_->heightForWidth(w)));

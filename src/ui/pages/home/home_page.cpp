@@ -154,8 +154,7 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
             &HomeController::onTapSearchHotspot);
     connect(user_, &InteractiveButton::tapped, controller_, &HomeController::onTapUserName);
     connect(getClient_, &InteractiveButton::tapped, controller_, &HomeController::onTapGetClient);
-    connect(cancelFiles_, &InteractiveButton::tapped, controller_,
-            &HomeController::onCancelFiles);
+    connect(cancelFiles_, &InteractiveButton::tapped, controller_, &HomeController::onCancelFiles);
   }
   retranslate();
 }
@@ -184,10 +183,9 @@ QWidget* HomePage::makePackagedHeader() {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(
-      pictureWithDots(QStringLiteral("zip_sender.png"), {{142.0 / 400, 0.5}, {258.0 / 400, 0.5}},
-                      3, box),
-      0, Qt::AlignHCenter);
+  column->addWidget(pictureWithDots(QStringLiteral("zip_sender.png"),
+                                    {{142.0 / 400, 0.5}, {258.0 / 400, 0.5}}, 3, box),
+                    0, Qt::AlignHCenter);
   cancelFiles_ = new LinkButton(box);
   cancelFiles_->setObjectName(QStringLiteral("cancelFilesLink"));
   column->addWidget(cancelFiles_, 0, Qt::AlignHCenter);

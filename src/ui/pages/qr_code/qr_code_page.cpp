@@ -37,8 +37,8 @@ QRCodePage::QRCodePage(QrCodePageController* controller, QWidget* parent)
   band->setFixedHeight(kBandHeight);
   band->setAttribute(Qt::WA_StyledBackground);
   band->setObjectName(QStringLiteral("qrBand"));
-  band->setStyleSheet(QStringLiteral("#qrBand { background: %1; }")
-                          .arg(QColor::fromRgba(theme::kPrimary).name()));
+  band->setStyleSheet(
+      QStringLiteral("#qrBand { background: %1; }").arg(QColor::fromRgba(theme::kPrimary).name()));
   auto* bandColumn = new QVBoxLayout(band);
   bandColumn->setContentsMargins(16, 18, 16, 22);
   bandColumn->setSpacing(16);

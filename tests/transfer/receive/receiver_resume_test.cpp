@@ -386,7 +386,9 @@ TEST_F(ReceiverResumeTest, SendersWithoutDigestsAreReceivedAsBefore) {
     EXPECT_EQ(record->state, TransferState::finished());
     EXPECT_EQ(read(landed(QStringLiteral("p.bin"))), body_);
     // A PC also hears how the record ended here.
-    if (pc) EXPECT_TRUE(waitUntil([&] { return server_.requests().size() >= before + 3; }));
+    if (pc) {
+      EXPECT_TRUE(waitUntil([&] { return server_.requests().size() >= before + 3; }));
+    }
     QStringList paths;
     for (int i = before; i < server_.requests().size(); ++i) {
       const auto& request = server_.requests()[i];

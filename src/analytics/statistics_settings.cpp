@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "analytics/ostrel_encrypt.h"
+#include "analytics/upload_envelope.h"
 #include "base/logging.h"
 #include "service/app_settings.h"
 #include "service/platform_service.h"
@@ -11,7 +11,7 @@ namespace zelvo {
 
 bool StatisticsSettings::active() const {
   return enabled && app_settings::isHttpUrl(url) &&
-         OstrelEncrypt::publicKeyFromBase64(publicKey).has_value();
+         UploadEnvelope::publicKeyFromBase64(publicKey).has_value();
 }
 
 std::optional<bool> StatisticsSettings::switchValue(const QVariant& value) {

@@ -13,7 +13,7 @@ namespace {
 struct Facts {
   FetchOnce<QString> verName{
       []() -> QCoro::Task<QString> { co_return co_await Shell::appVersion(); }};
-  FetchOnce<QString> tellamId{[]() -> QCoro::Task<QString> {
+  FetchOnce<QString> statisticsId{[]() -> QCoro::Task<QString> {
     co_return (co_await BusinessPlugin::userid()).value_or(QString());
   }};
 };
@@ -28,7 +28,7 @@ std::unique_ptr<Facts>& facts() {
 
 QCoro::Task<QString> Application::verName() { return facts()->verName.get(); }
 
-QCoro::Task<QString> Application::tellamId() { return facts()->tellamId.get(); }
+QCoro::Task<QString> Application::statisticsId() { return facts()->statisticsId.get(); }
 
 QCoro::Task<std::int64_t> Application::ver() { co_return versionCode(co_await verName()); }
 
@@ -52,8 +52,8 @@ std::int64_t Application::versionCode(const QString& verName) {
   return static_cast<std::int64_t>(code);
 }
 
-QCoro::Task<ADUser> Application::makeUser(QString address, QString httpPort) {
-  const QString id = co_await tellamId();
+QCoro::Task<Peer> Application::makeUser(QString address, QString httpPort) {
+  const QString id = co_await statisticsId();
   const QString osVersion = co_await Shell::osVersion();
   const QString deviceCategory = co_await Shell::deviceCategory();
   const int screenWidth = co_await Shell::screenWidth();
@@ -62,7 +62,7 @@ QCoro::Task<ADUser> Application::makeUser(QString address, QString httpPort) {
   const QString userName = co_await BusinessPlugin::username();
   const int avatar = co_await BusinessPlugin::avatar();
 
-  ADUser user;
+  Peer user;
   user.id = id;
   user.address = std::move(address);
   user.httpPort = std::move(httpPort);

@@ -5,7 +5,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "transfer/socket/ad_user.h"
+#include "transfer/socket/peer.h"
 
 namespace zelvo {
 
@@ -18,7 +18,7 @@ class Application {
   static QCoro::Task<QString> verName();
   // The local user id: "from" of every message, "id" of the QR payload, the statistics device
   // id; "" for null. Fetched once.
-  static QCoro::Task<QString> tellamId();
+  static QCoro::Task<QString> statisticsId();
   // The version code of verName, computed on each read.
   static QCoro::Task<std::int64_t> ver();
   // The host's country code in lower case, computed on each read.
@@ -33,7 +33,7 @@ class Application {
   // The PC's own peer record for presence messages sent from `address`. The host values are
   // awaited in a fixed order (user id, OS version, device category, screen width and height,
   // version, user name, avatar) and the record is made in one step.
-  static QCoro::Task<ADUser> makeUser(QString address, QString httpPort = {});
+  static QCoro::Task<Peer> makeUser(QString address, QString httpPort = {});
 
   static inline const QString kDeviceModel = QStringLiteral("pc");
   static inline const QString kOsType = QStringLiteral("windows");

@@ -20,7 +20,7 @@ namespace {
 
 // Runs on its own so that it finishes (and stores a ticked box) even when nobody awaits the
 // answer any more.
-QCoro::Task<void> askUser(ADUser peer, OneShot<bool> answer, OneShot<void> exchangeOver) {
+QCoro::Task<void> askUser(Peer peer, OneShot<bool> answer, OneShot<void> exchangeOver) {
   bool allowed = false;
   try {
     // The box is named, so that it can be taken down when the device gives up.
@@ -65,7 +65,7 @@ ConnectService::~ConnectService() {
 ConnectService& ConnectService::shared() { return SharedInstance<ConnectService>::get(); }
 
 void ConnectService::start() {
-  transfer_.start([this](ADUser peer, OneShot<void> exchangeOver) {
+  transfer_.start([this](Peer peer, OneShot<void> exchangeOver) {
     return showTrustAlertIfNeeded(std::move(peer), std::move(exchangeOver));
   });
   if (!attached_) {
@@ -103,7 +103,7 @@ void ConnectService::followHotspot(HotspotService& hotspots) {
       [this](const Hotspot& hotspot) { onHotspot(hotspot.name, hotspot.password); });
 }
 
-QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(ADUser peer, OneShot<void> exchangeOver) {
+QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(Peer peer, OneShot<void> exchangeOver) {
   if (!navigation_ || !navigation_->hasContext()) co_return true;
   try {
     if (co_await BusinessPlugin::queryTrustedDevice(peer.id)) co_return true;

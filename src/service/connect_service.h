@@ -7,7 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "base/one_shot.h"
-#include "transfer/socket/ad_user.h"
+#include "transfer/socket/peer.h"
 
 namespace zelvo {
 
@@ -56,7 +56,7 @@ class ConnectService {
 
   // The userConfirm of every incoming connection. When `exchangeOver` completes before the user
   // answers, the box is closed and a late answer (a ticked box too) counts for nothing.
-  QCoro::Task<bool> showTrustAlertIfNeeded(ADUser peer, OneShot<void> exchangeOver = {});
+  QCoro::Task<bool> showTrustAlertIfNeeded(Peer peer, OneShot<void> exchangeOver = {});
   void onConnect(std::shared_ptr<SocketTransferController> controller);
 
   bool enabled = true;

@@ -23,8 +23,8 @@ void DiscoverService::start() {
   WebFileServer::shared().start();
   Discovery::shared().startService(
       [](QHostAddress localAddress, QString to) -> QCoro::Task<std::optional<UserPresenceMessage>> {
-        const ADUser user = co_await Application::makeUser(localAddress.toString());
-        ADUser::PresenceOptions options;
+        const Peer user = co_await Application::makeUser(localAddress.toString());
+        Peer::PresenceOptions options;
         options.to = to;
         co_return user.presenceMessage(options);
       });

@@ -143,7 +143,7 @@ QString QrCodeGenerator::build(const Inputs& inputs) {
 
 QCoro::Task<QString> QrCodeGenerator::make() {
   Inputs inputs;
-  inputs.userId = co_await Application::tellamId();
+  inputs.userId = co_await Application::statisticsId();
   inputs.userName = co_await BusinessPlugin::username();
   inputs.wifiName = NetworkUtility::wifiName().value_or(QString());
   inputs.hotspot = HotspotService::shared().hotspot().value_or(Hotspot::failure());

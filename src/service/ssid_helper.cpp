@@ -7,7 +7,7 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
-#include "common/encrypt.h"
+#include "common/md5.h"
 
 namespace zelvo {
 
@@ -73,7 +73,7 @@ int SsidHelper::randomInt(int max) {
 }
 
 QString SsidHelper::generatePassword(const QString& ssid) {
-  const QByteArray digest = Encrypt::getMd5Bytes(ssid);
+  const QByteArray digest = Md5::raw(ssid);
   QString password;
   for (int i = 0; i < 8; ++i) {
     const int mixed = static_cast<quint8>(digest[i]) | static_cast<quint8>(digest[15 - i]);

@@ -16,7 +16,7 @@ TransferConnectService& TransferConnectService::shared() {
 
 TransferConnectService::~TransferConnectService() = default;
 
-TransferConfig TransferConnectService::makeConfig(const ADUser& peer) {
+TransferConfig TransferConnectService::makeConfig(const Peer& peer) {
   return makeConfig(OneShot<QString>::completed(peer.deviceModel));
 }
 
@@ -24,8 +24,8 @@ TransferConfig TransferConnectService::makeConfig(OneShot<QString> deviceModel) 
   TransferConfig config;
   config.documentFactory = std::make_shared<PeerDocumentFactory>(
       std::make_shared<PeerRepositoryDirectory>(std::move(deviceModel)));
-  config.sendInterceptor = std::make_shared<SendTransferHistory>();
-  config.receiveInterceptor = std::make_shared<ReceiveTransferHistory>();
+  config.sendHistory = std::make_shared<SendTransferHistory>();
+  config.receiveHistory = std::make_shared<ReceiveTransferHistory>();
   config.checkDigests = checkDigests;
   return config;
 }
@@ -57,11 +57,9 @@ QCoro::Task<TransferControllerHandle> TransferConnectService::onConnection(
   // is about to be told.
   const std::shared_ptr<void> serverHold = WebFileServer::shared().hold();
   const qint64 startedMs = utils::nowMs();
-  const ADUser localUser = co_await Application::makeUser(
+  const Peer localUser = co_await Application::makeUser(
       localAddress.toString(), QString::number(WebFileServer::shared().port()));
-  auto configFactory = [](ADUser peer) -> QCoro::Task<TransferConfig> {
-    co_return makeConfig(peer);
-  };
+  auto configFactory = [](Peer peer) -> QCoro::Task<TransferConfig> { co_return makeConfig(peer); };
   std::shared_ptr<SocketTransferController> controller =
       co_await SocketTransferController::exchangeIdentities(
           incomingControllers(configFactory, localUser, options.timings), connection, userConfirm,

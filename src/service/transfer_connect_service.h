@@ -40,7 +40,7 @@ class TransferConnectService : public QObject {
 
   // The TransferConfig of a connection with `peer`: received files below the receive folder in
   // a folder named after the peer's device model, and the history of both directions.
-  static TransferConfig makeConfig(const ADUser& peer);
+  static TransferConfig makeConfig(const Peer& peer);
   // The same for an outgoing connection, whose peer's device model is known only once attached.
   static TransferConfig makeConfig(OneShot<QString> deviceModel);
   // What makeConfig gives every connection: check received bodies against a PC's digests (the

@@ -25,7 +25,7 @@
 #include "l10n/app_localizations.h"
 #include "plugins/shell.h"
 #include "service/user_directory.h"
-#include "transfer/airdrop/file_transfer_data_writer.h"
+#include "transfer/receive/file_transfer_data_writer.h"
 #include "upgrade/upgrade_file_version.h"
 #include "upgrade/upgrade_settings.h"
 

@@ -38,8 +38,8 @@ HotspotUser phoneHotspot(std::optional<QString> password) {
                      QStringLiteral("EuloL-QW5u")};
 }
 
-ADUser peerAt(const QString& address) {
-  ADUser user;
+Peer peerAt(const QString& address) {
+  Peer user;
   user.id = kPhoneId;
   user.name = QStringLiteral("Ann's phone");
   user.address = address;

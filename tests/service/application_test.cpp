@@ -46,7 +46,7 @@ class ApplicationTest : public test::FakeHostTest {
 
 TEST_F(ApplicationTest, MakeUserFillsTheRecord) {
   answerEverything();
-  const ADUser user = runAwait(Application::makeUser("192.168.137.1", "50123"));
+  const Peer user = runAwait(Application::makeUser("192.168.137.1", "50123"));
   EXPECT_EQ(user.id, QStringLiteral("9F2C6A10-0000-11EE-8000-0242AC120002"));
   EXPECT_EQ(user.address, QStringLiteral("192.168.137.1"));
   EXPECT_EQ(user.httpPort, QStringLiteral("50123"));
@@ -65,7 +65,7 @@ TEST_F(ApplicationTest, MakeUserFillsTheRecord) {
   EXPECT_EQ(user.features, Json::object());
   EXPECT_EQ(user.extraInfo, Json::object());
 
-  const ADUser portless = runAwait(Application::makeUser("10.0.0.2"));
+  const Peer portless = runAwait(Application::makeUser("10.0.0.2"));
   EXPECT_EQ(portless.httpPort, QString());
   EXPECT_EQ(portless.address, QStringLiteral("10.0.0.2"));
 }
@@ -78,7 +78,7 @@ TEST_F(ApplicationTest, MakeUserWaitsForEachHostValueInTurn) {
   };
   for (const auto& [channel, method] : order) host.hold(channel, method, QVariant());
 
-  QCoro::Task<ADUser> making = Application::makeUser("10.0.0.2");
+  QCoro::Task<Peer> making = Application::makeUser("10.0.0.2");
   QStringList expected;
   for (const auto& [channel, method] : order) {
     expected << channel + ' ' + method;
@@ -89,7 +89,7 @@ TEST_F(ApplicationTest, MakeUserWaitsForEachHostValueInTurn) {
     EXPECT_FALSE(making.isReady());
     ASSERT_TRUE(host.release(channel, method)) << method.toStdString();
   }
-  const ADUser user = runAwait(std::move(making));
+  const Peer user = runAwait(std::move(making));
   // Null answers take their defaults.
   EXPECT_EQ(user.id, QString());
   EXPECT_EQ(user.name, QStringLiteral("zelvo"));
@@ -109,7 +109,7 @@ TEST_F(ApplicationTest, IdentityIsFetchedOnceAndTheRestPerRead) {
   host.answer(kShell, "nation", QStringLiteral("CN"));
   host.answerNull(kBiz, "language");
 
-  EXPECT_EQ(runAwait(Application::tellamId()),
+  EXPECT_EQ(runAwait(Application::statisticsId()),
             QStringLiteral("9F2C6A10-0000-11EE-8000-0242AC120002"));
   EXPECT_EQ(runAwait(Application::verName()), QStringLiteral("5.1.28.0"));
   EXPECT_EQ(runAwait(Application::ver()), 501028000);
@@ -118,7 +118,7 @@ TEST_F(ApplicationTest, IdentityIsFetchedOnceAndTheRestPerRead) {
 
   host.answer(kBiz, "userid", QStringLiteral("other"));
   host.answer(kBiz, "language", QStringLiteral("de"));
-  EXPECT_EQ(runAwait(Application::tellamId()),
+  EXPECT_EQ(runAwait(Application::statisticsId()),
             QStringLiteral("9F2C6A10-0000-11EE-8000-0242AC120002"));
   EXPECT_EQ(runAwait(Application::language()), QStringLiteral("de"));
   EXPECT_EQ(host.count(kBiz, "userid"), 1);
@@ -127,7 +127,7 @@ TEST_F(ApplicationTest, IdentityIsFetchedOnceAndTheRestPerRead) {
 
   Application::resetForTesting();
   host.answerNull(kBiz, "userid");
-  EXPECT_EQ(runAwait(Application::tellamId()), QString());
+  EXPECT_EQ(runAwait(Application::statisticsId()), QString());
 }
 
 TEST_F(ApplicationTest, DefaultPathIsTheDocumentsFolderPlusZelvo) {
@@ -138,12 +138,12 @@ TEST_F(ApplicationTest, DefaultPathIsTheDocumentsFolderPlusZelvo) {
   EXPECT_EQ(runAwait(UserDirectory::fileTemp()), QStringLiteral("/Zelvo"));
 }
 
-TEST(ADUserOsVersion, ParsesPlainOrDottedNumbers) {
+TEST(PeerOsVersion, ParsesPlainOrDottedNumbers) {
   const std::pair<const char*, std::int64_t> cases[] = {
       {"10", 10}, {"1.2.3", 123}, {"10.0.19045", 10019045}, {"abc", 0}, {"", 0}, {"1.x", 0},
   };
   for (const auto& [text, expected] : cases) {
-    ADUser user;
+    Peer user;
     user.osVer = QString::fromLatin1(text);
     EXPECT_EQ(user.parseValidVersion(), expected) << text;
   }

@@ -38,8 +38,8 @@ class ConnectServiceTest : public test::FakeHostTest {
     host.answer(kBusiness, QStringLiteral("addTrustedDevice"), true);
   }
 
-  ADUser peer() const {
-    ADUser user;
+  Peer peer() const {
+    Peer user;
     user.id = QStringLiteral("PHONE-7");
     user.name = QStringLiteral("Ana");
     user.userIcon = 3;

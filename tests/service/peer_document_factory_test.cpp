@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "common/channel_names.h"
-#include "common/encrypt.h"
+#include "common/md5.h"
 #include "file_system/storage_folder_error.h"
 #include "support/await.h"
 #include "support/fake_host.h"
@@ -156,7 +156,7 @@ TEST_F(DocumentFactoryTest, NullReceiveFolderStartsAtTheRoot) {
 TEST_F(DocumentFactoryTest, TemporaryFilesAreNewAndNamedByDigest) {
   const PeerDocumentFactory f = factory();
   const QString temp = documents + "/Zelvo";
-  const QString firstHash = Encrypt::getMd5("movie.mp4");
+  const QString firstHash = Md5::hex("movie.mp4");
 
   const QString first = runAwait(f.getFileTempStoragePath("movie.mp4"));
   EXPECT_EQ(first, temp + '/' + firstHash + ".tmp");
@@ -164,7 +164,7 @@ TEST_F(DocumentFactoryTest, TemporaryFilesAreNewAndNamedByDigest) {
   EXPECT_EQ(QFileInfo(first).size(), 0);
 
   const QString second = runAwait(f.getFileTempStoragePath("movie.mp4"));
-  EXPECT_EQ(second, temp + '/' + Encrypt::getMd5(firstHash) + ".tmp");
+  EXPECT_EQ(second, temp + '/' + Md5::hex(firstHash) + ".tmp");
   EXPECT_TRUE(QFileInfo(second).isFile());
 
   // A temporary file that someone is writing is never handed out again, nor emptied.

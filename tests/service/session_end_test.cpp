@@ -44,8 +44,8 @@ class Pages : public Navigation {
 
   void openTransferPage(std::shared_ptr<SocketTransferController> controller) override {
     QObject::connect(controller.get(), &SocketTransferController::stateChanged,
-                     [this](ADConnectionState state, const QString&) {
-                       if (state == ADConnectionState::notConnected) ++notConnected;
+                     [this](ConnectionState state, const QString&) {
+                       if (state == ConnectionState::notConnected) ++notConnected;
                      });
     auto page = std::make_shared<TransferPageController>(
         controller, TransferPageController::Environment::of(&service_, this));

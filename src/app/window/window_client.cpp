@@ -25,7 +25,7 @@
 #include "ui/host/windowed_host.h"
 #include "ui/page_factory.h"
 #include "ui/views/page_stack.h"
-#include "ui/views/zip_data_image.h"
+#include "ui/views/resource_picture.h"
 
 namespace zelvo {
 
@@ -97,7 +97,7 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments,
       activity_(std::make_unique<TransferActivity>()) {
   {
     const OneShot<PicturePtr> icon =
-        ZipDataImage(QStringLiteral("basic/about/AboutIcon.png")).load();
+        ResourcePicture(QStringLiteral("basic/about/AboutIcon.png")).load();
     icon.onCompleted([icon] {
       if (icon.value() && !(*icon.value())->isNull())
         QApplication::setWindowIcon(

@@ -53,8 +53,8 @@ void closeUnshown(std::shared_ptr<SocketTransferController> controller) {
 // closed, or the phone went), the adapter goes back to the network it was on.
 void leaveNetworkWhenOver(SocketTransferController& controller) {
   QObject::connect(&controller, &SocketTransferController::stateChanged, &controller,
-                   [](ADConnectionState state, const QString&) {
-                     if (state != ADConnectionState::notConnected) return;
+                   [](ConnectionState state, const QString&) {
+                     if (state != ConnectionState::notConnected) return;
                      logFailure(Shell::leaveWifi(), lcPages(),
                                 "connecting: leaving the phone's network:");
                    });
@@ -165,7 +165,7 @@ QCoro::Task<bool> ConnectingController::connect(QString peerAddress, QString loc
   const QHostAddress local(localAddress);
   const QString from = local.isNull() ? QString() : local.toString();
 
-  std::optional<ADUser> localUser;
+  std::optional<Peer> localUser;
   try {
     localUser = co_await Application::makeUser(localAddress);
   } catch (const std::exception& error) {

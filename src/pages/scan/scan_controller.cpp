@@ -130,9 +130,9 @@ void ScanController::onBrowse(const DiscoverUserInfo& info) {
 
 QCoro::Task<void> ScanController::browse(DiscoverUserInfo info) {
   QPointer<ScanController> self(this);
-  ADUser user = ADUser::fromMessage(info.message);
+  Peer user = Peer::fromMessage(info.message);
   const QString localId =
-      co_await valueOr(Application::tellamId(), QString(), lcPages(), "local id");
+      co_await valueOr(Application::statisticsId(), QString(), lcPages(), "local id");
   if (!self || disposed_) co_return;
   if (user.id == localId) co_return;
   const bool listed = std::any_of(users_.begin(), users_.end(), [&](const FoundPeer& found) {

@@ -60,7 +60,7 @@ class TransferPageController : public QObject {
 
   std::shared_ptr<SocketTransferController> transferController;
   std::shared_ptr<TransferDataSource> dataSource;
-  ADConnectionState connectionState = ADConnectionState::connected;
+  ConnectionState connectionState = ConnectionState::connected;
   bool isActive = false;
   bool isClosing = false;
 
@@ -130,8 +130,8 @@ class TransferPageController : public QObject {
   bool hasNavigationContext() const {
     return environment_.hasNavigationContext && environment_.hasNavigationContext();
   }
-  std::optional<ADUser> peer() const;
-  void onStateChanged(ADConnectionState state);
+  std::optional<Peer> peer() const;
+  void onStateChanged(ConnectionState state);
   QCoro::Task<void> sessionStarted();
   void sessionFilled();
   QCoro::Task<void> confirmClose();

@@ -5,8 +5,8 @@
 #include "base/logging.h"
 #include "base/shared_instance.h"
 #include "file_system/content_digest.h"
+#include "transfer/api/history_writers.h"
 #include "transfer/api/records/transfer_record.h"
-#include "transfer/api/transfer_interceptors.h"
 #include "transfer/api/transfer_session.h"
 #include "transfer/message/content_item_error_message.h"
 #include "transfer/transfer_error.h"
@@ -42,7 +42,7 @@ void WebFileServer::resetForTesting() {
   server.close();
   server.recordById.clear();
   server.sessionOfRecord.clear();
-  server.interceptor.reset();
+  server.history.reset();
   server.readerProvider = nullptr;
   server.allowedPeers_.clear();
   server.verdicts_.clear();
@@ -121,7 +121,7 @@ std::pair<WebFileServer::Record, WebFileServer::Session> WebFileServer::lookup(
 
 QCoro::Task<void> WebFileServer::registerTransferSession(Session session, QString nickname) {
   for (const Record& record : session->records) {
-    if (interceptor) co_await interceptor->transferSaveDb(record, session->sid, nickname);
+    if (history) co_await history->transferSaveDb(record, session->sid, nickname);
     sessionOfRecord.insert(record->id, session);
     recordById.insert(record->id, record);
   }
@@ -289,7 +289,7 @@ QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile
 QCoro::Task<void> WebFileServer::uploadStarted(WebFileServer* server, Record record) {
   if (record->state != TransferState::waiting()) co_return;
   record->state = TransferState::transferring();
-  if (server->interceptor) co_await server->interceptor->transferWillStart(record);
+  if (server->history) co_await server->history->transferWillStart(record);
   co_await server->sendingStarted(record->id);
 }
 
@@ -322,7 +322,7 @@ QCoro::Task<bool> WebFileServer::cancel(QString recordId) {
 QCoro::Task<void> WebFileServer::cancelRecord(Record record, Session session) {
   verdicts_.remove(record->id);
   record->state = TransferState::cancelled();
-  if (interceptor) co_await interceptor->transferWillCancelled(record);
+  if (history) co_await history->transferWillCancelled(record);
   record->transferCanceled(session);
   record->cancel();
 }
@@ -354,7 +354,7 @@ QCoro::Task<void> WebFileServer::failAll(std::vector<Session> sessions) {
     record->state = TransferState::failure();
     // Stops a running upload; its own failure report then finds the record ended.
     record->cancel();
-    if (interceptor) co_await interceptor->transferDidFailure(record);
+    if (history) co_await history->transferDidFailure(record);
     record->transferFailed(session);
   }
 }
@@ -383,7 +383,7 @@ QCoro::Task<void> WebFileServer::notifyExisted(QString recordId) {
   auto [record, session] = lookup(recordId);
   if (!record || !session) co_return;
   record->state = TransferState::finished();
-  if (interceptor) co_await interceptor->transferExist(recordId);
+  if (history) co_await history->transferExist(recordId);
   record->notifyExisted(session);
 }
 
@@ -452,7 +452,7 @@ QCoro::Task<void> WebFileServer::markCompleted(QString id) {
   auto [record, session] = lookup(id);
   if (!record || !session) co_return;
   record->state = TransferState::finished();
-  if (interceptor) co_await interceptor->transferDidFinish(record);
+  if (history) co_await history->transferDidFinish(record);
   record->transferCompleted(session);
 }
 
@@ -464,7 +464,7 @@ QCoro::Task<void> WebFileServer::sendingFailed(QString id) {
       record->state == TransferState::failure())
     co_return;
   record->state = TransferState::failure();
-  if (interceptor) co_await interceptor->transferDidFailure(record);
+  if (history) co_await history->transferDidFailure(record);
   record->transferFailed(session);
 }
 

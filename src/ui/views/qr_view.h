@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "service/qr_symbol.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 

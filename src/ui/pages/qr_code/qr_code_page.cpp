@@ -8,7 +8,7 @@
 #include "service/hotspot.h"
 #include "ui/theme.h"
 #include "ui/views/back_button.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 #include "ui/views/unsupported_hotspot_dialog.h"
 
 namespace zelvo {

@@ -224,11 +224,11 @@ QCoro::Task<int> serve(const Options& options, Context& context) {
   ConnectService& service = ConnectService::shared();
   service.setNavigation(&navigation);
   OneShot<void> stop = stopSignal();
-  service.start();
+  context.root->startListening();
   const auto server = TransferConnectService::shared().server.get();
   if (!server || server->listeningAddresses().isEmpty()) {
     context.printer.error(QStringLiteral("cannot listen on port %1").arg(kControlPort));
-    service.stop();
+    context.root->stopListening();
     service.setNavigation(nullptr);
     co_return kExitFailed;
   }
@@ -242,7 +242,7 @@ QCoro::Task<int> serve(const Options& options, Context& context) {
                         Json{{"event", "serving"}, {"addresses", list}, {"port", kControlPort}});
   co_await stop;
   co_await navigation.closeAll();
-  service.stop();
+  context.root->stopListening();
   service.setNavigation(nullptr);
   context.printer.print(QStringLiteral("stopped"), Json{{"event", "stopped"}});
   co_return kExitOk;
@@ -271,10 +271,9 @@ QCoro::Task<int> send(const Options& options, Context& context) {
     context.printer.error(QStringLiteral("not an IP address: %1").arg(options.to));
     co_return kExitUsage;
   }
-  WebFileServer::shared().start();
+  const int filePort = context.root->startFileServer();
   const QString from = options.from.isEmpty() ? localAddressTowards(options.to) : options.from;
-  const Peer localUser =
-      co_await Application::makeUser(from, QString::number(WebFileServer::shared().port()));
+  const Peer localUser = co_await Application::makeUser(from, QString::number(filePort));
 
   OneShot<QString> peerModel;
   const TransferConfig config = TransferConnectService::makeConfig(peerModel);

@@ -3,30 +3,87 @@
 #include <QDir>
 #include <QObject>
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "analytics/analytics.h"
 #include "analytics/statistics.h"
 #include "base/logging.h"
+#include "base/shared_instance.h"
 #include "common/log_failure.h"
 #include "database/database_controller.h"
 #include "host/host.h"
 #include "host/profile.h"
+#include "service/connect_service.h"
+#include "service/discover_service.h"
+#include "service/external_service.h"
+#include "service/hotspot_service.h"
 #include "service/platform_mediator.h"
 #include "service/transfer_connect_service.h"
 #include "service/user_directory.h"
+#include "transfer/socket/discovery.h"
+#include "transfer/webserver/http_server.h"
 #include "transfer/webserver/web_file_server.h"
 #include "upgrade/upgrade_service.h"
 
 namespace zelvo {
 
+namespace {
+
+// A part the root made, handed out by T::shared() while it lives.
+template <typename T>
+class Part {
+ public:
+  template <typename... Args>
+  explicit Part(Args&&... args)
+      : object_(std::make_unique<T>(std::forward<Args>(args)...)), installed_(*object_) {}
+  T& operator*() const { return *object_; }
+  T* operator->() const { return object_.get(); }
+
+ private:
+  std::unique_ptr<T> object_;
+  typename SharedInstance<T>::Installation installed_;
+};
+
+}  // namespace
+
+// Declared in the order they are made; they go in reverse.
+struct AppRoot::Services {
+  // Made first: it asks for the known profile values and hears the host's events from the first
+  // frame on, also on the guide and when the set-up fails.
+  Part<PlatformMediator> mediator;
+  Part<ExternalService> external;
+  Part<HotspotService> hotspot;
+  Part<Discovery> discovery;
+  Part<HttpServer> httpServer;
+  Part<WebFileServer> fileServer;
+  Part<TransferConnectService> listener;
+  Part<DiscoverService> discover;
+  Part<ConnectService> connect{*listener, *discover};
+  // Made by start() for a client: it asks the host for its facts as it is made.
+  std::optional<Part<UpgradeService>> upgrade;
+  bool listening = false;
+
+  Services() {
+    // A new name or picture makes the hotspot again; a made hotspot moves the listener and
+    // discovery onto its address.
+    hotspot->followProfileChanges(*mediator);
+    connect->followHotspot(*hotspot);
+  }
+};
+
 AppRoot::AppRoot(HostPaths paths) : host_(std::make_unique<LinuxHost>(std::move(paths))) {
   host_->install();
+  services_ = std::make_unique<Services>();
 }
 
 AppRoot::~AppRoot() {
   QObject::disconnect(connectResults_);
   QObject::disconnect(settingsChanges_);
   QObject::disconnect(upgradeChecks_);
+  stopListening();
+  // The parts go before the host that answers them.
+  services_.reset();
 }
 
 std::optional<QString> AppRoot::applyChoices(const QString& name, const QString& receiveDir) {
@@ -51,6 +108,7 @@ QCoro::Task<std::optional<QString>> AppRoot::start(bool asClient) {
   }
   started_ = true;
   if (asClient) {
+    services_->upgrade.emplace();
     co_await Analytics::setup(dataFolder_);
     co_await Statistics::fireLaunchEvent();
     // Incoming connections are found by their QR code's address on the LAN.
@@ -74,17 +132,50 @@ QCoro::Task<std::optional<QString>> AppRoot::start(bool asClient) {
   co_return std::nullopt;
 }
 
+void AppRoot::checkForUpdate() {
+  // Only a client has the update service; a front end that is not one checks nothing.
+  if (services_->upgrade) UpgradeService::startCheck();
+}
+
+QCoro::Task<void> AppRoot::connect() {
+  Services& services = *services_;
+  services.listening = true;
+  co_await services.connect->startWithHotspot(*services.hotspot);
+}
+
+void AppRoot::startListening() {
+  services_->listening = true;
+  services_->connect->start();
+}
+
+void AppRoot::stopListening() {
+  if (!std::exchange(services_->listening, false)) return;
+  services_->connect->stop();
+}
+
+int AppRoot::startFileServer() {
+  services_->fileServer->start();
+  return services_->fileServer->port();
+}
+
+QCoro::Task<void> AppRoot::stopHotspot() {
+  HotspotService& hotspot = *services_->hotspot;
+  if (hotspot.status() == HotspotService::Status::Up) co_await hotspot.destroy();
+}
+
 QCoro::Task<void> AppRoot::stop() {
   QObject::disconnect(connectResults_);
   QObject::disconnect(settingsChanges_);
   QObject::disconnect(upgradeChecks_);
-  WebFileServer::shared().close();
+  stopListening();
+  services_->fileServer->close();
   if (!started_) co_return;
   started_ = false;
   // Events still in memory are stored for a later upload instead of being lost (also those of
   // a statistics store that a settings change opened).
   co_await Analytics::flush();
   Analytics::stop();
+  services_->upgrade.reset();
   DatabaseController::close();
 }
 

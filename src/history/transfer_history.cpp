@@ -196,35 +196,24 @@ bool namesAFile(const std::optional<TransferModel>& row) {
 
 }  // namespace
 
-QCoro::Task<bool> ReceiveTransferHistory::takeTwin(std::shared_ptr<TransferRecord> record,
-                                                   Sessions sessions) {
+QCoro::Task<std::optional<ItemHere>> ReceiveTransferHistory::takeTwin(
+    std::shared_ptr<TransferRecord> record, Sessions sessions) {
   const auto twin = finishedTwin(record, sessions);
-  if (!twin) co_return false;
-  record->localPath = twin->localPath;
-  record->state = TransferState::finished();
+  if (!twin) co_return std::nullopt;
   co_await setState(record->id, TransferState::finished(), twin->localPath.value_or(QString()),
                     "ReceiveHistoryWriter queryExisted: ");
-  co_return true;
+  co_return ItemHere{twin->localPath};
 }
 
-QCoro::Task<bool> ReceiveTransferHistory::queryExisted(std::shared_ptr<TransferRecord> record,
-                                                       Sessions sessions) {
-  std::vector<std::shared_ptr<TransferRecord>> one;
-  one.push_back(std::move(record));
-  auto querying = queryExistedAll(std::move(one), std::move(sessions));
-  const std::vector<bool> found = co_await std::move(querying);
-  co_return !found.empty() && found.front();
-}
-
-QCoro::Task<std::vector<bool>> ReceiveTransferHistory::queryExistedAll(
+QCoro::Task<std::vector<std::optional<ItemHere>>> ReceiveTransferHistory::queryExistedAll(
     std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) {
-  std::vector<bool> found(records.size(), false);
+  std::vector<std::optional<ItemHere>> found(records.size());
   QStringList lookups;
   std::vector<std::size_t> asked;
   for (std::size_t i = 0; i < records.size(); ++i) {
     auto twin = takeTwin(records[i], sessions);
-    if (co_await std::move(twin)) {
-      found[i] = true;
+    if (std::optional<ItemHere> here = co_await std::move(twin)) {
+      found[i] = std::move(here);
     } else {
       lookups << historyLookupId(*records[i]);
       asked.push_back(i);
@@ -242,24 +231,22 @@ QCoro::Task<std::vector<bool>> ReceiveTransferHistory::queryExistedAll(
   co_return found;
 }
 
-QCoro::Task<bool> ReceiveTransferHistory::storedBefore(std::shared_ptr<TransferRecord> record,
-                                                       TransferModel row) {
+QCoro::Task<std::optional<ItemHere>> ReceiveTransferHistory::storedBefore(
+    std::shared_ptr<TransferRecord> record, TransferModel row) {
   const QString stored = *row.path;
-  if (!fileQueue()) co_return false;
+  if (!fileQueue()) co_return std::nullopt;
   auto fileRow = fileQueue()->load(stored);
   const bool known = static_cast<bool>(co_await std::move(fileRow));
-  if (!known) co_return false;
+  if (!known) co_return std::nullopt;
   const QString absolute = AbsolutePath::root().absolute(stored);
-  if (!fileExists(absolute)) co_return false;
+  if (!fileExists(absolute)) co_return std::nullopt;
   const QString identity =
       transferIdentifier(row.type, *row.host, *row.metadataid, *row.size, *row.changetime);
-  if (identity != record->identifier()) co_return false;
+  if (identity != record->identifier()) co_return std::nullopt;
 
-  record->state = TransferState::finished();
-  record->localPath = absolute;
   co_await setState(record->id, TransferState::finished(), stored,
                     "ReceiveHistoryWriter queryExisted: ");
-  co_return true;
+  co_return ItemHere{absolute};
 }
 
 QCoro::Task<void> ReceiveTransferHistory::transferWillStart(

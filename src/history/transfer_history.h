@@ -39,9 +39,7 @@ class ReceiveTransferHistory : public ReceiveHistoryWriter {
       std::vector<std::pair<std::shared_ptr<TransferSession>, std::shared_ptr<TransferRecord>>>
           records,
       QString nickname) override;
-  QCoro::Task<bool> queryExisted(std::shared_ptr<TransferRecord> record,
-                                 Sessions sessions) override;
-  QCoro::Task<std::vector<bool>> queryExistedAll(
+  QCoro::Task<std::vector<std::optional<ItemHere>>> queryExistedAll(
       std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) override;
   QCoro::Task<void> transferWillStart(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> record,
@@ -53,9 +51,11 @@ class ReceiveTransferHistory : public ReceiveHistoryWriter {
 
  private:
   // A finished record of these sessions with the same content lends its path.
-  static QCoro::Task<bool> takeTwin(std::shared_ptr<TransferRecord> record, Sessions sessions);
+  static QCoro::Task<std::optional<ItemHere>> takeTwin(std::shared_ptr<TransferRecord> record,
+                                                       Sessions sessions);
   // The stored file of a row that names one, when it is still there and the same item.
-  static QCoro::Task<bool> storedBefore(std::shared_ptr<TransferRecord> record, TransferModel row);
+  static QCoro::Task<std::optional<ItemHere>> storedBefore(std::shared_ptr<TransferRecord> record,
+                                                           TransferModel row);
 };
 
 // The id the history keeps for a record: the library id of photos, videos, music and contacts,

@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/one_shot.h"
+#include "base/shared_instance.h"
 #include "common/log_failure.h"
 #include "common/utils.h"
 #include "l10n/app_localizations.h"
@@ -9,6 +10,7 @@
 #include "service/discover_service.h"
 #include "service/hotspot_service.h"
 #include "service/navigation.h"
+#include "service/network_utility.h"
 #include "service/transfer_connect_service.h"
 #include "transfer/webserver/web_file_server.h"
 
@@ -60,14 +62,7 @@ ConnectService::~ConnectService() {
   QObject::disconnect(hotspotAnnouncements_);
 }
 
-ConnectService& ConnectService::shared() {
-  static ConnectService* const instance = [] {
-    static ConnectService service(TransferConnectService::shared(), DiscoverService::shared());
-    service.followHotspot(HotspotService::shared());
-    return &service;
-  }();
-  return *instance;
-}
+ConnectService& ConnectService::shared() { return SharedInstance<ConnectService>::get(); }
 
 void ConnectService::start() {
   transfer_.start([this](Peer peer, OneShot<void> exchangeOver) {
@@ -80,6 +75,12 @@ void ConnectService::start() {
                                  });
   }
   discover_.start();
+}
+
+QCoro::Task<void> ConnectService::startWithHotspot(HotspotService& hotspots) {
+  co_await NetworkUtility::setup();
+  start();
+  logFailure(hotspots.create(HotspotService::CreateMode::AtStartUp), lcPages(), "hotspot:");
 }
 
 void ConnectService::stop() {

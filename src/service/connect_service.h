@@ -32,12 +32,16 @@ class ConnectService {
   ConnectService(const ConnectService&) = delete;
   ConnectService& operator=(const ConnectService&) = delete;
 
-  // Over TransferConnectService::shared() and DiscoverService::shared(), following
-  // HotspotService::shared().
+  // The one the composition root made, over the shared listener and discovery, following the
+  // shared hotspot.
   static ConnectService& shared();
 
   void start();
   void stop();
+  // How a front end that shows connections starts: the network facts first, then start() (the
+  // PC is found on the LAN at once), with `hotspots` making the PC's hotspot beside it, not
+  // awaited (a made one restarts the listener and discovery on its address).
+  QCoro::Task<void> startWithHotspot(HotspotService& hotspots);
   void reset();
   // A hotspot was made: restart so the listener and discovery bind its addresses. A failed one
   // (empty name or password) changes nothing.

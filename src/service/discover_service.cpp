@@ -1,18 +1,18 @@
 #include "service/discover_service.h"
 
 #include "base/logging.h"
+#include "base/shared_instance.h"
 #include "service/application.h"
 #include "transfer/webserver/web_file_server.h"
 
 namespace zelvo {
 
-DiscoverService& DiscoverService::shared() {
-  static DiscoverService instance;
-  return instance;
-}
+DiscoverService& DiscoverService::shared() { return SharedInstance<DiscoverService>::get(); }
 
 DiscoverService::~DiscoverService() {
-  if (delegateAdded_) Discovery::shared().removeDelegate(this);
+  // The discovery may have gone first (a test's, at the end of the process).
+  if (Discovery* discovery = SharedInstance<Discovery>::find(); delegateAdded_ && discovery)
+    discovery->removeDelegate(this);
 }
 
 void DiscoverService::start() {

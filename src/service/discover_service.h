@@ -36,6 +36,7 @@ class DiscoverService : public QObject, public DiscoveryDelegate {
   DiscoverService(const DiscoverService&) = delete;
   DiscoverService& operator=(const DiscoverService&) = delete;
 
+  // The one the composition root made.
   static DiscoverService& shared();
 
   void start();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/shared_instance.h"
 #include "plugins/business_plugin.h"
 
 namespace zelvo {
@@ -12,20 +13,11 @@ namespace {
 
 const QString kWaitFile = QStringLiteral("/waitfile:");
 
-std::unique_ptr<ExternalService>& instance() {
-  static std::unique_ptr<ExternalService> service;
-  return service;
-}
-
 }  // namespace
 
-ExternalService& ExternalService::shared() {
-  auto& service = instance();
-  if (!service) service.reset(new ExternalService);
-  return *service;
-}
+ExternalService& ExternalService::shared() { return SharedInstance<ExternalService>::get(); }
 
-void ExternalService::resetForTesting() { instance().reset(); }
+void ExternalService::resetForTesting() { SharedInstance<ExternalService>::dropForTesting(); }
 
 void ExternalService::registerHost() {
   BusinessPlugin::alreadyRunning([](QStringList arguments) { shared().alreadyRunning(arguments); });

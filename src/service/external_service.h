@@ -27,10 +27,13 @@ class ExternalService : public QObject {
 
   static constexpr std::chrono::milliseconds kBatchDelay{500};
 
+  ExternalService() = default;
   ExternalService(const ExternalService&) = delete;
   ExternalService& operator=(const ExternalService&) = delete;
 
+  // The one the composition root made.
   static ExternalService& shared();
+  // Drops the instance a test made (a test's next use makes a new one).
   static void resetForTesting();
 
   // Registers the host's "alreadyRunning" handler.
@@ -54,7 +57,6 @@ class ExternalService : public QObject {
   void pendingChanged();
 
  private:
-  ExternalService() = default;
   void notify();
 
   std::vector<std::pair<QPointer<QObject>, Listener>> owners_;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "base/shared_instance.h"
 #include "common/log_failure.h"
 #include "plugins/shell.h"
 #include "service/algorithm_ssid_generator.h"
@@ -11,29 +12,13 @@
 
 namespace zelvo {
 
-namespace {
-
-std::unique_ptr<HotspotService>& instance() {
-  static std::unique_ptr<HotspotService> service;
-  return service;
-}
-
-}  // namespace
-
 HotspotService::HotspotService(QObject* parent) : QObject(parent) {}
 
 HotspotService::~HotspotService() { QObject::disconnect(profileChanges_); }
 
-HotspotService& HotspotService::shared() {
-  auto& service = instance();
-  if (!service) {
-    service = std::make_unique<HotspotService>();
-    service->followProfileChanges(PlatformMediator::shared());
-  }
-  return *service;
-}
+HotspotService& HotspotService::shared() { return SharedInstance<HotspotService>::get(); }
 
-void HotspotService::resetForTesting() { instance().reset(); }
+void HotspotService::resetForTesting() { SharedInstance<HotspotService>::dropForTesting(); }
 
 void HotspotService::followProfileChanges(PlatformMediator& mediator) {
   QObject::disconnect(profileChanges_);

@@ -58,9 +58,10 @@ class HotspotService : public QObject {
   explicit HotspotService(QObject* parent = nullptr);
   ~HotspotService() override;
 
-  // Made on first use; it re-creates the hotspot on the shared PlatformMediator's profile changes.
+  // The one the composition root made (it re-creates the hotspot on the mediator's profile
+  // changes: followProfileChanges()).
   static HotspotService& shared();
-  // Drops the shared instance; the next shared() makes a new one.
+  // Drops the instance a test made (a test's next use makes a new one).
   static void resetForTesting();
 
   // Makes a hotspot with a new name and announces it (a failed one too). Its result is what

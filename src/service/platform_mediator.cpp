@@ -1,5 +1,7 @@
 #include "service/platform_mediator.h"
 
+#include "base/shared_instance.h"
+
 #include <QVariantList>
 #include <algorithm>
 #include <exception>
@@ -11,11 +13,6 @@
 namespace zelvo {
 
 namespace {
-
-std::unique_ptr<PlatformMediator>& instance() {
-  static std::unique_ptr<PlatformMediator> mediator;
-  return mediator;
-}
 
 // Settles `pending` with the task's answer; a failed host call settles it as a failure, which
 // the comparison treats as "unknown".
@@ -57,13 +54,9 @@ PlatformMediator::PlatformMediator()
 
 PlatformMediator::~PlatformMediator() = default;
 
-PlatformMediator& PlatformMediator::shared() {
-  auto& mediator = instance();
-  if (!mediator) mediator.reset(new PlatformMediator);
-  return *mediator;
-}
+PlatformMediator& PlatformMediator::shared() { return SharedInstance<PlatformMediator>::get(); }
 
-void PlatformMediator::resetForTesting() { instance().reset(); }
+void PlatformMediator::resetForTesting() { SharedInstance<PlatformMediator>::dropForTesting(); }
 
 void PlatformMediator::registerHostHandlers() {
   // The handlers reach the mediator through shared(): a reset in tests must not leave them

@@ -33,14 +33,15 @@ class PlatformMediator : public QObject {
  public:
   using Handler = std::function<void(const QVariant& value)>;
 
+  // Starts the queries for the known profile values and registers the six host handlers.
+  PlatformMediator();
   PlatformMediator(const PlatformMediator&) = delete;
   PlatformMediator& operator=(const PlatformMediator&) = delete;
   ~PlatformMediator() override;
 
-  // Created on first use: starts the queries for the known profile values and registers the six
-  // host handlers.
+  // The one the composition root made.
   static PlatformMediator& shared();
-  // Drops the shared instance; the next shared() makes a new one.
+  // Drops the instance a test made (a test's next use makes a new one).
   static void resetForTesting();
 
   // For the events of the page on top only (isDeliveredToLastListenerOnly).
@@ -64,7 +65,6 @@ class PlatformMediator : public QObject {
   void hostSettingsChanged();
 
  private:
-  PlatformMediator();
   struct Owner {
     QPointer<QObject> object;
     Handler handler;

@@ -1,5 +1,6 @@
 #include "service/transfer_connect_service.h"
 
+#include "base/shared_instance.h"
 #include "common/utils.h"
 #include "history/transfer_history.h"
 #include "service/application.h"
@@ -10,8 +11,7 @@
 namespace zelvo {
 
 TransferConnectService& TransferConnectService::shared() {
-  static TransferConnectService instance;
-  return instance;
+  return SharedInstance<TransferConnectService>::get();
 }
 
 TransferConnectService::~TransferConnectService() = default;

@@ -30,6 +30,7 @@ class TransferConnectService : public QObject {
   explicit TransferConnectService(Options options) : options(std::move(options)) {}
   ~TransferConnectService() override;
 
+  // The one the composition root made.
   static TransferConnectService& shared();
 
   void start(SocketTransferController::UserConfirm userConfirm);

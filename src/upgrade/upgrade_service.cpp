@@ -20,6 +20,7 @@
 #include <qcoro/qcoronetworkreply.h>
 
 #include "base/logging.h"
+#include "base/shared_instance.h"
 #include "common/log_failure.h"
 #include "l10n/app_localizations.h"
 #include "plugins/shell.h"
@@ -33,11 +34,6 @@ namespace zelvo {
 namespace {
 
 using Options = UpgradeService::Options;
-
-std::unique_ptr<UpgradeService>& instance() {
-  static std::unique_ptr<UpgradeService> service;
-  return service;
-}
 
 // A catalogue text whose placeholder is the product name.
 QString withAppName(const char* key) { return l10n::format(key, {l10n::text("commonAppName")}); }
@@ -279,13 +275,13 @@ UpgradeService::UpgradeService(Options options) : options_(options) {
   fetchInstallation(installation_);
 }
 
-UpgradeService& UpgradeService::shared() {
-  if (!instance()) instance() = std::make_unique<UpgradeService>();
-  return *instance();
-}
+UpgradeService& UpgradeService::shared() { return SharedInstance<UpgradeService>::get(); }
 
 void UpgradeService::resetForTesting(std::unique_ptr<UpgradeService> replacement) {
-  instance() = std::move(replacement);
+  if (replacement)
+    SharedInstance<UpgradeService>::replaceForTesting(std::move(replacement));
+  else
+    SharedInstance<UpgradeService>::dropForTesting();
 }
 
 void UpgradeService::startCheck() {

@@ -50,10 +50,10 @@ class UpgradeService {
   UpgradeService(const UpgradeService&) = delete;
   UpgradeService& operator=(const UpgradeService&) = delete;
 
-  // Made on first use, kept for the life of the process.
+  // The one the composition root made.
   static UpgradeService& shared();
-  // Drops the shared instance (the next shared() makes a new one), or puts `replacement` in
-  // its place. Runs already started keep what they need.
+  // Drops a test's instance (a test's next use makes a new one), or puts `replacement` in its
+  // place. Runs already started keep what they need.
   static void resetForTesting(std::unique_ptr<UpgradeService> replacement = nullptr);
 
   // A whole check started without waiting, its failures logged: for the home page's start and

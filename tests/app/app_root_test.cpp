@@ -9,7 +9,13 @@
 
 #include "database/database_controller.h"
 #include "host/host.h"
+#include "service/transfer_connect_service.h"
 #include "support/await.h"
+#include "support/netns.h"
+#include "transfer/webserver/web_file_server.h"
+
+// The root's listener stays in here.
+ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
 namespace zelvo {
 namespace {
@@ -52,6 +58,19 @@ TEST(AppRootTest, AHistoryThatCannotBeOpenedIsSaidInWords) {
       << problem->toStdString();
   EXPECT_EQ(DatabaseController::shared(), nullptr);
   runAwait(root.stop());
+}
+
+// The listener and the file server run between their start and the root's stop().
+TEST(AppRootTest, StopEndsTheListenerAndFileServerItStarted) {
+  QTemporaryDir dir;
+  AppRoot root(HostPaths::forProfile(dir.filePath(QStringLiteral("profile"))));
+  ASSERT_EQ(runAwait(root.start(false)), std::nullopt);
+  root.startListening();
+  EXPECT_NE(TransferConnectService::shared().server, nullptr);
+  EXPECT_GT(root.startFileServer(), 0);
+  runAwait(root.stop());
+  EXPECT_EQ(TransferConnectService::shared().server, nullptr);
+  EXPECT_EQ(WebFileServer::shared().port(), 0);
 }
 
 }  // namespace

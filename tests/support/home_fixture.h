@@ -12,6 +12,7 @@
 #include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
+#include "upgrade/upgrade_service.h"
 
 namespace zelvo::test {
 
@@ -69,8 +70,17 @@ class HomeFixture : public FakeHostTest {
     PlatformMediator::resetForTesting();
   }
 
+  // The composition root's steps of the start, on the shared services.
+  static HomeController::StartUp startUp() {
+    HomeController::StartUp steps;
+    steps.checkForUpdate = [] { UpgradeService::startCheck(); };
+    steps.connect = [] {
+      return ConnectService::shared().startWithHotspot(HotspotService::shared());
+    };
+    return steps;
+  }
   HomeController& start() {
-    controller = std::make_unique<HomeController>();
+    controller = std::make_unique<HomeController>(startUp());
     updates = std::make_unique<QSignalSpy>(controller.get(), &HomeController::updateRequested);
     controller->onInitState();
     return *controller;

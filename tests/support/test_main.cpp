@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "support/await.h"
+#include "support/shared_services.h"
 
 // Every test binary gets a QCoreApplication so timers, sockets and coroutines have an event loop.
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelvo-tests-have-no-session-bus");
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  zelvo::test::makeSharedServicesOnFirstUse();
   const int code = RUN_ALL_TESTS();
   zelvo::test::settleBeforeExit();
   return code;

@@ -140,7 +140,9 @@ class NobodyOwnsCloseTest : public GuidePageTest {
 TEST_F(NobodyOwnsCloseTest, OnTheGuide) { closesWith(guide); }
 
 TEST_F(NobodyOwnsCloseTest, OnAHomePageWhoseSetUpFailed) {
-  closesWith(std::make_shared<HomeController>([]() -> QCoro::Task<bool> { co_return false; }));
+  HomeController::StartUp failing;
+  failing.setUp = []() -> QCoro::Task<bool> { co_return false; };
+  closesWith(std::make_shared<HomeController>(failing));
 }
 
 }  // namespace

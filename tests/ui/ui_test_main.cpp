@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "support/await.h"
+#include "support/shared_services.h"
 
 // Widget tests need a QApplication; they draw offscreen (also when ctest lists them).
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/zelvo-test-system-bus");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  zelvo::test::makeSharedServicesOnFirstUse();
   const int code = RUN_ALL_TESTS();
   zelvo::test::settleBeforeExit();
   return code;

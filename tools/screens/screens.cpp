@@ -30,6 +30,7 @@
 #include "screens.h"
 #include "service/external_service.h"
 #include "service/hotspot_service.h"
+#include "support/shared_services.h"
 #include "ui/host/desktop_presence.h"
 #include "ui/host/feedback_dialog.h"
 #include "ui/host/main_window.h"
@@ -95,8 +96,7 @@ void shootPages(Shooter& shoot, const QString& profile) {
   {
     Window w(profile);
     auto guide = std::make_shared<GuideController>(nullptr, [] {
-      return Navigator::Route{routes::kHome, std::make_shared<HomeController>(
-                                                 []() -> QCoro::Task<bool> { co_return true; })};
+      return Navigator::Route{routes::kHome, std::make_shared<HomeController>(homeStartUp())};
     });
     Navigator navigator(Navigator::Route{routes::kFirst, guide});
     guide->setNavigator(&navigator);
@@ -247,6 +247,8 @@ bool onlyLoopback() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // No composition root here: the pages' services are made as the tests make them.
+  zelvo::test::makeSharedServicesOnFirstUse();
   if (!onlyLoopback()) {
     std::fprintf(stderr,
                  "zelvo-screens: this machine has a network interface up; run it through "

@@ -23,11 +23,13 @@
 #include "pages/home/home_controller.h"
 #include "pages/navigator.h"
 #include "pages/routes.h"
+#include "service/connect_service.h"
 #include "service/hotspot_service.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
 #include "ui/page_factory.h"
 #include "ui/views/page_stack.h"
+#include "upgrade/upgrade_service.h"
 
 namespace zelvo::screens {
 
@@ -119,12 +121,23 @@ inline void scriptWifi(LinuxHost& host, Wifi wifi) {
            });
 }
 
+// The home page's start as the composition root gives it, on the shared services.
+inline HomeController::StartUp homeStartUp() {
+  HomeController::StartUp startUp;
+  startUp.setUp = []() -> QCoro::Task<bool> { co_return true; };
+  startUp.checkForUpdate = [] { UpgradeService::startCheck(); };
+  startUp.connect = [] {
+    return ConnectService::shared().startWithHotspot(HotspotService::shared());
+  };
+  return startUp;
+}
+
 // The window as the client builds it, with the home page first.
 struct Client {
   Client(const QString& profile, Wifi wifi, QSize size = QSize(400, 640)) : w(profile) {
     HotspotService::resetForTesting();
     scriptWifi(w.root, wifi);
-    auto home = std::make_shared<HomeController>([]() -> QCoro::Task<bool> { co_return true; });
+    auto home = std::make_shared<HomeController>(homeStartUp());
     navigator = std::make_unique<Navigator>(Navigator::Route{routes::kFirst, home});
     home->setNavigator(navigator.get());
     this->home = home.get();

@@ -19,9 +19,7 @@
 #include "plugins/shell.h"
 #include "service/connect_service.h"
 #include "service/external_service.h"
-#include "service/hotspot_service.h"
 #include "service/navigation.h"
-#include "service/platform_mediator.h"
 #include "transfer/socket/transfer_controller.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
@@ -110,18 +108,19 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments,
   host_->install();
   presence_ = std::make_unique<DesktopPresence>(root.host(), *window_, *host_, *activity_,
                                                 std::move(desktop));
-  // The host's events (the close button above all) reach the program from the first frame, also
-  // on the guide and when the set-up fails, before anything else asks for the mediator.
-  PlatformMediator::shared();
-
-  const HomeController::SetUp setUp = [&root]() -> QCoro::Task<bool> {
+  // The home page starts the program through the root (the host's events reach it from the
+  // root's making on, also on the guide and when the set-up fails).
+  HomeController::StartUp startUp;
+  startUp.setUp = [&root]() -> QCoro::Task<bool> {
     const std::optional<QString> problem = co_await root.start(true);
     if (problem) qCWarning(lcPages) << "set-up failed:" << *problem;
     co_return !problem;
   };
+  startUp.checkForUpdate = [&root] { root.checkForUpdate(); };
+  startUp.connect = [&root] { return root.connect(); };
   // The navigator is made with its first page, whose controllers need the navigator.
-  const auto makeHome = [this, setUp] {
-    auto home = std::make_shared<HomeController>(setUp);
+  const auto makeHome = [this, startUp] {
+    auto home = std::make_shared<HomeController>(startUp);
     home->setNavigator(navigator_.get());
     return Navigator::Route{routes::kHome, std::move(home)};
   };
@@ -129,7 +128,7 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments,
   if (routes::firstPage(hostArguments) == QLatin1String("GuidePage"))
     first = std::make_shared<GuideController>(nullptr, makeHome);
   else
-    first = std::make_shared<HomeController>(setUp);
+    first = std::make_shared<HomeController>(startUp);
   navigator_ = std::make_unique<Navigator>(Navigator::Route{routes::kFirst, first});
   if (auto* guide = qobject_cast<GuideController*>(first.get()))
     guide->setNavigator(navigator_.get());
@@ -156,7 +155,7 @@ void WindowClient::closePages() {
   // The pages are deleted now, not later: their controllers let go of the services first.
   window_->setView(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ConnectService::shared().stop();
+  root_.stopListening();
   ConnectService::shared().setNavigation(nullptr);
 }
 
@@ -176,8 +175,7 @@ QCoro::Task<void> WindowClient::shutDown() {
   closePages();
   co_await sayGoodbye(std::move(open), kGoodbyeLimit);
   // The access point this run started gives the Wi-Fi adapter back to the user's network.
-  if (HotspotService::shared().status() == HotspotService::Status::Up)
-    co_await HotspotService::shared().destroy();
+  co_await root_.stopHotspot();
 }
 
 }  // namespace zelvo

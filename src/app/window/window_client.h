@@ -19,11 +19,11 @@ class WindowedHost;
 // The windowed client put together on a composition root: the window and its host, the
 // navigator with the first page (the guide after an installation, else the home page), the
 // pages' views, and the navigation that shows every new connection as a transfer page above the
-// home page. The home page's set-up starts `root` and the connect service.
+// home page. The home page starts the program through `root` (set-up, update check, connecting).
 //
 // - Made after the catalogue is installed; shown by show().
-// - Goes before `root` is stopped: the pages let go of the services first, then the connect
-//   service and the hotspot this run started are stopped (shutDown()).
+// - Goes before `root` is stopped: the pages let go of the services first, then the root stops
+//   the listener and discovery and the hotspot this run started (shutDown()).
 // - The desktop presence (tray, keeping running, notifications) follows every transfer page;
 //   `desktop` chooses its tray and bus (tests).
 // - Single event thread.

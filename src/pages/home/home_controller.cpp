@@ -11,12 +11,9 @@
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
 #include "service/app_settings.h"
-#include "service/connect_service.h"
 #include "service/external_service.h"
 #include "service/hotspot_service.h"
-#include "service/network_utility.h"
 #include "service/platform_mediator.h"
-#include "upgrade/upgrade_service.h"
 
 namespace zelvo {
 
@@ -36,8 +33,8 @@ QCoro::Task<void> openMobileClientPage() {
 
 }  // namespace
 
-HomeController::HomeController(SetUp setUp, QObject* parent)
-    : QObject(parent), setUp_(std::move(setUp)) {}
+HomeController::HomeController(StartUp startUp, QObject* parent)
+    : QObject(parent), startUp_(std::move(startUp)) {}
 
 HomeController::~HomeController() { onDispose(); }
 
@@ -142,7 +139,7 @@ void HomeController::listenNative() {
 
 QCoro::Task<void> HomeController::start() {
   QPointer<HomeController> self(this);
-  const bool ready = setUp_ ? co_await setUp_() : true;
+  const bool ready = startUp_.setUp ? co_await startUp_.setUp() : true;
   if (!self) co_return;
   if (!ready) {
     status_ = Status::Failed;
@@ -151,18 +148,16 @@ QCoro::Task<void> HomeController::start() {
   }
   listenNative();
   // Not awaited: a feed that is slow or absent never holds the page up.
-  UpgradeService::startCheck();
+  if (startUp_.checkForUpdate) startUp_.checkForUpdate();
   logFailure(askSupportHotspot(), lcPages(), "hotspot support:");
   co_await readUser();
   if (!self) co_return;
-  co_await NetworkUtility::setup();
-  if (!self) co_return;
-  Q_EMIT updateRequested({kHotspotText});
-  // The PC is found on the LAN at once; the hotspot comes up beside it (a made one restarts the
-  // listener and discovery on its address).
-  ConnectService::shared().start();
-  logFailure(HotspotService::shared().create(HotspotService::CreateMode::AtStartUp), lcPages(),
-             "hotspot:");
+  // The PC is found on the LAN at once; the hotspot comes up beside it.
+  if (startUp_.connect) {
+    auto connecting = startUp_.connect();
+    co_await std::move(connecting);
+    if (!self) co_return;
+  }
   status_ = Status::Ready;
   Q_EMIT updateRequested({kHotspotText, kHotspotPassword, kStatus});
   connect(&HotspotService::shared(), &HotspotService::announced, this,

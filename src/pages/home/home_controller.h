@@ -18,9 +18,10 @@ struct Hotspot;
 // ways to connect — the PC's hotspot (name and password), the QR code page, the search for a
 // phone's hotspot — and shows the user and files waiting to be sent.
 //
-// - The program's own set-up (language, history, statistics) is the composition root's, handed
-//   in as `setUp`; the page then adds the host's events, the update check, the user, the network,
-//   the hotspot and the connect service, in that order. A failed step ends the sequence.
+// - What starts is the composition root's, handed in as a StartUp: its set-up (language,
+//   history, statistics); then the page follows the host's events, has the update check start,
+//   shows the user, and has the root connect (the network, the listener and discovery, the
+//   hotspot beside them), in that order. A failed set-up ends the sequence.
 // - Update ids: "eyeBtnId", "hotspotTextId", "hotspotPwdId", "userInfoId", "headerId", and
 //   "statusId" for the state line of the set-up.
 // - Pages it opens are pushed on the navigator given with setNavigator().
@@ -41,9 +42,15 @@ class HomeController : public QObject {
     Off,           // stopped (start button)
   };
 
-  using SetUp = std::function<QCoro::Task<bool>()>;
+  // The composition root's steps, each optional: `setUp` is false when it failed, `checkForUpdate`
+  // is not awaited, `connect` ends once the listener and discovery run (not the hotspot).
+  struct StartUp {
+    std::function<QCoro::Task<bool>()> setUp;
+    std::function<void()> checkForUpdate;
+    std::function<QCoro::Task<void>()> connect;
+  };
 
-  explicit HomeController(SetUp setUp = {}, QObject* parent = nullptr);
+  explicit HomeController(StartUp startUp = {}, QObject* parent = nullptr);
   ~HomeController() override;
 
   void setNavigator(Navigator* navigator) { navigator_ = navigator; }
@@ -93,7 +100,7 @@ class HomeController : public QObject {
   void listenNative();
   void push(const QString& name, const QString& argument = {});
 
-  SetUp setUp_;
+  StartUp startUp_;
   Navigator* navigator_ = nullptr;
   Status status_ = Status::Initializing;
   QString userName_;

@@ -14,6 +14,11 @@ namespace zelvo {
 
 class TransferSession;
 
+// An announced item that is on this PC already, and where (a finished twin may know no place).
+struct ItemHere {
+  std::optional<QString> localPath;
+};
+
 // What the file server tells about each outgoing record as it moves (the history keeps its rows
 // by these calls). Failures stay inside: a history writer never stops a transfer.
 class SendHistoryWriter {
@@ -49,14 +54,14 @@ class ReceiveHistoryWriter {
       std::vector<std::pair<std::shared_ptr<TransferSession>, std::shared_ptr<TransferRecord>>>
           records,
       QString nickname) = 0;
-  // True (and the record "finished" with its localPath) when the same item was received before:
-  // a finished record of these sessions, or a history row whose stored file still exists.
-  virtual QCoro::Task<bool> queryExisted(std::shared_ptr<TransferRecord> record,
-                                         Sessions sessions) = 0;
-  // The same for several records at once, one answer per record in their order. By default one
-  // after another; a history can answer them with one look-up.
-  virtual QCoro::Task<std::vector<bool>> queryExistedAll(
-      std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions);
+  // Where each record's item already is on this PC, in their order (nullopt: not here): a
+  // finished record of these sessions, or a history row whose stored file still exists. The
+  // history marks the row of a found item "finished"; the record itself is the caller's to mark
+  // (receivedBefore()).
+  virtual QCoro::Task<std::vector<std::optional<ItemHere>>> queryExistedAll(
+      std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) = 0;
+  // The same for one record, marked "finished" at the place found; true when it was found.
+  QCoro::Task<bool> queryExisted(std::shared_ptr<TransferRecord> record, Sessions sessions);
   virtual QCoro::Task<void> transferWillStart(std::shared_ptr<TransferRecord> record) = 0;
   // `path`: where the file or folder now is; `assetId`: its id in a media library, if any.
   virtual QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> record,
@@ -71,15 +76,21 @@ class ReceiveHistoryWriter {
 
 inline QCoro::Task<void> ReceiveHistoryWriter::transferSuperseded(QString) { co_return; }
 
-inline QCoro::Task<std::vector<bool>> ReceiveHistoryWriter::queryExistedAll(
-    std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) {
-  std::vector<bool> found;
-  found.reserve(records.size());
-  for (const auto& record : records) {
-    auto asking = queryExisted(record, sessions);
-    found.push_back(co_await std::move(asking));
-  }
-  co_return found;
+// A record whose item is on this PC already: it is done, at `localPath`. The receiving side is
+// the one writer of a record's state; the history only records it.
+inline void receivedBefore(TransferRecord& record, const ItemHere& here) {
+  record.state = TransferState::finished();
+  record.localPath = here.localPath;
+}
+
+inline QCoro::Task<bool> ReceiveHistoryWriter::queryExisted(std::shared_ptr<TransferRecord> record,
+                                                            Sessions sessions) {
+  std::vector<std::shared_ptr<TransferRecord>> one{record};
+  auto asking = queryExistedAll(std::move(one), std::move(sessions));
+  const std::vector<std::optional<ItemHere>> found = co_await std::move(asking);
+  if (found.empty() || !found.front()) co_return false;
+  receivedBefore(*record, *found.front());
+  co_return true;
 }
 
 }  // namespace zelvo

@@ -296,12 +296,16 @@ QCoro::Task<void> Receiver::receiveRecords(std::weak_ptr<ReceiverReplies> contro
     for (const auto& entry : records) asked.push_back(entry.second);
     try {
       auto querying = options_.history->queryExistedAll(std::move(asked), sessions_);
-      existed = co_await std::move(querying);
+      const std::vector<std::optional<ItemHere>> here = co_await std::move(querying);
+      for (std::size_t i = 0; i < here.size() && i < records.size(); ++i) {
+        if (!here[i]) continue;
+        receivedBefore(*records[i].second, *here[i]);
+        existed[i] = true;
+      }
     } catch (const std::exception& e) {
       // Without the history's answer the files are fetched again rather than not at all.
       qCWarning(lcTransfer) << "Receiver queryExistedAll:" << e.what();
     }
-    existed.resize(records.size(), false);
   }
   // All started before any is awaited.
   std::vector<QCoro::Task<void>> accepting;

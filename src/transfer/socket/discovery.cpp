@@ -14,17 +14,13 @@
 #include <sys/types.h>
 
 #include "base/logging.h"
+#include "base/shared_instance.h"
 #include "common/json.h"
 #include "transfer/transfer_error.h"
 
 namespace zelvo {
 
 namespace {
-
-std::unique_ptr<Discovery>& sharedInstance() {
-  static std::unique_ptr<Discovery> instance;
-  return instance;
-}
 
 bool sameSubnet(const QHostAddress& a, const QHostAddress& b, const QHostAddress& netmask) {
   const quint32 mask = netmask.toIPv4Address();
@@ -38,23 +34,14 @@ Discovery::Discovery(InterfaceLister lister, quint16 port)
 
 Discovery::~Discovery() { stopService(); }
 
-Discovery& Discovery::shared() {
-  auto& instance = sharedInstance();
-  if (!instance) {
-    instance = std::make_unique<Discovery>();
-    // Sockets must go while the event loop's machinery still exists.
-    static bool cleanupRegistered = false;
-    if (!cleanupRegistered && QCoreApplication::instance()) {
-      cleanupRegistered = true;
-      qAddPostRoutine([] { sharedInstance().reset(); });
-    }
-  }
-  return *instance;
-}
+Discovery& Discovery::shared() { return SharedInstance<Discovery>::get(); }
 
 void Discovery::resetShared(std::unique_ptr<Discovery> replacement) {
-  auto previous = std::exchange(sharedInstance(), std::move(replacement));
-  if (previous) previous->stopService();
+  if (Discovery* previous = SharedInstance<Discovery>::find()) previous->stopService();
+  if (replacement)
+    SharedInstance<Discovery>::replaceForTesting(std::move(replacement));
+  else
+    SharedInstance<Discovery>::dropForTesting();
 }
 
 bool Discovery::startService(PresenceBuilder presenceBuilder) {

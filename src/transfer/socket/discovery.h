@@ -59,10 +59,10 @@ class Discovery : public QObject {
   explicit Discovery(InterfaceLister lister = NetworkInterfaces::system, quint16 port = kPort);
   ~Discovery() override;
 
-  // The process-wide instance, created on first use.
+  // The one the composition root made.
   static Discovery& shared();
-  // Replaces the process-wide instance (stopping the previous one); nullptr makes the next
-  // shared() create a fresh default one. For tests.
+  // Replaces the shared instance (stopping the previous one); nullptr drops a test's (its next
+  // use makes a fresh default one). For tests.
   static void resetShared(std::unique_ptr<Discovery> replacement = nullptr);
 
   // Binds and starts receiving; keeps the builder when at least one address is served. A running

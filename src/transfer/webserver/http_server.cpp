@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/logging.h"
+#include "base/shared_instance.h"
 
 namespace zelvo {
 
@@ -11,11 +12,6 @@ namespace {
 
 // Connections beyond the backlog wait a whole second for their SYN to be retried.
 constexpr int kListenBacklog = 1024;
-
-std::unique_ptr<HttpServer>& sharedInstance() {
-  static std::unique_ptr<HttpServer> instance;
-  return instance;
-}
 
 void dropConnections(QTcpServer* server) {
   for (HttpConnection* connection : server->findChildren<HttpConnection*>()) connection->abort();
@@ -32,21 +28,9 @@ HttpServer::~HttpServer() {
   }
 }
 
-HttpServer& HttpServer::defaultServer() {
-  std::unique_ptr<HttpServer>& instance = sharedInstance();
-  if (!instance) {
-    instance = std::make_unique<HttpServer>();
-    // Sockets must go while the application (and its event dispatcher) still exists.
-    static bool cleanupRegistered = false;
-    if (!cleanupRegistered) {
-      cleanupRegistered = true;
-      qAddPostRoutine([] { sharedInstance().reset(); });
-    }
-  }
-  return *instance;
-}
+HttpServer& HttpServer::defaultServer() { return SharedInstance<HttpServer>::get(); }
 
-void HttpServer::resetForTesting() { sharedInstance().reset(); }
+void HttpServer::resetForTesting() { SharedInstance<HttpServer>::dropForTesting(); }
 
 QTcpServer* HttpServer::addPort(const QHostAddress& address) {
   auto* server = new QTcpServer(owner_.get());

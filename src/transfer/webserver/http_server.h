@@ -24,7 +24,8 @@ namespace zelvo {
 // - Requests are served concurrently across connections, each by a new servlet.
 // - Destroying the router closes every port and drops every connection; servlets still running
 //   finish safely (they see their peer gone).
-// - One shared instance, defaultServer(); tests may make their own or resetForTesting().
+// - One shared instance, defaultServer(), made by the composition root; tests may make their
+//   own or resetForTesting().
 // - Single event thread.
 class HttpServer {
  public:
@@ -40,7 +41,7 @@ class HttpServer {
   HttpServer& operator=(const HttpServer&) = delete;
 
   static HttpServer& defaultServer();
-  // Drops the shared instance (closing its ports); the next defaultServer() makes a new one.
+  // Drops a test's shared instance (closing its ports); a test's next use makes a new one.
   static void resetForTesting();
 
   // A new listening port on `address` (every IPv4 address unless told otherwise) with a port

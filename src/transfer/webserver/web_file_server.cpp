@@ -3,6 +3,7 @@
 #include <qcoro/qcorofuture.h>
 
 #include "base/logging.h"
+#include "base/shared_instance.h"
 #include "file_system/content_digest.h"
 #include "transfer/api/history_writers.h"
 #include "transfer/api/records/transfer_record.h"
@@ -16,11 +17,6 @@
 namespace zelvo {
 
 namespace {
-std::unique_ptr<WebFileServer>& instance() {
-  static std::unique_ptr<WebFileServer> server;  // lives as long as the process
-  return server;
-}
-
 // A route of the shared server: each request gets a servlet that hands over to it.
 template <QCoro::Task<void> (WebFileServer::*handle)(std::shared_ptr<HttpServletRequest>,
                                                      std::shared_ptr<HttpServletResponse>)>
@@ -38,11 +34,7 @@ QString digestKey(const QString& id, const std::optional<QString>& metadataid) {
 }
 }  // namespace
 
-WebFileServer& WebFileServer::shared() {
-  auto& server = instance();
-  if (!server) server = std::make_unique<WebFileServer>();
-  return *server;
-}
+WebFileServer& WebFileServer::shared() { return SharedInstance<WebFileServer>::get(); }
 
 void WebFileServer::resetForTesting() {
   // The instance itself stays: downloads still running hold `this`.

@@ -38,7 +38,9 @@ class WebFileServer {
   using ReaderProvider =
       std::function<std::unique_ptr<TransferDataReader>(Record, std::optional<QString>)>;
 
+  // The one the composition root made.
   static WebFileServer& shared();
+  // Closes the shared one and forgets its records, sessions, history writer and readers (tests).
   static void resetForTesting();
 
   QHash<QString, Session> sessionOfRecord;

@@ -21,6 +21,29 @@ namespace zelvo::test {
 
 using namespace std::chrono_literals;
 
+// The test aid that paces or damages what a zelvo-cli sends with sendfile(2); empty when it
+// was not built.
+inline QString sendfilePreload() {
+  const QDir here(QCoreApplication::applicationDirPath());
+  for (const QString& candidate : {here.filePath(QStringLiteral("libsendfile_preload.so")),
+                                   here.filePath(QStringLiteral("../libsendfile_preload.so"))}) {
+    if (QFileInfo::exists(candidate)) return candidate;
+  }
+  return {};
+}
+
+// Makes `process` send file bodies at most `mebibytesPerSecond` fast, so a test can stop it
+// half-way on any machine; false when the aid is missing.
+inline bool paceSendfile(QProcess& process, int mebibytesPerSecond) {
+  const QString preload = sendfilePreload();
+  if (preload.isEmpty()) return false;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+  environment.insert(QStringLiteral("ZELVO_PACE_MIB_PER_S"), QString::number(mebibytesPerSecond));
+  process.setProcessEnvironment(environment);
+  return true;
+}
+
 inline QString cliPath() {
   const QString fromEnvironment = qEnvironmentVariable("ZELVO_CLI");
   if (!fromEnvironment.isEmpty()) return fromEnvironment;

@@ -42,6 +42,7 @@ TEST_F(CliResumeTest, KilledSenderResumesFromTheKeptBytesAfterTheReceiverRestart
   startServe({QStringLiteral("--accept"), QStringLiteral("all")});
 
   QProcess sender;
+  ASSERT_TRUE(paceSendfile(sender, 96));
   sender.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
                            QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
                            path(QStringLiteral("big.bin"))});
@@ -100,19 +101,9 @@ TEST_F(CliResumeTest, KilledSenderResumesFromTheKeptBytesAfterTheReceiverRestart
             QStringList{QStringLiteral("big.bin:finished")});
 }
 
-// The library that makes a sending zelvo-cli damage its first bodies.
-QString flipPreload() {
-  const QDir here(QCoreApplication::applicationDirPath());
-  for (const QString& candidate : {here.filePath(QStringLiteral("libflip_body_preload.so")),
-                                   here.filePath(QStringLiteral("../libflip_body_preload.so"))}) {
-    if (QFileInfo::exists(candidate)) return candidate;
-  }
-  return {};
-}
-
 TEST_F(CliResumeTest, DamagedBodiesAreFetchedAgainAndTwiceDamagedFail) {
-  const QString preload = flipPreload();
-  if (preload.isEmpty()) GTEST_SKIP() << "libflip_body_preload.so not built";
+  const QString preload = sendfilePreload();
+  if (preload.isEmpty()) GTEST_SKIP() << "libsendfile_preload.so not built";
   QByteArray big(3 * 1024 * 1024 + 5, Qt::Uninitialized);
   for (qsizetype i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7919) >> 5);
   write(QStringLiteral("big.bin"), big);

@@ -268,6 +268,7 @@ TEST_F(CliTest, KilledSenderLeavesNoPartialFileAndTheNextPeerIsServed) {
   startServe({QStringLiteral("--accept"), QStringLiteral("all")});
 
   QProcess sender;
+  ASSERT_TRUE(test::paceSendfile(sender, 64));
   sender.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
                            QStringLiteral("send"), QStringLiteral("--to"), peerAddress(),
                            path(QStringLiteral("big.bin"))});
@@ -331,6 +332,7 @@ TEST_F(CliTest, EachSendersGoodbyeLetsTheNextOneIn) {
 TEST_F(CliTest, KilledReceiverLeavesAFailureAndTheNextPeerIsServed) {
   writeBig(QStringLiteral("big.bin"), 512, 'y');
   write(QStringLiteral("small.txt"), "small");
+  ASSERT_TRUE(test::paceSendfile(serve_, 64));
   startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),
               path(QStringLiteral("big.bin"))});
 

@@ -1,8 +1,11 @@
-// A test aid, preloaded into a sending zelvo-cli: the first ZELVO_FLIP_BODIES file bodies
-// (default 1) that it starts to send with sendfile(2) leave with one bit flipped, as a faulty
-// link or disk would deliver them. Nothing else changes.
+// A test aid, preloaded into a sending zelvo-cli, for what sendfile(2) sends:
+// - ZELVO_FLIP_BODIES: that many file bodies leave with one bit flipped in their
+//   first piece, as a faulty link or disk would deliver them;
+// - ZELVO_PACE_MIB_PER_S: bodies leave at most that fast, so a test can interrupt a transfer
+//   half-way however fast the machine is.
 #include <dlfcn.h>
 #include <sys/sendfile.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,7 +17,25 @@ std::atomic<int> flipped{0};
 
 int limit() {
   const char* value = std::getenv("ZELVO_FLIP_BODIES");
-  return value ? std::atoi(value) : 1;
+  return value ? std::atoi(value) : 0;
+}
+
+long pace() {
+  static const long mebibytesPerSecond = [] {
+    const char* value = std::getenv("ZELVO_PACE_MIB_PER_S");
+    return value ? std::atol(value) : 0L;
+  }();
+  return mebibytesPerSecond;
+}
+
+// A call sends at most 1 MiB and first waits as long as that takes at the pace.
+size_t paced(size_t count) {
+  const long rate = pace();
+  if (rate <= 0) return count;
+  constexpr size_t kPiece = 1 << 20;
+  const timespec wait{0, 1'000'000'000L / rate};
+  ::nanosleep(&wait, nullptr);
+  return count < kPiece ? count : kPiece;
 }
 
 // The first piece of a body through our own buffer, one bit changed.
@@ -45,7 +66,7 @@ ssize_t maybeDamage(const char* name, int out, int in, Offset* offset, size_t co
   }
   using Real = ssize_t (*)(int, int, Offset*, size_t);
   static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, name));
-  return real(out, in, offset, count);
+  return real(out, in, offset, paced(count));
 }
 
 }  // namespace

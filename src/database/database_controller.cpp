@@ -92,7 +92,6 @@ DatabaseController::DatabaseController(QString path, std::shared_ptr<DatabaseWor
 DatabaseController::~DatabaseController() {
   transfer_.reset();
   file_.reset();
-  playlist_.reset();
   runner_.reset();
   worker_->stop();
 }
@@ -108,21 +107,6 @@ QCoro::Task<void> DatabaseController::setup(QString path) {
   co_await opened;
 
   instance().reset(new DatabaseController(path, std::move(worker)));
-  DatabaseController* controller = instance().get();
-
-  const QStringList builtInPlaylists{QStringLiteral(":favorite"), QStringLiteral(":recent")};
-  for (const QString& name : builtInPlaylists) {
-    if (instance().get() != controller) co_return;  // reset or replaced meanwhile
-    auto load = controller->playlist()->load(name);
-    const std::optional<PlaylistModel> found = co_await load;
-    if (instance().get() != controller) co_return;
-    if (!found) {
-      PlaylistModel playlist;
-      playlist.name = name;
-      auto save = controller->playlist()->save(playlist);
-      co_await save;
-    }
-  }
 }
 
 DatabaseController* DatabaseController::shared() { return instance().get(); }
@@ -165,11 +149,6 @@ TransferTableQueue* DatabaseController::transfer() {
 FileTableQueue* DatabaseController::file() {
   if (!file_) file_ = std::make_unique<FileTableQueue>(worker_, runner_.get());
   return file_.get();
-}
-
-PlaylistTableQueue* DatabaseController::playlist() {
-  if (!playlist_) playlist_ = std::make_unique<PlaylistTableQueue>(worker_, runner_.get());
-  return playlist_.get();
 }
 
 }  // namespace zelvo

@@ -10,7 +10,6 @@
 #include "base/task_runner.h"
 #include "database/database_worker.h"
 #include "database/file_table_queue.h"
-#include "database/playlist_table_queue.h"
 #include "database/transfer_table_queue.h"
 
 namespace zelvo {
@@ -35,9 +34,8 @@ class DatabaseController {
   DatabaseController(const DatabaseController&) = delete;
   DatabaseController& operator=(const DatabaseController&) = delete;
 
-  // Opens `path` (creating its folder), publishes the instance, adds the two built-in playlists
-  // once and adds the "source" column to histories made before it existed. A second call
-  // replaces the instance.
+  // Opens `path` (creating its folder), publishes the instance and adds the "source" column to
+  // histories made before it existed. A second call replaces the instance.
   static QCoro::Task<void> setup(QString path);
   static DatabaseController* shared();
   // Stops the worker after the jobs it already has, closes the database and forgets the instance;
@@ -51,7 +49,6 @@ class DatabaseController {
 
   TransferTableQueue* transfer();
   FileTableQueue* file();
-  PlaylistTableQueue* playlist();
 
   const QString& path() const { return path_; }
   // The worker thread and its connection, for stores that live beside the history (attached to
@@ -69,7 +66,6 @@ class DatabaseController {
   std::unique_ptr<TaskRunner> runner_;
   std::unique_ptr<TransferTableQueue> transfer_;
   std::unique_ptr<FileTableQueue> file_;
-  std::unique_ptr<PlaylistTableQueue> playlist_;
   std::optional<JobReply<void>> pendingReserve_;
   std::shared_ptr<std::atomic<bool>> reserveStarted_;
 };

@@ -24,7 +24,7 @@ TransferModel record(const QString& id) {
   return model;
 }
 
-TEST_F(DatabaseControllerTest, NewFileGetsFolderSchemaWalAndBuiltInPlaylists) {
+TEST_F(DatabaseControllerTest, NewFileGetsFolderSchemaAndWal) {
   EXPECT_EQ(DatabaseController::shared(), nullptr);
   open();
   EXPECT_TRUE(QFileInfo::exists(path_));
@@ -41,11 +41,9 @@ TEST_F(DatabaseControllerTest, NewFileGetsFolderSchemaWalAndBuiltInPlaylists) {
                          "name", "path", "type", "size", "changetime", "timestamp", "source"}));
   EXPECT_EQ(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
   EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
-  EXPECT_EQ(peek.rows(QStringLiteral("SELECT name FROM playlist ORDER BY id")),
-            (QList<QVariantList>{{QStringLiteral(":favorite")}, {QStringLiteral(":recent")}}));
 }
 
-TEST_F(DatabaseControllerTest, SecondStartAddsNoPlaylistAndKeepsRows) {
+TEST_F(DatabaseControllerTest, SecondStartKeepsRows) {
   open();
   const QString firstConnection = db().connectionName();
   await(db().transfer()->save(record(QStringLiteral("R1"))));
@@ -55,10 +53,6 @@ TEST_F(DatabaseControllerTest, SecondStartAddsNoPlaylistAndKeepsRows) {
   open();
   EXPECT_NE(db().connectionName(), firstConnection);
   EXPECT_TRUE(await(db().transfer()->load(QStringLiteral("R1"), std::nullopt)).has_value());
-  Peek peek(path_);
-  EXPECT_EQ(
-      peek.rows(QStringLiteral("SELECT name, COUNT(*) FROM playlist GROUP BY name")),
-      (QList<QVariantList>{{QStringLiteral(":favorite"), 1}, {QStringLiteral(":recent"), 1}}));
 }
 
 TEST_F(DatabaseControllerTest, HistoryWithoutSourceColumnGainsItOnce) {

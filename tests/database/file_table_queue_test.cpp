@@ -2,7 +2,6 @@
 
 #include "database/file_table_queue.h"
 #include "database/history_fixture.h"
-#include "database/playlist_table_queue.h"
 
 namespace zelvo {
 namespace {
@@ -59,22 +58,6 @@ TEST_F(FileTableQueueTest, FailedInsertIsFalseNotAnError) {
   bool inserted = true;
   EXPECT_NO_THROW(inserted = await(db().file()->insert(received(QStringLiteral("a")))));
   EXPECT_FALSE(inserted);
-}
-
-using PlaylistTableQueueTest = test::HistoryTest;
-
-TEST_F(PlaylistTableQueueTest, SaveAddsAndLoadFindsByName) {
-  open();
-  EXPECT_FALSE(await(db().playlist()->load(QStringLiteral("road trip"))).has_value());
-  PlaylistModel trip;
-  trip.name = QStringLiteral("road trip");
-  await(db().playlist()->save(trip));
-  const auto found = await(db().playlist()->load(QStringLiteral("road trip")));
-  ASSERT_TRUE(found.has_value());
-  EXPECT_EQ(found->name, QStringLiteral("road trip"));
-  // After the two built-in ones.
-  EXPECT_EQ(found->id, 3);
-  EXPECT_TRUE(found->list.isEmpty());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "database/file_model.h"
-#include "database/playlist_model.h"
 #include "database/transfer_model.h"
 
 namespace zelvo {
@@ -36,8 +35,6 @@ TEST(HistoryModels, MapsCarryEveryColumnWithNulls) {
   EXPECT_EQ(file.toMap().keys(), sorted({"path", "name", "type", "size", "duration", "changed",
                                          "modified", "author", "cover", "assetid"}));
   EXPECT_TRUE(file.toMap().value(QStringLiteral("author")).isNull());
-
-  EXPECT_EQ(PlaylistModel().toMap().keys(), sorted({"id", "name", "list"}));
 }
 
 TEST(HistoryModels, ReadingAMapRoundTripsAndIsLenientAboutType) {

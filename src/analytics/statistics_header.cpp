@@ -3,8 +3,8 @@
 #include <QDateTime>
 
 #include "common/utils.h"
+#include "identity/application.h"
 #include "plugins/shell.h"
-#include "service/application.h"
 
 namespace zelvo {
 

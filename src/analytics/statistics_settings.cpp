@@ -4,8 +4,8 @@
 
 #include "analytics/upload_envelope.h"
 #include "base/logging.h"
-#include "service/app_settings.h"
-#include "service/platform_service.h"
+#include "identity/app_settings.h"
+#include "storage/platform_service.h"
 
 namespace zelvo {
 

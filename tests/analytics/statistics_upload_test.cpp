@@ -13,11 +13,11 @@
 #include "host/host.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"
+#include "identity/application.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/application.h"
-#include "service/platform_service.h"
 #include "statistics_fixture.h"
+#include "storage/platform_service.h"
 #include "support/netns.h"
 #include "support/statistics_collector.h"
 

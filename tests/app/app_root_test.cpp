@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "connecting/transfer_connect_service.h"
 #include "database/database_controller.h"
 #include "host/host.h"
-#include "service/transfer_connect_service.h"
 #include "support/await.h"
 #include "support/netns.h"
 #include "transfer/webserver/web_file_server.h"

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "base/shared_instance.h"
-#include "service/connect_service.h"
-#include "service/discover_service.h"
-#include "service/external_service.h"
-#include "service/hotspot_service.h"
-#include "service/platform_mediator.h"
-#include "service/transfer_connect_service.h"
+#include "connecting/connect_service.h"
+#include "connecting/discover_service.h"
+#include "connecting/transfer_connect_service.h"
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
 #include "transfer/socket/discovery.h"
 #include "transfer/webserver/http_server.h"
 #include "transfer/webserver/web_file_server.h"

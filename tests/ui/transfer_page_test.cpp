@@ -12,9 +12,9 @@
 #include <QUrl>
 
 #include "common/channel_names.h"
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
 #include "l10n/app_localizations.h"
-#include "service/external_service.h"
-#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "transfer/api/records/file_transfer_record.h"

@@ -12,14 +12,14 @@
 #include "base/variant_type.h"
 #include "common/log_failure.h"
 #include "common/utils.h"
+#include "connecting/connect_service.h"
+#include "connecting/transfer_connect_service.h"
+#include "host_events/navigation.h"
+#include "identity/application.h"
 #include "l10n/app_localizations.h"
 #include "pages/connecting/peer_address.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/application.h"
-#include "service/connect_service.h"
-#include "service/navigation.h"
-#include "service/transfer_connect_service.h"
 #include "transfer/socket/transfer_controller.h"
 
 namespace zelvo {

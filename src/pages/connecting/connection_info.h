@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "hotspot/hotspot.h"
 #include "pages/connecting/peer_address.h"
-#include "service/hotspot.h"
 #include "transfer/socket/peer.h"
 
 namespace zelvo {

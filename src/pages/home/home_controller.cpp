@@ -5,15 +5,15 @@
 #include "analytics/statistics.h"
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
+#include "identity/app_settings.h"
 #include "l10n/app_localizations.h"
 #include "pages/page_routes.h"
 #include "pages/routes.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/app_settings.h"
-#include "service/external_service.h"
-#include "service/hotspot_service.h"
-#include "service/platform_mediator.h"
 
 namespace zelvo {
 

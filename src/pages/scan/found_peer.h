@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "service/hotspot.h"
+#include "hotspot/hotspot.h"
 #include "transfer/socket/peer.h"
 
 namespace zelvo {

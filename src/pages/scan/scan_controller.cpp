@@ -6,15 +6,15 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "connecting/discover_service.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
+#include "hotspot/ssid_helper.h"
+#include "identity/application.h"
 #include "l10n/app_localizations.h"
 #include "pages/page_routes.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/application.h"
-#include "service/discover_service.h"
-#include "service/hotspot_service.h"
-#include "service/platform_mediator.h"
-#include "service/ssid_helper.h"
 
 namespace zelvo {
 

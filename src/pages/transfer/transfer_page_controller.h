@@ -11,9 +11,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
 #include "pages/transfer/transfer_data_source.h"
-#include "service/external_service.h"
-#include "service/platform_mediator.h"
 #include "transfer/socket/transfer_controller.h"
 
 namespace zelvo {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "service/qr_symbol.h"
+#include "qr_pairing/qr_symbol.h"
 #include "ui/views/picture_view.h"
 
 namespace zelvo {

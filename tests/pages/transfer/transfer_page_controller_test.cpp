@@ -10,8 +10,8 @@
 
 #include "analytics/analytics.h"
 #include "common/channel_names.h"
-#include "service/external_service.h"
-#include "service/platform_mediator.h"
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "transfer/api/records/file_transfer_record.h"

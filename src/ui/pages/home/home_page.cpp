@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "hotspot/hotspot.h"
 #include "l10n/app_localizations.h"
-#include "service/hotspot.h"
 #include "ui/theme.h"
 #include "ui/views/plain_text.h"
 #include "ui/views/unsupported_hotspot_dialog.h"

@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "service/hotspot.h"
+#include "hotspot/hotspot.h"
 #include "ui/theme.h"
 #include "ui/views/back_button.h"
 #include "ui/views/picture_view.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "plugins/business_plugin.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -28,7 +28,10 @@ ExternalService& ExternalService::shared() {
 void ExternalService::resetForTesting() { instance().reset(); }
 
 void ExternalService::registerHost() {
-  BusinessPlugin::alreadyRunning([](QStringList arguments) { shared().alreadyRunning(arguments); });
+  // This service is the connection's context: a reset in tests takes it down with it.
+  QObject::disconnect(handIns_);
+  handIns_ = connect(&host(), &Host::alreadyRunning, this,
+                     [this](const QStringList& arguments) { alreadyRunning(arguments); });
 }
 
 void ExternalService::own(QObject* owner, Listener listener) {

@@ -14,7 +14,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "base/one_shot.h"
-#include "plugins/business_plugin.h"
+#include "platform/locale_code.h"
 #include "service/native_event.h"
 
 namespace zelvo {
@@ -37,8 +37,8 @@ class PlatformMediator : public QObject {
   PlatformMediator& operator=(const PlatformMediator&) = delete;
   ~PlatformMediator() override;
 
-  // Created on first use: starts the queries for the known profile values and registers the six
-  // host handlers.
+  // Created on first use: starts the queries for the known profile values and follows the
+  // events of the host installed then.
   static PlatformMediator& shared();
   // Drops the shared instance; the next shared() makes a new one.
   static void resetForTesting();
@@ -70,7 +70,7 @@ class PlatformMediator : public QObject {
     Handler handler;
   };
   static std::size_t index(NativeEvent event) { return static_cast<std::size_t>(event); }
-  void registerHostHandlers();
+  void followHost();
 
   std::array<std::vector<Owner>, kAllNativeEvents.size()> owners_;
   OneShot<QString> knownUserName_;

@@ -13,8 +13,6 @@
 #include "host/host.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
 #include "service/application.h"
 #include "service/platform_service.h"
 #include "statistics_fixture.h"
@@ -184,21 +182,19 @@ class StatisticsSwitchTest : public TellamUploadTest {
     hostOptions.facts = SystemFacts{QStringLiteral("1.2.3"), QStringLiteral("6.1"),
                                     QStringLiteral("desktop"), QStringLiteral("DE")};
     hostOptions.network.interfaces = [] { return QList<InterfaceInfo>{}; };
-    host_ = std::make_unique<LinuxHost>(
-        HostPaths::forProfile(folder() + QStringLiteral("/profile")),
-        std::make_shared<test::FakeCommandRunner>(), MethodChannelMessenger::shared(), hostOptions);
+    host_ =
+        std::make_unique<LinuxHost>(HostPaths::forProfile(folder() + QStringLiteral("/profile")),
+                                    std::make_shared<test::FakeCommandRunner>(), hostOptions);
     host_->install();
   }
   void TearDown() override {
     TellamUploadTest::TearDown();
     host_.reset();
-    Shell::resetForTesting();
-    BusinessPlugin::resetForTesting();
     Application::resetForTesting();
   }
 
   void setValue(const QString& name, const QVariant& value) {
-    host_->settings().setValue(ShellHost::registryKey(Shell::kRegistryKey, name), value);
+    host_->settings().setValue(ShellHost::registryKey(ShellHost::kProgramKeyPath, name), value);
   }
   void switchOn() {
     setValue(StatisticsSettings::kUrlKey, collector_.url());

@@ -16,7 +16,7 @@
 #include "pages/routes.h"
 #include "pages/transfer/transfer_activity.h"
 #include "pages/transfer/transfer_page_controller.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "service/connect_service.h"
 #include "service/external_service.h"
 #include "service/hotspot_service.h"
@@ -166,7 +166,7 @@ WindowedHost& WindowClient::host() const { return *host_; }
 DesktopPresence& WindowClient::presence() const { return *presence_; }
 TransferActivity& WindowClient::activity() const { return *activity_; }
 
-void WindowClient::show() { Shell::showWindow(); }
+void WindowClient::show() { host().window().show(); }
 
 QCoro::Task<void> WindowClient::shutDown() {
   if (shutDown_) co_return;

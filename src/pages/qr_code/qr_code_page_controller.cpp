@@ -6,7 +6,7 @@
 #include "common/log_failure.h"
 #include "pages/page_routes.h"
 #include "pages/routes.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "service/app_settings.h"
 #include "service/hotspot_service.h"
 #include "service/network_utility.h"
@@ -107,7 +107,7 @@ QCoro::Task<void> QrCodePageController::readWebAddress() {
 
 QCoro::Task<void> QrCodePageController::askSupportHotspot() {
   QPointer<QrCodePageController> self(this);
-  const bool notWireless = co_await Shell::isNotWirelessAdapter();
+  const bool notWireless = co_await host().network().noWirelessAdapter();
   if (!self) co_return;
   supportHotspot_ = !notWireless;
   Q_EMIT updateRequested({});

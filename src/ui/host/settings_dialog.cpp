@@ -17,7 +17,7 @@
 #include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
-#include "plugins/business_plugin.h"
+#include "platform/locale_code.h"
 #include "service/app_settings.h"
 #include "ui/views/image_ex.h"
 #include "ui/views/plain_text.h"
@@ -30,7 +30,7 @@ namespace {
 constexpr int kAvatars = 8;
 
 QString languageName(const QString& code) {
-  const auto locale = BusinessPlugin::localeForCode(code);
+  const auto locale = LocaleCode::forCode(code);
   if (!locale) return code;
   const QLocale q = locale->toQLocale();
   // Qt names the default English "American English"; the code means the language.

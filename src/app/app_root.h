@@ -13,9 +13,10 @@ namespace zelvo {
 
 class LinuxHost;
 
-// The program's long-lived parts, made in order and taken down in reverse: the host that answers
-// the method channels, the history, the usage statistics, the file server and the connect
-// services. Both front ends build on it, so nothing else creates, wires or resets these parts.
+// The program's long-lived parts, made in order and taken down in reverse: the host the program
+// talks to (installed, so host() answers it), the history, the usage statistics, the file server
+// and the connect services. Both front ends build on it, so nothing else creates, wires or resets
+// these parts.
 //
 // - start() once, then stop() (also when start() failed); stop() is safe to call twice.
 // - Single event thread.
@@ -26,7 +27,7 @@ class AppRoot {
   AppRoot(const AppRoot&) = delete;
   AppRoot& operator=(const AppRoot&) = delete;
 
-  // Installed on the channels from construction on, so settings can be read before start().
+  // Installed from construction on, so settings can be read before start().
   LinuxHost& host() const { return *host_; }
 
   // This run's choices from the command line (empty ones are left alone): the name peers see

@@ -61,8 +61,7 @@ class Dialogs {
   virtual QCoro::Task<int> showMenu(QPointF at, QStringList itemIds) = 0;
   // Chosen full paths; nullopt when cancelled.
   virtual QCoro::Task<std::optional<QStringList>> openFiles(QList<FileFilter> filters,
-                                                            QString firstFolder,
-                                                            bool multiple) = 0;
+                                                            QString firstFolder, bool multiple) = 0;
 };
 
 }  // namespace zelvo

@@ -54,7 +54,9 @@ class MissingHost final : public ProfileStore,
   QCoro::Task<bool> openNetworkSettings() override { return Missing{}; }
 
   QCoro::Task<QVariantMap> adapters() override { return Missing{}; }
-  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString, QString) override { return Missing{}; }
+  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString, QString) override {
+    return Missing{};
+  }
   QCoro::Task<void> stopHotspot() override { return Missing{}; }
   QCoro::Task<WifiHotspotState> hotspotState() override { return Missing{}; }
   QCoro::Task<QStringList> scanWifi(QString) override { return Missing{}; }
@@ -66,7 +68,9 @@ class MissingHost final : public ProfileStore,
   QCoro::Task<ConfirmAnswer> confirm(ConfirmRequest) override { return Missing{}; }
   void closeConfirm(QString) override {}
   QCoro::Task<bool> alert(QString, QString) override { return Missing{}; }
-  QCoro::Task<std::optional<QString>> input(QString, QString, QString) override { return Missing{}; }
+  QCoro::Task<std::optional<QString>> input(QString, QString, QString) override {
+    return Missing{};
+  }
   void showSettings() override {}
   void showMainMenu(bool) override {}
   QCoro::Task<int> showMenu(QPointF, QStringList) override { return Missing{}; }
@@ -113,8 +117,7 @@ Host& host() {
   if (Host* current = installed()) return *current;
   // Never destroyed: a page may still call during exit.
   static MissingHost* const parts = new MissingHost;
-  static Host* const none =
-      new Host({parts, parts, parts, parts, parts, parts, &fileCache()});
+  static Host* const none = new Host({parts, parts, parts, parts, parts, parts, &fileCache()});
   return *none;
 }
 

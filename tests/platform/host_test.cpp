@@ -52,8 +52,7 @@ TEST(LocaleCodeTable, HoldsTheThirtyNineCodes) {
   }
   EXPECT_EQ(LocaleCode::forCode(QStringLiteral("zh-hans"))->toQLocale().script(),
             QLocale::SimplifiedHanScript);
-  EXPECT_EQ(LocaleCode::forCode(QStringLiteral("pt-br"))->toQLocale().territory(),
-            QLocale::Brazil);
+  EXPECT_EQ(LocaleCode::forCode(QStringLiteral("pt-br"))->toQLocale().territory(), QLocale::Brazil);
   EXPECT_FALSE(LocaleCode::forCode(QStringLiteral(" en")).has_value());
 }
 

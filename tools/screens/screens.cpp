@@ -125,7 +125,10 @@ void shootBox(Shooter& shoot, Window& w, const QString& name, QCoro::Task<void> 
 }
 
 QCoro::Task<void> ask(QString title, QString message, QString first, QString second, QString tick) {
-  co_await host().dialogs().confirm({title, message, first, second, tick, QString()});
+  // Named first: g++ 12 destroys brace-initialised arguments of a co_await expression twice.
+  ConfirmRequest request{title, message, first, second, tick, QString()};
+  auto asking = host().dialogs().confirm(std::move(request));
+  co_await std::move(asking);
 }
 
 void shootDialogs(Shooter& shoot, const QString& profile) {
@@ -152,15 +155,20 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
           qtTrId("hotspotStartButton"), qtTrId("dialogCancel"), QString()));
   shootBox<QMessageBox>(
       shoot, w, QStringLiteral("dialog-confirm-exit"), [&]() -> QCoro::Task<void> {
-        co_await host().dialogs().confirm({qtTrId("commonAppName"), qtTrId("dialogExitPrompt"),
-                                           qtTrId("dialogOK"), qtTrId("dialogCancel")});
+        ConfirmRequest request{qtTrId("commonAppName"), qtTrId("dialogExitPrompt"),
+                               qtTrId("dialogOK"), qtTrId("dialogCancel")};
+        auto asking = host().dialogs().confirm(std::move(request));
+        co_await std::move(asking);
       }());
   shootBox<QMessageBox>(shoot, w, QStringLiteral("dialog-alert"), []() -> QCoro::Task<void> {
-    co_await host().dialogs().alert(qtTrId("scanPCHotspot_Connect_Retry"), qtTrId("scanPCRetry"));
+    auto asking =
+        host().dialogs().alert(qtTrId("scanPCHotspot_Connect_Retry"), qtTrId("scanPCRetry"));
+    co_await std::move(asking);
   }());
   shootBox<QInputDialog>(shoot, w, QStringLiteral("dialog-input"), []() -> QCoro::Task<void> {
-    co_await host().dialogs().input(qtTrId("scanPCInput_hotspot"), qtTrId("scanPCTips_Find2"),
-                                    qtTrId("scanPCOk"));
+    auto asking = host().dialogs().input(qtTrId("scanPCInput_hotspot"), qtTrId("scanPCTips_Find2"),
+                                         qtTrId("scanPCOk"));
+    co_await std::move(asking);
   }());
 
   {

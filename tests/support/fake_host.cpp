@@ -1,8 +1,8 @@
 #include "support/fake_host.h"
 
-#include "service/application.h"
-#include "service/network_utility.h"
-#include "service/platform_service.h"
+#include "identity/application.h"
+#include "storage/network_utility.h"
+#include "storage/platform_service.h"
 
 namespace zelvo::test {
 

@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "host/host.h"
+#include "host_events/platform_mediator.h"
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
 #include "pages/routes.h"
-#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
 #include "l10n/app_localizations.h"
-#include "service/external_service.h"
-#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "transfer/api/records/file_transfer_record.h"
@@ -49,7 +49,7 @@ TEST(DroppedPathsTest, LocalFilesInDropOrderWithTheirRealNames) {
 // A connection without a socket, as far as the page can tell.
 class StubController : public SocketTransferController {
  public:
-  StubController() : SocketTransferController(TransferConfig{}, ADUser{}, quickTimings()) {
+  StubController() : SocketTransferController(TransferConfig{}, Peer{}, quickTimings()) {
     target.id = "P-1";
     target.name = "Ann";
     target.deviceModel = "Pixel 8";
@@ -113,7 +113,7 @@ class TransferPageTest : public test::FakeHostTest {
     });
     host.fake.open.answer(true);
     host.fake.showMenu.answer(0);
-    ZipDataImage::clearCache();
+    ResourcePicture::clearCache();
     l10n::installCatalogue(QLocale(QLocale::English));
     controller = std::make_unique<TransferPageController>(stub);
     page = std::make_unique<TransferPage>(controller.get());
@@ -125,7 +125,7 @@ class TransferPageTest : public test::FakeHostTest {
     page.reset();
     controller.reset();
     l10n::removeCatalogue();
-    ZipDataImage::clearCache();
+    ResourcePicture::clearCache();
     WebFileServer::resetForTesting();
     PlatformMediator::resetForTesting();
     ExternalService::resetForTesting();

@@ -18,7 +18,7 @@
 #include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
-#include "service/app_settings.h"
+#include "identity/app_settings.h"
 #include "support/await.h"
 #include "support/statistics_collector.h"
 #include "ui/host/feedback_dialog.h"

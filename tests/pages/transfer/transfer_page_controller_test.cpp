@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "analytics/analytics.h"
-#include "service/external_service.h"
-#include "service/platform_mediator.h"
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "transfer/api/records/file_transfer_record.h"
@@ -25,7 +25,7 @@ using test::waitUntil;
 // A connection without a socket whose state the test sets.
 class StubController : public SocketTransferController {
  public:
-  StubController() : SocketTransferController(TransferConfig{}, ADUser{}, quickTimings()) {
+  StubController() : SocketTransferController(TransferConfig{}, Peer{}, quickTimings()) {
     target.id = "P-1";
     target.name = "Ann";
     target.deviceModel = "Pixel";
@@ -289,18 +289,18 @@ TEST_F(TransferPageControllerTest, DeletingTheOnlyEntryOfASessionTakesItsHeaderT
 }
 
 TEST_F(TransferPageControllerTest, PeerLossClosesThePageUnlessTheUserIsAlreadyClosing) {
-  stub->notifyState(ADConnectionState::notConnected, "P-1");
-  EXPECT_EQ(page->connectionState, ADConnectionState::notConnected);
+  stub->notifyState(ConnectionState::notConnected, "P-1");
+  EXPECT_EQ(page->connectionState, ConnectionState::notConnected);
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(host.fake.setContentSize.argument(0), QSize(400, 640));
 
   page->isClosing = true;
-  stub->notifyState(ADConnectionState::notConnected, "P-1");
+  stub->notifyState(ConnectionState::notConnected, "P-1");
   EXPECT_EQ(closes, 1);
 
   page->isClosing = false;
   navigation = false;
-  stub->notifyState(ADConnectionState::notConnected, "P-1");
+  stub->notifyState(ConnectionState::notConnected, "P-1");
   EXPECT_EQ(closes, 1);
 }
 
@@ -319,7 +319,7 @@ TEST_F(TransferPageControllerTest, DisconnectAsksOnlyWhileConnected) {
 
   // After the peer dropped, no question.
   page->isClosing = false;
-  page->connectionState = ADConnectionState::notConnected;
+  page->connectionState = ConnectionState::notConnected;
   runAwait(page->onTapDisconnect());
   EXPECT_EQ(closes, 2);
   EXPECT_EQ(host.fake.confirm.count(), 2);

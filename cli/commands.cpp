@@ -46,7 +46,6 @@
 #include "identity/application.h"
 #include "page_printer.h"
 #include "pages/transfer/transfer_page_controller.h"
-#include "plugins/shell.h"
 #include "qr_pairing/qr_code_generator.h"
 #include "qr_pairing/qr_symbol.h"
 #include "storage/network_utility.h"
@@ -116,11 +115,11 @@ QStringList absolutePaths(const QStringList& paths) {
 // ---- serve
 
 // Reads one answer from the terminal without stopping the event loop.
-QCoro::Task<int> askOnTerminal(ConfirmRequest request) {
+QCoro::Task<ConfirmAnswer> askOnTerminal(ConfirmRequest request) {
   std::fflush(stdout);  // the events before the question come first
   std::fprintf(stderr, "%s [y]es / [n]o / [t]rust: ", request.message.toUtf8().constData());
   std::fflush(stderr);
-  OneShot<int> answer;
+  OneShot<ConfirmAnswer> answer;
   auto notifier = std::make_shared<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
   auto line = std::make_shared<QByteArray>();
   QObject::connect(notifier.get(), &QSocketNotifier::activated, [answer, notifier, line]() mutable {
@@ -133,15 +132,15 @@ QCoro::Task<int> askOnTerminal(ConfirmRequest request) {
     notifier->setEnabled(false);
     const QByteArray text = line->trimmed().toLower();
     if (text == "y" || text == "yes")
-      answer.complete(1);
+      answer.complete({ConfirmChoice::First, false});
     else if (text == "t" || text == "trust")
-      answer.complete(1001);
+      answer.complete({ConfirmChoice::First, true});
     else if (text == "n" || text == "no")
-      answer.complete(2);
+      answer.complete({ConfirmChoice::Second, false});
     else
-      answer.complete(0);
+      answer.complete({});
   });
-  const int result = co_await answer;
+  const ConfirmAnswer result = co_await answer;
   co_return result;
 }
 
@@ -485,7 +484,7 @@ const QStringList& configKeys() {
 
 // Values the program reads live under its own key, as the host's "registry" keeps them.
 QString programKey(const QString& name) {
-  return ShellHost::registryKey(Shell::kRegistryKey, name);
+  return ShellHost::registryKey(ShellHost::kProgramKeyPath, name);
 }
 
 QString configValue(const QString& name, Context& context) {

@@ -4,7 +4,7 @@
 
 #include "common/utils.h"
 #include "identity/application.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -52,23 +52,24 @@ qint64 StatisticsHeader::localTimeZoneOffsetMs() {
 
 QCoro::Task<StatisticsHeader> StatisticsHeaderWrapper::toStatisticsHeader() {
   StatisticsHeader header;
-  header.osVer = co_await Shell::osVersion();
+  header.osVer = co_await host().system().osVersion();
   header.appVerName = co_await Application::verName();
   header.appVerCode = co_await Application::ver();
   const QString id = co_await Application::statisticsId();
   header.statisticsId = id;
   header.ndId = id;
   header.deviceId = id;
-  const int width = co_await Shell::screenWidth();
-  const int height = co_await Shell::screenHeight();
+  const QSize screen = co_await host().system().screenSize();
+  const int width = screen.width();
+  const int height = screen.height();
   header.resolution = QString::number(width) + QLatin1Char('x') + QString::number(height);
-  header.releaseChannel = co_await Shell::releaseChannel();
+  header.releaseChannel = co_await host().system().releaseChannel();
   header.pid = StatisticsHeader::compactUuid();
   header.language = co_await Application::language();
   header.country = co_await Application::country();
   header.commitId = StatisticsHeader::compactUuid();
   header.timeZone = StatisticsHeader::localTimeZoneOffsetMs();
-  header.promotionChannel = co_await Shell::promotionChannel();
+  header.promotionChannel = co_await host().system().promotionChannel();
   co_return header;
 }
 

@@ -14,11 +14,11 @@ namespace zelvo {
 class LinuxHost;
 
 // The program's long-lived parts, made in order and taken down in reverse. Made with the root:
-// the host that answers the method channels, the mediator of the host's events, the files
-// handed in by a second start, the hotspot, the discovery socket, the HTTP server and the file
-// server on it, the listener, the discovery service and the connect service over them; each is
-// what its shared() hands out from then on. start() opens the history and, for a client, the
-// usage statistics and the update service. Both front ends build on it, so nothing else
+// the host the program talks to (installed, so host() answers it), the mediator of the host's
+// events, the files handed in by a second start, the hotspot, the discovery socket, the HTTP server
+// and the file server on it, the listener, the discovery service and the connect service over them;
+// each is what its shared() hands out from then on. start() opens the history and, for a client,
+// the usage statistics and the update service. Both front ends build on it, so nothing else
 // creates, wires, starts or resets these parts.
 //
 // - start() once, then stop() (also when start() failed); stop() is safe to call twice. The
@@ -31,7 +31,7 @@ class AppRoot {
   AppRoot(const AppRoot&) = delete;
   AppRoot& operator=(const AppRoot&) = delete;
 
-  // Installed on the channels from construction on, so settings can be read before start().
+  // Installed from construction on, so settings can be read before start().
   LinuxHost& host() const { return *host_; }
 
   // This run's choices from the command line (empty ones are left alone): the name peers see

@@ -1,7 +1,6 @@
 #include "base/logging.h"
 
 Q_LOGGING_CATEGORY(lcBase, "zelvo.base")
-Q_LOGGING_CATEGORY(lcChannel, "zelvo.channel")
 Q_LOGGING_CATEGORY(lcMessage, "zelvo.message")
 Q_LOGGING_CATEGORY(lcTransfer, "zelvo.transfer")
 Q_LOGGING_CATEGORY(lcDiscovery, "zelvo.discovery")

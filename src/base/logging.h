@@ -4,7 +4,6 @@
 
 // One logging category per subsystem; the texts are diagnostics only.
 Q_DECLARE_LOGGING_CATEGORY(lcBase)        // zelvo.base: runners, batching, helpers
-Q_DECLARE_LOGGING_CATEGORY(lcChannel)     // zelvo.channel: method channels to the host
 Q_DECLARE_LOGGING_CATEGORY(lcMessage)     // zelvo.message: framing and wire messages
 Q_DECLARE_LOGGING_CATEGORY(lcTransfer)    // zelvo.transfer: connections, sessions, records
 Q_DECLARE_LOGGING_CATEGORY(lcDiscovery)   // zelvo.discovery

@@ -10,7 +10,7 @@
 #include "host_events/navigation.h"
 #include "hotspot/hotspot_service.h"
 #include "l10n/app_localizations.h"
-#include "plugins/business_plugin.h"
+#include "platform/host.h"
 #include "storage/network_utility.h"
 #include "transfer/webserver/web_file_server.h"
 
@@ -27,14 +27,15 @@ QCoro::Task<void> askUser(Peer peer, OneShot<bool> answer, OneShot<void> exchang
     const QString prompt = QStringLiteral("trust-") + utils::uuid();
     auto answered = std::make_shared<bool>(false);
     exchangeOver.onCompleted([prompt, answered] {
-      if (!*answered) logFailure(BusinessPlugin::closeConfirm(prompt), lcHost(), "closeConfirm:");
+      if (!*answered) host().dialogs().closeConfirm(prompt);
     });
     // Made before the co_await: g++ 12 cannot hold an initializer list across a suspension.
-    auto confirm = BusinessPlugin::confirm(l10n::text("commonAppName"),
-                                           l10n::format("dialogPeerRequestMessage", {peer.name}),
-                                           l10n::text("dialogAccept"), l10n::text("dialogDecline"),
-                                           l10n::text("dialogAcceptThisDevice"), prompt);
-    int choice = co_await std::move(confirm);
+    ConfirmRequest request{
+        l10n::text("commonAppName"),          l10n::format("dialogPeerRequestMessage", {peer.name}),
+        l10n::text("dialogAccept"),           l10n::text("dialogDecline"),
+        l10n::text("dialogAcceptThisDevice"), prompt};
+    auto confirm = host().dialogs().confirm(std::move(request));
+    const ConfirmAnswer choice = co_await std::move(confirm);
     *answered = true;
     if (exchangeOver.isCompleted()) {
       // The connection is gone: its answer must not let in, or trust, a later one.
@@ -42,13 +43,12 @@ QCoro::Task<void> askUser(Peer peer, OneShot<bool> answer, OneShot<void> exchang
       answer.complete(false);
       co_return;
     }
-    if (choice >= 1000) {
-      choice -= 1000;
-      const bool stored = co_await BusinessPlugin::addTrustedDevice(peer.id, peer.name,
-                                                                    peer.userIcon, utils::nowMs());
+    if (choice.remember) {
+      TrustedPeer trusted{peer.id, peer.name, peer.userIcon, utils::nowMs()};
+      const bool stored = co_await host().profile().addTrustedDevice(std::move(trusted));
       if (!stored) qCWarning(lcHost) << "the trusted device was not stored";
     }
-    allowed = choice == 1;
+    allowed = choice.choice == ConfirmChoice::First;
   } catch (const std::exception& error) {
     qCWarning(lcHost) << "trust prompt failed:" << error.what();
   }
@@ -106,7 +106,7 @@ void ConnectService::followHotspot(HotspotService& hotspots) {
 QCoro::Task<bool> ConnectService::showTrustAlertIfNeeded(Peer peer, OneShot<void> exchangeOver) {
   if (!navigation_ || !navigation_->hasContext()) co_return true;
   try {
-    if (co_await BusinessPlugin::queryTrustedDevice(peer.id)) co_return true;
+    if (co_await host().profile().isTrustedDevice(peer.id)) co_return true;
   } catch (const std::exception& error) {
     qCWarning(lcHost) << "queryTrustedDevice failed:" << error.what();
   }

@@ -1,7 +1,7 @@
 #include "connecting/peer_document_factory.h"
 
 #include "file_system/safe_path.h"
-#include "plugins/business_plugin.h"
+#include "platform/host.h"
 #include "storage/user_directory.h"
 
 namespace zelvo {
@@ -9,7 +9,7 @@ namespace zelvo {
 namespace {
 
 QCoro::Task<QString> kindFolder(OneShot<QString> deviceName, MediaType kind) {
-  const QString received = (co_await BusinessPlugin::receivedPath()).value_or(QString());
+  const QString received = (co_await host().profile().receivedFolder()).value_or(QString());
   const QString device = safePathComponent(co_await deviceName.get());
   co_return joinPath(joinPath(received, device), repositoryKindName(kind));
 }

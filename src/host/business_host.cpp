@@ -1,110 +1,71 @@
 #include "host/business_host.h"
 
 #include "base/logging.h"
-#include "common/channel_names.h"
+#include "base/variant_type.h"
 #include "host/feed_signature.h"
 #include "host/profile.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
-namespace {
-
-using T = ArgType;
-
-}  // namespace
-
 BusinessHost::BusinessHost(std::shared_ptr<Profile> profile,
                            std::shared_ptr<TrustedDevices> trusted,
-                           MethodChannelMessenger& messenger,
                            std::shared_ptr<SettingsStore> settings)
-    : profile_(std::move(profile)),
-      trusted_(std::move(trusted)),
-      settings_(std::move(settings)),
-      channel_(channel_names::kBusiness, messenger) {}
+    : profile_(std::move(profile)), trusted_(std::move(trusted)), settings_(std::move(settings)) {}
 
-void BusinessHost::install() {
-  if (!registered_) registerMethods();
-  channel_.install();
-}
-
-void BusinessHost::uninstall() { channel_.uninstall(); }
-
-QCoro::Task<MethodResult> BusinessHost::call(const QString& method,
-                                             const QVariant& arguments) const {
-  return channel_.call(method, arguments);
-}
-
-int BusinessHost::confirmAnswer(ConfirmPolicy policy, const ConfirmRequest& request) {
+ConfirmAnswer BusinessHost::confirmAnswer(ConfirmPolicy policy, const ConfirmRequest& request) {
   switch (policy) {
     case ConfirmPolicy::Accept:
-      return 1;
+      return {ConfirmChoice::First, false};
     case ConfirmPolicy::Refuse:
-      return 2;
+      return {ConfirmChoice::Second, false};
     case ConfirmPolicy::AcceptAndTrust:
       // Without a tick box there is nothing to tick.
-      return request.tickBoxText.isEmpty() ? 1 : 1001;
+      return {ConfirmChoice::First, !request.tickBoxText.isEmpty()};
     case ConfirmPolicy::Dismiss:
-      return 0;
+      return {};
   }
-  return 0;
+  return {};
 }
 
-void BusinessHost::registerMethods() {
-  registered_ = true;
-  const std::weak_ptr<BusinessHost> weak = weak_from_this();
-  Q_ASSERT_X(!weak.expired(), "BusinessHost", "must be owned by a shared_ptr");
-  // Each handler holds the shared pieces it needs, never the host itself.
-  const std::shared_ptr<Profile> profile = profile_;
-  const std::shared_ptr<TrustedDevices> trusted = trusted_;
+QCoro::Task<std::optional<QString>> BusinessHost::userId() { co_return profile_->userId(); }
 
-  channel_.onSync(QStringLiteral("userid"), {}, [profile](const QVariantList&) {
-    return MethodResult::success(profile->userId());
-  });
-  channel_.onSync(QStringLiteral("username"), {}, [profile](const QVariantList&) {
-    return MethodResult::success(profile->userName());
-  });
-  channel_.onSync(QStringLiteral("avatar"), {}, [profile](const QVariantList&) {
-    return MethodResult::success(profile->avatar());
-  });
-  channel_.onSync(QStringLiteral("language"), {}, [profile](const QVariantList&) {
-    return MethodResult::success(profile->language());
-  });
-  channel_.onSync(QStringLiteral("receivedPath"), {}, [profile](const QVariantList&) {
-    return MethodResult::success(profile->receivedPath());
-  });
-  channel_.onSync(QStringLiteral("queryTrustedDevice"), {T::Text},
-                  [trusted](const QVariantList& args) {
-                    return MethodResult::success(trusted->contains(args[0].toString()));
-                  });
-  channel_.onSync(QStringLiteral("addTrustedDevice"), {T::Text, T::Text, T::Integer, T::Integer},
-                  [trusted](const QVariantList& args) {
-                    const TrustedDevice device{args[0].toString(), args[1].toString(),
-                                               args[2].toLongLong(), args[3].toLongLong()};
-                    return MethodResult::success(trusted->add(device));
-                  });
+QCoro::Task<QString> BusinessHost::userName() { co_return profile_->userName(); }
 
-  channel_.on(QStringLiteral("confirm"),
-              ArgSpec({T::Text, T::Text, T::Text, T::Text}, {T::Text, T::Text}),
-              HostChannel::bind(weak, &BusinessHost::confirm));
-  // Without a screen there is no box to take down.
-  channel_.onConstant(QStringLiteral("closeConfirm"), {T::Text}, QVariant());
-  channel_.onConstant(QStringLiteral("alert"), {T::Text, T::Text}, 0);
-  channel_.onConstant(QStringLiteral("input"), {T::Text, T::Text, T::Text}, QVariant());
-  channel_.onConstant(QStringLiteral("showSettings"), {}, QVariant());
-  channel_.onConstant(QStringLiteral("showMainMenu"), {T::Bool}, QVariant());
-  // The tap position may arrive as a fraction of a pixel.
-  channel_.onConstant(QStringLiteral("showCustomMenu"),
-                      {T::Number, T::Number, T::Integer, T::Integer, T::TextList}, 0);
-  channel_.onConstant(QStringLiteral("setFlutterViewMargin"),
-                      {T::Integer, T::Integer, T::Integer, T::Integer}, QVariant());
-  const std::shared_ptr<SettingsStore> settings = settings_;
-  channel_.onSync(
-      QStringLiteral("verifyUpgradeConfig"), {T::Text}, [settings](const QVariantList& args) {
-        return MethodResult::success(verifyUpgradeFeed(settings.get(), args[0].toString()));
-      });
+QCoro::Task<int> BusinessHost::avatar() { co_return profile_->avatar(); }
+
+QCoro::Task<std::optional<QString>> BusinessHost::language() { co_return profile_->language(); }
+
+QCoro::Task<std::optional<QString>> BusinessHost::receivedFolder() {
+  co_return profile_->receivedPath();
+}
+
+QCoro::Task<bool> BusinessHost::isTrustedDevice(QString peerId) {
+  co_return trusted_->contains(peerId);
+}
+
+QCoro::Task<bool> BusinessHost::addTrustedDevice(TrustedPeer peer) {
+  co_return trusted_->add(TrustedDevice{peer.id, peer.name, peer.avatar, peer.decidedAtMs});
+}
+
+QCoro::Task<QVariant> BusinessHost::storedValue(QString name) {
+  co_return settings_->value(ShellHost::registryKey(ShellHost::kProgramKeyPath, name));
+}
+
+QCoro::Task<bool> BusinessHost::setStoredValue(QString name, QVariant value) {
+  if (value.typeId() != QMetaType::QString) {
+    if (!variantIs<qint64>(value))
+      throw HostError(QStringLiteral("a stored value is a text or an integer"));
+    value = QVariant(value.toLongLong());
+  }
+  co_return settings_->setValue(ShellHost::registryKey(ShellHost::kProgramKeyPath, name), value);
+}
+
+QCoro::Task<bool> BusinessHost::verifyUpgradeFeed(QString feed) {
+  co_return verifyUpgradeFeed(settings_.get(), feed);
 }
 
 bool BusinessHost::verifyUpgradeFeed(const SettingsStore* settings, const QString& feed) {
@@ -122,38 +83,31 @@ bool BusinessHost::verifyUpgradeFeed(const SettingsStore* settings, const QStrin
   return verified;
 }
 
-QCoro::Task<MethodResult> BusinessHost::confirm(QVariantList arguments) {
-  const ConfirmRequest request{arguments[0].toString(),       arguments[1].toString(),
-                               arguments[2].toString(),       arguments[3].toString(),
-                               arguments.value(4).toString(), arguments.value(5).toString()};
+QCoro::Task<ConfirmAnswer> BusinessHost::confirm(ConfirmRequest request) {
   if (confirmPrompt_) {
     const ConfirmPrompt prompt = confirmPrompt_;
-    co_return MethodResult::success(co_await prompt(request));
+    auto asking = prompt(std::move(request));
+    co_return co_await std::move(asking);
   }
-  co_return MethodResult::success(confirmAnswer(confirmPolicy_, request));
+  co_return confirmAnswer(confirmPolicy_, request);
 }
 
-QCoro::Task<bool> BusinessHost::changeProfile(std::function<bool(Profile&)> change) {
-  if (!change || !change(*profile_)) co_return false;
-  const MethodResult result = co_await raiseSettingsChanged();
-  if (!result.ok()) qCWarning(lcHost) << "onSettingsChanged failed:" << result.error->toString();
-  co_return true;
+QCoro::Task<bool> BusinessHost::alert(QString, QString) { co_return false; }
+
+QCoro::Task<std::optional<QString>> BusinessHost::input(QString, QString, QString) {
+  co_return std::nullopt;
 }
 
-QCoro::Task<MethodResult> BusinessHost::raiseSettingsChanged() {
-  return channel_.messenger().callProgram(channel_names::kBusiness,
-                                          QStringLiteral("onSettingsChanged"), QVariantList{});
+QCoro::Task<int> BusinessHost::showMenu(QPointF, QStringList) { co_return 0; }
+
+QCoro::Task<std::optional<QStringList>> BusinessHost::openFiles(QList<FileFilter>, QString, bool) {
+  co_return std::nullopt;
 }
 
-QCoro::Task<MethodResult> BusinessHost::raise(const QString& method, QVariantList arguments) {
-  return channel_.messenger().callProgram(channel_names::kBusiness, method, QVariant(arguments));
-}
-
-QCoro::Task<MethodResult> BusinessHost::raiseAlreadyRunning(QStringList arguments) {
-  QVariantList list;
-  for (const QString& a : arguments) list.append(a);
-  return channel_.messenger().callProgram(
-      channel_names::kBusiness, QStringLiteral("alreadyRunning"), QVariantList{QVariant(list)});
+bool BusinessHost::changeProfile(const std::function<bool(Profile&)>& change) {
+  if (!change || !change(*profile_)) return false;
+  if (events_) Q_EMIT events_->settingsChanged();
+  return true;
 }
 
 }  // namespace zelvo

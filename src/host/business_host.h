@@ -7,89 +7,85 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "common/method_channel.h"
-#include "host/host_channel.h"
+#include "platform/dialogs.h"
+#include "platform/profile_store.h"
 
 namespace zelvo {
 
+class Host;
 class Profile;
 class SettingsStore;
 class TrustedDevices;
 
-// How a headless host answers "confirm".
+// How a headless host answers a confirm box.
 enum class ConfirmPolicy {
-  Accept,          // 1
-  Refuse,          // 2
-  AcceptAndTrust,  // 1001 when the box offers its tick box, else 1
-  Dismiss,         // 0
+  Accept,          // the first button
+  Refuse,          // the second button
+  AcceptAndTrust,  // the first button, with the tick box ticked when the box offers one
+  Dismiss,         // no button
 };
 
-// One "confirm" question; the tick box is offered when tickBoxText is not empty.
-struct ConfirmRequest {
-  QString title;
-  QString message;
-  QString firstButton;
-  QString secondButton;
-  QString tickBoxText;
-  QString extra;
-};
+// Answers a confirm box another way (a prompt on a terminal).
+using ConfirmPrompt = std::function<QCoro::Task<ConfirmAnswer>(ConfirmRequest)>;
 
-// Answers a confirm question another way (a prompt on a terminal): 1, 2 or 0, plus 1000 while
-// the tick box is ticked.
-using ConfirmPrompt = std::function<QCoro::Task<int>(ConfirmRequest)>;
-
-// The host's side of the business channel: the profile, trusted devices and, being headless,
-// policy answers for the boxes and menus. Also raises the host's events toward the program.
-// Owned by a shared_ptr: calls in flight keep it alive.
-class BusinessHost : public std::enable_shared_from_this<BusinessHost> {
+// The headless host's profile, trusted devices and stored values, and, being headless, policy
+// answers for the boxes and menus.
+class BusinessHost : public ProfileStore, public Dialogs {
  public:
-  // `settings` holds the update feed's public key; without it no feed is verified.
+  // `settings` holds the values under the program's key (among them the update feed's public
+  // key; without it no feed is verified).
   BusinessHost(std::shared_ptr<Profile> profile, std::shared_ptr<TrustedDevices> trusted,
-               MethodChannelMessenger& messenger,
-               std::shared_ptr<SettingsStore> settings = nullptr);
+               std::shared_ptr<SettingsStore> settings);
 
-  // Registers the methods and installs them on the messenger.
-  void install();
-  void uninstall();
+  // Where the host's events go (settings changed).
+  void setEvents(Host* events) { events_ = events; }
 
   void setConfirmPolicy(ConfirmPolicy policy) { confirmPolicy_ = policy; }
   ConfirmPolicy confirmPolicy() const { return confirmPolicy_; }
   // Takes precedence over the policy while set; an empty function clears it.
   void setConfirmPrompt(ConfirmPrompt prompt) { confirmPrompt_ = std::move(prompt); }
 
-  static int confirmAnswer(ConfirmPolicy policy, const ConfirmRequest& request);
+  static ConfirmAnswer confirmAnswer(ConfirmPolicy policy, const ConfirmRequest& request);
 
-  // Applies a change to the profile; when it took, tells the program ("onSettingsChanged").
-  QCoro::Task<bool> changeProfile(std::function<bool(Profile&)> change);
+  // Applies a change to the profile; when it took, tells the program (settingsChanged).
+  bool changeProfile(const std::function<bool(Profile&)>& change);
 
-  // Host → program events.
-  QCoro::Task<MethodResult> raiseSettingsChanged();
-  QCoro::Task<MethodResult> raiseAlreadyRunning(QStringList arguments);
-  // Any other host event ("onCloseMainWindow", "onFeedbackCommited", ...).
-  QCoro::Task<MethodResult> raise(const QString& method, QVariantList arguments = {});
-
-  // The channel's table, for a host with a screen to answer the window methods its own way.
-  HostChannel& channel() { return channel_; }
-
-  // A call exactly as from the program.
-  QCoro::Task<MethodResult> call(const QString& method, const QVariant& arguments) const;
-
-  // "verifyUpgradeConfig": true only when the feed's trailing signature verifies under the
-  // public key stored under the program's key (FeedSignature).
+  // True only when the feed's trailing signature verifies under the public key stored under
+  // the program's key (FeedSignature).
   static bool verifyUpgradeFeed(const SettingsStore* settings, const QString& feed);
 
   Profile& profile() const { return *profile_; }
   TrustedDevices& trustedDevices() const { return *trusted_; }
 
- private:
-  void registerMethods();
-  QCoro::Task<MethodResult> confirm(QVariantList arguments);
+  // ProfileStore
+  QCoro::Task<std::optional<QString>> userId() override;
+  QCoro::Task<QString> userName() override;
+  QCoro::Task<int> avatar() override;
+  QCoro::Task<std::optional<QString>> language() override;
+  QCoro::Task<std::optional<QString>> receivedFolder() override;
+  QCoro::Task<bool> isTrustedDevice(QString peerId) override;
+  QCoro::Task<bool> addTrustedDevice(TrustedPeer peer) override;
+  QCoro::Task<QVariant> storedValue(QString name) override;
+  QCoro::Task<bool> setStoredValue(QString name, QVariant value) override;
+  QCoro::Task<bool> verifyUpgradeFeed(QString feed) override;
 
+  // Dialogs: a host without a screen shows nothing.
+  QCoro::Task<ConfirmAnswer> confirm(ConfirmRequest request) override;
+  void closeConfirm(QString) override {}
+  QCoro::Task<bool> alert(QString message, QString buttonText) override;
+  QCoro::Task<std::optional<QString>> input(QString prompt, QString hint,
+                                            QString buttonText) override;
+  void showSettings() override {}
+  void showMainMenu(bool) override {}
+  QCoro::Task<int> showMenu(QPointF at, QStringList itemIds) override;
+  QCoro::Task<std::optional<QStringList>> openFiles(QList<FileFilter> filters, QString firstFolder,
+                                                    bool multiple) override;
+
+ private:
   std::shared_ptr<Profile> profile_;
   std::shared_ptr<TrustedDevices> trusted_;
   std::shared_ptr<SettingsStore> settings_;
-  HostChannel channel_;
-  bool registered_ = false;
+  Host* events_ = nullptr;
   ConfirmPolicy confirmPolicy_ = ConfirmPolicy::Refuse;
   ConfirmPrompt confirmPrompt_;
 };

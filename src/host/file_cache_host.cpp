@@ -5,43 +5,22 @@
 #include <QFileInfo>
 
 #include "base/logging.h"
-#include "common/channel_names.h"
 
 namespace zelvo {
 
-namespace {
+FileCacheHost::FileCacheHost(QString cacheDir) : cacheDir_(std::move(cacheDir)) {}
 
-QVariantMap unsupported() {
-  return {{QStringLiteral("error"),
-           QVariantMap{{QStringLiteral("code"), QStringLiteral("unsupported")},
-                       {QStringLiteral("message"),
-                        QStringLiteral("This computer has no phone media library.")}}}};
+QCoro::Task<void> FileCacheHost::deleteCache(QString cachePath) {
+  deleteCached(cacheDir_, cachePath);
+  co_return;
 }
 
-}  // namespace
+QCoro::Task<std::optional<QString>> FileCacheHost::writeContact(QString) { co_return std::nullopt; }
 
-FileCacheHost::FileCacheHost(QString cacheDir, MethodChannelMessenger& messenger)
-    : cacheDir_(std::move(cacheDir)), channel_(channel_names::kFileCache, messenger) {
-  const ArgSpec oneText{ArgType::Text};
-  channel_.onSync(QStringLiteral("deleteCache"), oneText,
-                  [dir = cacheDir_](const QVariantList& args) {
-                    deleteCached(dir, args[0].toString());
-                    return MethodResult::success();
-                  });
-  channel_.onConstant(QStringLiteral("wirteContactToCache"), oneText, QVariant());
-  for (const char* method : {"writePhotoToCache", "writeVideoToCache",
-                             "writeLivePhotoPhotoPartToCache", "writeLivePhotoVideoPartToCahce"}) {
-    channel_.onConstant(QString::fromLatin1(method), oneText, unsupported());
-  }
-}
-
-void FileCacheHost::install() { channel_.install(); }
-
-void FileCacheHost::uninstall() { channel_.uninstall(); }
-
-QCoro::Task<MethodResult> FileCacheHost::call(const QString& method,
-                                              const QVariant& arguments) const {
-  return channel_.call(method, arguments);
+QCoro::Task<std::optional<Result<QString>>> FileCacheHost::writeAsset(CachedAsset, QString) {
+  co_return Result<QString>{
+      std::nullopt, ResultError{QStringLiteral("unsupported"),
+                                QStringLiteral("This computer has no phone media library.")}};
 }
 
 bool FileCacheHost::deleteCached(const QString& cacheDir, const QString& path) {

@@ -1,25 +1,22 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
-#include <qcoro/qcorotask.h>
-
-#include "common/method_channel.h"
-#include "host/host_channel.h"
+#include "file_system/file_cache.h"
 
 namespace zelvo {
 
-// The host's side of the file-cache channel. This platform has no phone photo library or
-// address book to export, so the write methods answer that they are unsupported; deleteCache
-// removes only files inside the host's own cache folder.
-class FileCacheHost {
+// The headless host's file cache. This platform has no phone photo library or address book to
+// export, so the writes answer that they are unsupported; deleteCache removes only files inside
+// the host's own cache folder.
+class FileCacheHost : public FileCache {
  public:
-  FileCacheHost(QString cacheDir, MethodChannelMessenger& messenger);
+  explicit FileCacheHost(QString cacheDir);
 
-  void install();
-  void uninstall();
-  QCoro::Task<MethodResult> call(const QString& method, const QVariant& arguments) const;
+  QCoro::Task<void> deleteCache(QString cachePath) override;
+  QCoro::Task<std::optional<QString>> writeContact(QString contactId) override;
+  QCoro::Task<std::optional<Result<QString>>> writeAsset(CachedAsset kind,
+                                                         QString assetId) override;
 
   // Deletes `path` when it names a file (or link) directly or indirectly inside `cacheDir`;
   // false, and nothing touched, otherwise.
@@ -27,7 +24,6 @@ class FileCacheHost {
 
  private:
   QString cacheDir_;
-  HostChannel channel_;
 };
 
 }  // namespace zelvo

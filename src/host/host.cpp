@@ -10,19 +10,21 @@
 
 namespace zelvo {
 
-LinuxHost::LinuxHost(HostPaths paths, std::shared_ptr<CommandRunner> runner,
-                     MethodChannelMessenger& messenger, Options options)
+LinuxHost::LinuxHost(HostPaths paths, std::shared_ptr<CommandRunner> runner, Options options)
     : paths_(std::move(paths)),
       settings_(std::make_shared<SettingsStore>(paths_.settingsFile)),
       profile_(std::make_shared<Profile>(settings_, paths_)),
       trusted_(std::make_shared<TrustedDevices>(settings_)),
       runner_(runner ? std::move(runner) : std::make_shared<ProcessCommandRunner>()),
       network_(std::make_shared<NetworkHost>(std::move(options.network))),
-      business_(std::make_shared<BusinessHost>(profile_, trusted_, messenger, settings_)),
-      shell_(std::make_shared<ShellHost>(paths_,
-                                         options.facts ? *options.facts : SystemFacts::detect(),
-                                         settings_, runner_, network_, messenger)),
-      fileCache_(std::make_unique<FileCacheHost>(paths_.cacheDir, messenger)) {}
+      business_(std::make_unique<BusinessHost>(profile_, trusted_, settings_)),
+      shell_(std::make_unique<ShellHost>(
+          paths_, options.facts ? *options.facts : SystemFacts::detect(), runner_, network_)),
+      fileCache_(std::make_unique<FileCacheHost>(paths_.cacheDir)),
+      host_(Host::Parts{business_.get(), shell_.get(), shell_.get(), business_.get(), shell_.get(),
+                        shell_.get(), fileCache_.get()}) {
+  business_->setEvents(&host_);
+}
 
 LinuxHost::~LinuxHost() {
   uninstall();
@@ -31,15 +33,9 @@ LinuxHost::~LinuxHost() {
 }
 
 void LinuxHost::install() {
-  business_->install();
-  shell_->install();
-  fileCache_->install();
+  if (!installation_) installation_.emplace(host_);
 }
 
-void LinuxHost::uninstall() {
-  business_->uninstall();
-  shell_->uninstall();
-  fileCache_->uninstall();
-}
+void LinuxHost::uninstall() { installation_.reset(); }
 
 }  // namespace zelvo

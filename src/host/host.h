@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
-#include "common/method_channel.h"
 #include "host/host_paths.h"
 #include "host/network_host.h"
 #include "host/system_facts.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -18,9 +18,9 @@ class SettingsStore;
 class ShellHost;
 class TrustedDevices;
 
-// This platform's native host without a screen: it answers the business, shell and file-cache
-// channels for the program on the same messenger. install() puts the answers in place; the
-// destructor takes them away again.
+// This platform's native host without a screen: the parts of the program's Host, answered by
+// policy where a screen would ask the user. install() makes it the host the program talks to;
+// the destructor takes it away again.
 class LinuxHost {
  public:
   struct Options {
@@ -32,7 +32,6 @@ class LinuxHost {
 
   // Without a runner, programs run through QProcess.
   explicit LinuxHost(HostPaths paths, std::shared_ptr<CommandRunner> runner = nullptr,
-                     MethodChannelMessenger& messenger = MethodChannelMessenger::shared(),
                      Options options = {});
   ~LinuxHost();
   LinuxHost(const LinuxHost&) = delete;
@@ -40,6 +39,9 @@ class LinuxHost {
 
   void install();
   void uninstall();
+
+  // What the program sees; a windowed host replaces the window's and the boxes' parts.
+  Host& host() { return host_; }
 
   const HostPaths& paths() const { return paths_; }
   SettingsStore& settings() const { return *settings_; }
@@ -58,9 +60,11 @@ class LinuxHost {
   std::shared_ptr<TrustedDevices> trusted_;
   std::shared_ptr<CommandRunner> runner_;
   std::shared_ptr<NetworkHost> network_;
-  std::shared_ptr<BusinessHost> business_;
-  std::shared_ptr<ShellHost> shell_;
+  std::unique_ptr<BusinessHost> business_;
+  std::unique_ptr<ShellHost> shell_;
   std::unique_ptr<FileCacheHost> fileCache_;
+  Host host_;
+  std::optional<HostInstallation> installation_;
 };
 
 }  // namespace zelvo

@@ -3,12 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 #include <chrono>
 
 #include "base/logging.h"
-#include "common/channel_names.h"
 #include "host/command_runner.h"
 #include "host/network_host.h"
 #include "host/settings_store.h"
@@ -19,62 +17,29 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using T = ArgType;
-
 const QString kResourcePrefix = QStringLiteral(":/resources/");
-
-QVariant stringList(const QStringList& texts) {
-  QVariantList list;
-  for (const QString& t : texts) list.append(t);
-  return list;
-}
-
-// registry: the trailing boolean picks the hive on Windows; the program always sends true and
-// this host keeps a single store.
-std::optional<PlatformError> checkRegistryCall(const QString& method, const QVariantList& args) {
-  if (args.first().toString().isEmpty())
-    return invalidArguments(method, QStringLiteral("the key path is empty"));
-  if (!args.last().toBool())
-    return invalidArguments(method, QStringLiteral("the last argument must be true"));
-  return std::nullopt;
-}
 
 }  // namespace
 
-ShellHost::ShellHost(HostPaths paths, SystemFacts facts, std::shared_ptr<SettingsStore> settings,
-                     std::shared_ptr<CommandRunner> runner, std::shared_ptr<NetworkHost> network,
-                     MethodChannelMessenger& messenger)
+ShellHost::ShellHost(HostPaths paths, SystemFacts facts, std::shared_ptr<CommandRunner> runner,
+                     std::shared_ptr<NetworkHost> network)
     : paths_(std::move(paths)),
       facts_(std::move(facts)),
-      settings_(std::move(settings)),
       runner_(std::move(runner)),
-      network_(std::move(network)),
-      channel_(channel_names::kShell, messenger) {}
+      network_(std::move(network)) {}
 
-void ShellHost::install() {
-  if (!registered_) registerMethods();
-  channel_.install();
-}
-
-void ShellHost::uninstall() { channel_.uninstall(); }
-
-QCoro::Task<MethodResult> ShellHost::call(const QString& method, const QVariant& arguments) const {
-  return channel_.call(method, arguments);
-}
-
-std::optional<QString> ShellHost::specialFolder(const HostPaths& paths, qint64 code) {
-  switch (code) {
-    case kPersonal:
+std::optional<QString> ShellHost::folderPath(const HostPaths& paths, Folder folder) {
+  switch (folder) {
+    case Folder::Documents:
       return paths.documents;
-    case kLocalAppData:
+    case Folder::LocalAppData:
       return paths.localAppData;
-    case kCommonDocuments:
+    case Folder::SharedDocuments:
       return paths.commonDocuments;
-    case kCommonPictures:
+    case Folder::SharedPictures:
       return paths.commonPictures;
-    default:
-      return std::nullopt;
   }
+  return std::nullopt;
 }
 
 QString ShellHost::registryKey(const QString& keyPath, const QString& valueName) {
@@ -82,127 +47,87 @@ QString ShellHost::registryKey(const QString& keyPath, const QString& valueName)
                              SettingsStore::keyPart(valueName)});
 }
 
-std::optional<QString> ShellHost::selectParameterPath(const QString& parameters) {
-  static const QRegularExpression form(QStringLiteral("^/select,\"([^\"]+)\"$"));
-  const QRegularExpressionMatch m = form.match(parameters);
-  if (!m.hasMatch()) return std::nullopt;
-  return m.captured(1);
+// Copies: QCoro moves a value that co_return names out of its place.
+QCoro::Task<QString> ShellHost::appVersion() { co_return QString(facts_.appVersion); }
+QCoro::Task<QString> ShellHost::osVersion() { co_return QString(facts_.osVersion); }
+QCoro::Task<QString> ShellHost::deviceCategory() { co_return QString(facts_.deviceCategory); }
+QCoro::Task<QSize> ShellHost::screenSize() { co_return QSize(0, 0); }
+QCoro::Task<QString> ShellHost::releaseChannel() { co_return QStringLiteral("release"); }
+QCoro::Task<QString> ShellHost::promotionChannel() { co_return QString(); }
+QCoro::Task<QString> ShellHost::nation() { co_return QString(facts_.nation); }
+QCoro::Task<bool> ShellHost::wifiDirect() { co_return false; }
+
+QCoro::Task<std::optional<QString>> ShellHost::folder(Folder which) {
+  co_return folderPath(paths_, which);
 }
 
-void ShellHost::registerMethods() {
-  registered_ = true;
-  const std::weak_ptr<ShellHost> weak = weak_from_this();
-  Q_ASSERT_X(!weak.expired(), "ShellHost", "must be owned by a shared_ptr");
+QCoro::Task<std::optional<QByteArray>> ShellHost::resource(QString name) {
+  // Only below the resources folder, whatever the name holds.
+  const QString path = QDir::cleanPath(kResourcePrefix + name);
+  if (!path.startsWith(kResourcePrefix)) co_return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) co_return std::nullopt;
+  co_return file.readAll();
+}
+
+QCoro::Task<std::optional<QSize>> ShellHost::windowSize() { co_return std::nullopt; }
+
+// ---- Wi-Fi: the network host's own, held by copy so a call outlives this object. Calls with
+// arguments are made into named tasks first (g++ 12 and temporaries inside co_await).
+
+QCoro::Task<QVariantMap> ShellHost::adapters() {
   const std::shared_ptr<NetworkHost> network = network_;
-  const std::shared_ptr<SettingsStore> settings = settings_;
-
-  channel_.onConstant(QStringLiteral("appVersion"), {}, facts_.appVersion);
-  channel_.onConstant(QStringLiteral("osVersion"), {}, facts_.osVersion);
-  channel_.onConstant(QStringLiteral("deviceCategory"), {}, facts_.deviceCategory);
-  channel_.onConstant(QStringLiteral("screenWidth"), {}, 0);
-  channel_.onConstant(QStringLiteral("screenHeight"), {}, 0);
-  channel_.onConstant(QStringLiteral("releaseChannel"), {}, QStringLiteral("release"));
-  channel_.onConstant(QStringLiteral("promotionChannel"), {}, QString());
-  channel_.onConstant(QStringLiteral("nation"), {}, facts_.nation);
-  channel_.onConstant(QStringLiteral("supportWifiDirect"), {}, false);
-
-  // The handlers that wait take the network as a parameter: a handler may be replaced in the
-  // table while one of its calls runs.
-  using Network = std::shared_ptr<NetworkHost>;
-  const auto onNetwork = [network](auto coroutine) {
-    return [network, coroutine](QVariantList args) { return coroutine(network, std::move(args)); };
-  };
-  channel_.on(QStringLiteral("adapters"), {},
-              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
-                co_return MethodResult::success(co_await n->adapters());
-              }));
-  channel_.on(QStringLiteral("connectedWlanNetworkSSID"), {},
-              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
-                co_return MethodResult::success(stringList(co_await n->connectedSsids()));
-              }));
-  channel_.on(
-      QStringLiteral("scanWifi"), {T::Text},
-      onNetwork([](Network n, QVariantList args) -> QCoro::Task<MethodResult> {
-        co_return MethodResult::success(stringList(co_await n->scanWifi(args[0].toString())));
-      }));
-  channel_.on(QStringLiteral("joinWifi"), {T::Text, T::Text, T::Text},
-              onNetwork([](Network n, QVariantList args) -> QCoro::Task<MethodResult> {
-                co_return MethodResult::success(co_await n->joinWifi(
-                    args[0].toString(), args[1].toString(), args[2].toString()));
-              }));
-  channel_.on(QStringLiteral("leaveWifi"), {},
-              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
-                co_await n->leaveJoinedNetwork();
-                co_return MethodResult::success();
-              }));
-  channel_.on(QStringLiteral("startWifi"), {T::Text, T::Text},
-              onNetwork([](Network n, QVariantList args) -> QCoro::Task<MethodResult> {
-                co_return MethodResult::success(
-                    co_await n->startWifi(args[0].toString(), args[1].toString()));
-              }));
-  channel_.on(QStringLiteral("stopWifi"), {},
-              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
-                co_await n->stopWifi();
-                co_return MethodResult::success();
-              }));
-  channel_.on(QStringLiteral("isNotWirelessAdapter"), {T::Bool},
-              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
-                co_return MethodResult::success(co_await n->isNotWirelessAdapter());
-              }));
-  channel_.on(QStringLiteral("wifiHotspotState"), {},
-              onNetwork([](Network n, QVariantList) -> QCoro::Task<MethodResult> {
-                const NetworkHost::HotspotState state = co_await n->hotspotState();
-                co_return MethodResult::success(
-                    QVariantMap{{QStringLiteral("active"), state.active},
-                                {QStringLiteral("ssid"), state.ssid},
-                                {QStringLiteral("adapter"), state.device},
-                                {QStringLiteral("network"), state.otherConnection},
-                                {QStringLiteral("sharesConnection"), state.sharesConnection}});
-              }));
-
-  channel_.onSync(QStringLiteral("regReadKey"), {T::Text, T::Text, T::Bool},
-                  [settings](const QVariantList& args) {
-                    const QString method = QStringLiteral("regReadKey");
-                    if (auto error = checkRegistryCall(method, args))
-                      return MethodResult::failure(*error);
-                    return MethodResult::success(
-                        settings->value(registryKey(args[0].toString(), args[1].toString())));
-                  });
-  channel_.onSync(QStringLiteral("regWriteKey"), {T::Text, T::Text, T::TextOrInteger, T::Bool},
-                  [settings](const QVariantList& args) {
-                    const QString method = QStringLiteral("regWriteKey");
-                    if (auto error = checkRegistryCall(method, args))
-                      return MethodResult::failure(*error);
-                    const QVariant value = args[2].typeId() == QMetaType::QString
-                                               ? args[2]
-                                               : QVariant(args[2].toLongLong());
-                    return MethodResult::success(settings->setValue(
-                        registryKey(args[0].toString(), args[1].toString()), value));
-                  });
-  channel_.onSync(QStringLiteral("specialFolderPath"), {T::Integer},
-                  [paths = paths_](const QVariantList& args) {
-                    const std::optional<QString> path = specialFolder(paths, args[0].toLongLong());
-                    return MethodResult::success(path ? QVariant(*path) : QVariant());
-                  });
-  channel_.onSync(QStringLiteral("loadResourceData"), {T::Text}, [](const QVariantList& args) {
-    // Only below the resources folder, whatever the name holds.
-    const QString path = QDir::cleanPath(kResourcePrefix + args[0].toString());
-    if (!path.startsWith(kResourcePrefix)) return MethodResult::success();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return MethodResult::success();
-    return MethodResult::success(file.readAll());
-  });
-  channel_.on(QStringLiteral("execute"), {T::Text, T::Text, T::TextOrNull, T::TextOrNull},
-              HostChannel::bind(weak, &ShellHost::execute));
-
-  // A host without a screen: the window methods do nothing and answer nothing.
-  channel_.onConstant(QStringLiteral("syscommand"), {T::Integer}, QVariant());
-  channel_.onConstant(QStringLiteral("setWindowSize"), {T::Integer, T::Integer}, QVariant());
-  channel_.onConstant(QStringLiteral("windowSize"), {}, QVariant());
-  channel_.onConstant(QStringLiteral("showWindow"), {}, QVariant());
-  channel_.onConstant(QStringLiteral("showOpenFileDialog2"),
-                      {T::TextList, T::Integer, T::TextOrNull, T::Bool}, QVariant());
+  co_return co_await network->adapters();
 }
+
+QCoro::Task<std::optional<QVariantMap>> ShellHost::startHotspot(QString name, QString password) {
+  const std::shared_ptr<NetworkHost> network = network_;
+  auto starting = network->startWifi(name, password);
+  const QVariant answer = co_await std::move(starting);
+  if (answer.typeId() != QMetaType::QVariantMap) co_return std::nullopt;
+  co_return answer.toMap();
+}
+
+QCoro::Task<void> ShellHost::stopHotspot() {
+  const std::shared_ptr<NetworkHost> network = network_;
+  co_await network->stopWifi();
+}
+
+QCoro::Task<WifiHotspotState> ShellHost::hotspotState() {
+  const std::shared_ptr<NetworkHost> network = network_;
+  const NetworkHost::HotspotState state = co_await network->hotspotState();
+  co_return WifiHotspotState{state.active, state.ssid, state.device, state.otherConnection,
+                             state.sharesConnection};
+}
+
+QCoro::Task<QStringList> ShellHost::scanWifi(QString adapter) {
+  const std::shared_ptr<NetworkHost> network = network_;
+  auto scanning = network->scanWifi(adapter);
+  co_return co_await std::move(scanning);
+}
+
+QCoro::Task<bool> ShellHost::joinWifi(QString adapter, QString ssid, QString password) {
+  const std::shared_ptr<NetworkHost> network = network_;
+  auto joining = network->joinWifi(adapter, ssid, password);
+  co_return co_await std::move(joining);
+}
+
+QCoro::Task<void> ShellHost::leaveWifi() {
+  const std::shared_ptr<NetworkHost> network = network_;
+  co_await network->leaveJoinedNetwork();
+}
+
+QCoro::Task<QStringList> ShellHost::connectedSsids() {
+  const std::shared_ptr<NetworkHost> network = network_;
+  co_return co_await network->connectedSsids();
+}
+
+QCoro::Task<bool> ShellHost::noWirelessAdapter() {
+  const std::shared_ptr<NetworkHost> network = network_;
+  co_return co_await network->isNotWirelessAdapter();
+}
+
+// ---- the desktop's handlers
 
 std::optional<QUrl> ShellHost::webAddress(const QString& text) {
   if (!text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
@@ -232,17 +157,6 @@ bool ShellHost::openWebAddress(const QUrl& address) {
   return xdgOpen(address.toString(QUrl::FullyEncoded));
 }
 
-bool ShellHost::openInstaller(const QString& path) {
-  // This platform's installer is a Debian package. The desktop's handler for it is a package
-  // installer that shows the package and asks the user; the Windows switches have no meaning
-  // there and are not passed on. Only a real file, not a link that could change under us.
-  const QFileInfo info(path);
-  if (path.isEmpty() || info.isSymLink() || !info.isFile() ||
-      info.suffix().compare(QLatin1String("deb"), Qt::CaseInsensitive) != 0)
-    return false;
-  return openWithDesktop(path);
-}
-
 QCoro::Task<bool> ShellHost::showInFileManager(QString path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   const QString dbusSend = runner_->findExecutable(QStringLiteral("dbus-send"));
@@ -265,35 +179,36 @@ QCoro::Task<bool> ShellHost::showInFileManager(QString path) {
   co_return openWithDesktop(QFileInfo(absolute).absolutePath());
 }
 
-QCoro::Task<MethodResult> ShellHost::execute(QVariantList arguments) {
-  const QString operation = arguments[0].toString();
-  const QString file = arguments[1].toString();
-  const QString parameters = arguments[2].toString();
-
-  if (operation == QStringLiteral("cplopen")) {
-    if (file.compare(QStringLiteral("NCPA.cpl"), Qt::CaseInsensitive) != 0 || !parameters.isEmpty())
-      co_return MethodResult::success(false);
-    const QString editor = runner_->findExecutable(QStringLiteral("nm-connection-editor"));
-    co_return MethodResult::success(!editor.isEmpty() && runner_->startDetached(editor, {}));
-  }
-  if (operation != QStringLiteral("open")) co_return MethodResult::success(false);
-
-  if (file.compare(QStringLiteral("explorer.exe"), Qt::CaseInsensitive) == 0) {
-    const std::optional<QString> path = selectParameterPath(parameters);
-    if (!path || !QFileInfo::exists(*path)) co_return MethodResult::success(false);
-    co_return MethodResult::success(co_await showInFileManager(*path));
-  }
-  if (parameters == kInstallerParameters) co_return MethodResult::success(openInstaller(file));
+QCoro::Task<bool> ShellHost::open(QString target) {
   // A web page goes to the browser; other schemes (file:, javascript:, a program's own) stay
   // refused, so a text handed in cannot start something the user did not mean.
-  if (const std::optional<QUrl> web = webAddress(file)) {
-    if (!parameters.isEmpty()) co_return MethodResult::success(false);
-    co_return MethodResult::success(openWebAddress(*web));
-  }
-  // Any other parameters would start a program with arguments: nothing is started.
-  if (!parameters.isEmpty() || file.isEmpty() || !QFileInfo::exists(file))
-    co_return MethodResult::success(false);
-  co_return MethodResult::success(openWithDesktop(file));
+  if (const std::optional<QUrl> web = webAddress(target)) co_return openWebAddress(*web);
+  if (target.isEmpty() || !QFileInfo::exists(target)) co_return false;
+  co_return openWithDesktop(target);
+}
+
+QCoro::Task<bool> ShellHost::showInFolder(QString path) {
+  // A quote could not be told from the end of the path where the address was made.
+  if (path.isEmpty() || path.contains(QLatin1Char('"')) || !QFileInfo::exists(path))
+    co_return false;
+  auto showing = showInFileManager(path);
+  co_return co_await std::move(showing);
+}
+
+QCoro::Task<bool> ShellHost::openInstaller(QString path) {
+  // This platform's installer is a Debian package. The desktop's handler for it is a package
+  // installer that shows the package and asks the user. Only a real file, not a link that could
+  // change under us.
+  const QFileInfo info(path);
+  if (path.isEmpty() || info.isSymLink() || !info.isFile() ||
+      info.suffix().compare(QLatin1String("deb"), Qt::CaseInsensitive) != 0)
+    co_return false;
+  co_return openWithDesktop(path);
+}
+
+QCoro::Task<bool> ShellHost::openNetworkSettings() {
+  const QString editor = runner_->findExecutable(QStringLiteral("nm-connection-editor"));
+  co_return !editor.isEmpty() && runner_->startDetached(editor, {});
 }
 
 }  // namespace zelvo

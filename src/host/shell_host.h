@@ -2,80 +2,91 @@
 
 #include <QString>
 #include <QUrl>
-#include <QVariant>
 #include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
 
-#include "common/method_channel.h"
-#include "host/host_channel.h"
 #include "host/host_paths.h"
 #include "host/system_facts.h"
+#include "platform/desktop.h"
+#include "platform/networking.h"
+#include "platform/system_info.h"
+#include "platform/window_control.h"
 
 namespace zelvo {
 
 class CommandRunner;
 class NetworkHost;
-class SettingsStore;
 
-// The host's side of the shell channel: facts, adapters and Wi-Fi (NetworkHost), the settings
-// store in place of the registry, special folders, resources, and starting programs with this
-// desktop's means. Window methods get the answers of a host without a screen.
-// Owned by a shared_ptr: calls in flight keep it alive.
-class ShellHost : public std::enable_shared_from_this<ShellHost> {
+// The headless host's facts, folders, resources, adapters and Wi-Fi (NetworkHost), and the
+// desktop's handlers started with this desktop's means. It has no window: the window's
+// methods do nothing and know no size.
+class ShellHost : public Desktop, public Networking, public WindowControl, public SystemInfo {
  public:
-  // Windows special-folder codes the program asks for.
-  static constexpr int kPersonal = 5;
-  static constexpr int kLocalAppData = 28;
-  static constexpr int kCommonDocuments = 46;
-  static constexpr int kCommonPictures = 54;
-  // The key path the program keeps its own values under ("regReadKey"); the host reads some of
-  // them itself (the update feed's key).
+  // The key path the program's values are stored under; the host reads some of them itself
+  // (the update feed's key).
   static inline const QString kProgramKeyPath =
       QStringLiteral("SOFTWARE\\Zelvo Technologies\\Zelvo");
-  // The parameters with which the program hands over a downloaded installer.
-  static inline const QString kInstallerParameters = QStringLiteral("/silent /RUNAPP");
 
-  ShellHost(HostPaths paths, SystemFacts facts, std::shared_ptr<SettingsStore> settings,
-            std::shared_ptr<CommandRunner> runner, std::shared_ptr<NetworkHost> network,
-            MethodChannelMessenger& messenger);
+  ShellHost(HostPaths paths, SystemFacts facts, std::shared_ptr<CommandRunner> runner,
+            std::shared_ptr<NetworkHost> network);
 
-  void install();
-  void uninstall();
-
-  // A call exactly as from the program.
-  QCoro::Task<MethodResult> call(const QString& method, const QVariant& arguments) const;
-
-  // The channel's table, for a host with a screen to answer the window methods its own way.
-  HostChannel& channel() { return channel_; }
-
-  // The path for a special-folder code, nothing for codes this host does not know.
-  static std::optional<QString> specialFolder(const HostPaths& paths, qint64 code);
-  // The store key of a registry value.
+  // The path of a folder.
+  static std::optional<QString> folderPath(const HostPaths& paths, Folder folder);
+  // The settings-store key of a value stored under a key path.
   static QString registryKey(const QString& keyPath, const QString& valueName);
-  // The path inside `/select,"PATH"`, nothing when the text has another form.
-  static std::optional<QString> selectParameterPath(const QString& parameters);
   // An http or https address with a host and no user name or password in it.
   static std::optional<QUrl> webAddress(const QString& text);
 
+  // Desktop
+  QCoro::Task<std::optional<QString>> folder(Folder which) override;
+  QCoro::Task<std::optional<QByteArray>> resource(QString name) override;
+  QCoro::Task<bool> open(QString target) override;
+  QCoro::Task<bool> showInFolder(QString path) override;
+  QCoro::Task<bool> openInstaller(QString path) override;
+  QCoro::Task<bool> openNetworkSettings() override;
+
+  // Networking
+  QCoro::Task<QVariantMap> adapters() override;
+  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password) override;
+  QCoro::Task<void> stopHotspot() override;
+  QCoro::Task<WifiHotspotState> hotspotState() override;
+  QCoro::Task<QStringList> scanWifi(QString adapter) override;
+  QCoro::Task<bool> joinWifi(QString adapter, QString ssid, QString password) override;
+  QCoro::Task<void> leaveWifi() override;
+  QCoro::Task<QStringList> connectedSsids() override;
+  QCoro::Task<bool> noWirelessAdapter() override;
+
+  // WindowControl
+  void setContentSize(QSize) override {}
+  QCoro::Task<std::optional<QSize>> windowSize() override;
+  void setTopMargin(int) override {}
+  void show() override {}
+  void command(WindowCommand) override {}
+
+  // SystemInfo
+  QCoro::Task<QString> appVersion() override;
+  QCoro::Task<QString> osVersion() override;
+  QCoro::Task<QString> deviceCategory() override;
+  QCoro::Task<QSize> screenSize() override;
+  QCoro::Task<QString> releaseChannel() override;
+  QCoro::Task<QString> promotionChannel() override;
+  QCoro::Task<QString> nation() override;
+  QCoro::Task<bool> wifiDirect() override;
+
  private:
-  void registerMethods();
-  QCoro::Task<MethodResult> execute(QVariantList arguments);
   QCoro::Task<bool> showInFileManager(QString path);
   // The desktop's handler for `target`, as its one argument.
   bool xdgOpen(const QString& target);
   bool openWithDesktop(const QString& path);
   bool openWebAddress(const QUrl& address);
-  bool openInstaller(const QString& path);
 
   HostPaths paths_;
   SystemFacts facts_;
-  std::shared_ptr<SettingsStore> settings_;
   std::shared_ptr<CommandRunner> runner_;
+  // Shared with its waits, which may outlast this object.
   std::shared_ptr<NetworkHost> network_;
-  HostChannel channel_;
-  bool registered_ = false;
 };
 
 }  // namespace zelvo

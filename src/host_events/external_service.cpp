@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "base/shared_instance.h"
-#include "plugins/business_plugin.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -20,7 +20,10 @@ ExternalService& ExternalService::shared() { return SharedInstance<ExternalServi
 void ExternalService::resetForTesting() { SharedInstance<ExternalService>::dropForTesting(); }
 
 void ExternalService::registerHost() {
-  BusinessPlugin::alreadyRunning([](QStringList arguments) { shared().alreadyRunning(arguments); });
+  // This service is the connection's context: a reset in tests takes it down with it.
+  QObject::disconnect(handIns_);
+  handIns_ = connect(&host(), &Host::alreadyRunning, this,
+                     [this](const QStringList& arguments) { alreadyRunning(arguments); });
 }
 
 void ExternalService::own(QObject* owner, Listener listener) {

@@ -36,7 +36,7 @@ class ExternalService : public QObject {
   // Drops the instance a test made (a test's next use makes a new one).
   static void resetForTesting();
 
-  // Registers the host's "alreadyRunning" handler.
+  // Follows the files that a second start hands to the installed host.
   void registerHost();
 
   // Owning again changes nothing; release() is false for an owner that was not there. A new
@@ -62,6 +62,7 @@ class ExternalService : public QObject {
   std::vector<std::pair<QPointer<QObject>, Listener>> owners_;
   QStringList pending_;
   BatchInvoker invoker_;
+  QMetaObject::Connection handIns_;
 };
 
 }  // namespace zelvo

@@ -8,7 +8,7 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -46,10 +46,10 @@ QCoro::Task<std::optional<T>> valueOf(OneShot<T> pending) {
 }  // namespace
 
 PlatformMediator::PlatformMediator()
-    : knownUserName_(startQuery(BusinessPlugin::username())),
-      knownAvatar_(startQuery(BusinessPlugin::avatar())),
-      knownLocale_(startQuery(BusinessPlugin::currentLocale())) {
-  registerHostHandlers();
+    : knownUserName_(startQuery(host().profile().userName())),
+      knownAvatar_(startQuery(host().profile().avatar())),
+      knownLocale_(startQuery(host().profile().currentLocale())) {
+  followHost();
 }
 
 PlatformMediator::~PlatformMediator() = default;
@@ -58,24 +58,26 @@ PlatformMediator& PlatformMediator::shared() { return SharedInstance<PlatformMed
 
 void PlatformMediator::resetForTesting() { SharedInstance<PlatformMediator>::dropForTesting(); }
 
-void PlatformMediator::registerHostHandlers() {
-  // The handlers reach the mediator through shared(): a reset in tests must not leave them
-  // pointing at a destroyed instance.
-  BusinessPlugin::onSettingsChanged([] {
-    logFailure(shared().checkSettings(), lcBase(), "settings:");
-    Q_EMIT shared().hostSettingsChanged();
+void PlatformMediator::followHost() {
+  // The mediator is the connections' context: a reset in tests takes them down with it.
+  Host& events = host();
+  connect(&events, &Host::settingsChanged, this, [this] {
+    logFailure(checkSettings(), lcBase(), "settings:");
+    Q_EMIT hostSettingsChanged();
   });
-  BusinessPlugin::onFeedbackCommited([](QString feedback, QString email) {
-    shared().raise(NativeEvent::feedback, QVariantList{feedback, email});
-  });
-  BusinessPlugin::onUpgradeCheck([] { shared().raise(NativeEvent::upgradeCheck); });
-  BusinessPlugin::onCloseMainWindow([] {
+  connect(&events, &Host::feedbackCommitted, this,
+          [this](const QString& feedback, const QString& email) {
+            raise(NativeEvent::feedback, QVariantList{feedback, email});
+          });
+  connect(&events, &Host::upgradeCheckRequested, this,
+          [this] { raise(NativeEvent::upgradeCheck); });
+  connect(&events, &Host::closeRequested, this, [this] {
     // A page that owns the close button may ask first; without one (the guide, a home page
     // whose set-up failed) the window must still close, or the user could not end the program.
-    if (!shared().raise(NativeEvent::close)) WindowCommand::SC_CLOSE.send();
+    if (!raise(NativeEvent::close)) host().window().command(WindowCommand::Close);
   });
-  BusinessPlugin::onMainMenuClicked([] { shared().raise(NativeEvent::menu); });
-  BusinessPlugin::onMainMenuClickedConnectPC([] { shared().raise(NativeEvent::connectPc); });
+  connect(&events, &Host::mainMenuClicked, this, [this] { raise(NativeEvent::menu); });
+  connect(&events, &Host::connectPcRequested, this, [this] { raise(NativeEvent::connectPc); });
 }
 
 void PlatformMediator::own(NativeEvent event, QObject* owner, Handler handler) {
@@ -118,9 +120,9 @@ bool PlatformMediator::raise(NativeEvent event, const QVariant& value) {
 
 QCoro::Task<void> PlatformMediator::checkSettings() {
   std::weak_ptr<int> alive = alive_;
-  auto userName = startQuery(BusinessPlugin::username());
-  auto avatar = startQuery(BusinessPlugin::avatar());
-  auto locale = startQuery(BusinessPlugin::currentLocale());
+  auto userName = startQuery(host().profile().userName());
+  auto avatar = startQuery(host().profile().avatar());
+  auto locale = startQuery(host().profile().currentLocale());
   try {
     {
       const auto fresh = co_await valueOf(userName);

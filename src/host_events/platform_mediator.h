@@ -15,7 +15,7 @@
 
 #include "base/one_shot.h"
 #include "host_events/native_event.h"
-#include "plugins/business_plugin.h"
+#include "platform/locale_code.h"
 
 namespace zelvo {
 
@@ -70,7 +70,7 @@ class PlatformMediator : public QObject {
     Handler handler;
   };
   static std::size_t index(NativeEvent event) { return static_cast<std::size_t>(event); }
-  void registerHostHandlers();
+  void followHost();
 
   std::array<std::vector<Owner>, kAllNativeEvents.size()> owners_;
   OneShot<QString> knownUserName_;

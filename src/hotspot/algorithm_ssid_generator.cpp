@@ -1,13 +1,13 @@
 #include "hotspot/algorithm_ssid_generator.h"
 
 #include "hotspot/ssid_helper.h"
-#include "plugins/business_plugin.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
 QCoro::Task<QString> AlgorithmSsidGenerator::generateSsid() {
-  const QString userName = co_await BusinessPlugin::username();
-  const int avatar = co_await BusinessPlugin::avatar();
+  const QString userName = co_await host().profile().userName();
+  const int avatar = co_await host().profile().avatar();
   co_return SsidHelper::generateSsid(userName, avatar);
 }
 

@@ -11,7 +11,7 @@ class AlgorithmSsidGenerator {
  public:
   AlgorithmSsidGenerator() = delete;
 
-  // A new SSID from the host's user name and avatar; host failures travel as ChannelCallError.
+  // A new SSID from the host's user name and avatar; host failures travel as HostError.
   static QCoro::Task<QString> generateSsid();
   static QString generatePassword(const QString& ssid);
 };

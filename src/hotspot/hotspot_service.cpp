@@ -8,7 +8,7 @@
 #include "common/log_failure.h"
 #include "host_events/platform_mediator.h"
 #include "hotspot/algorithm_ssid_generator.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -39,10 +39,10 @@ QCoro::Task<Hotspot> HotspotService::create(CreateMode mode) {
   Status status = Status::Failed;
   QString network;
   try {
-    if (co_await Shell::isNotWirelessAdapter()) {
+    if (co_await host().network().noWirelessAdapter()) {
       status = Status::NoWifiAdapter;
     } else {
-      const WifiHotspotState before = co_await Shell::wifiHotspotState();
+      const WifiHotspotState before = co_await host().network().hotspotState();
       if (self) sharesConnection_ = before.sharesConnection;
       // Asked apart: g++ 12 mishandles a co_await inside a conditional expression.
       bool mayShare = true;
@@ -56,13 +56,13 @@ QCoro::Task<Hotspot> HotspotService::create(CreateMode mode) {
         network = before.network;
       } else {
         const QString ssid = co_await AlgorithmSsidGenerator::generateSsid();
-        logFailure(Shell::regWriteKey(kSsidRegistryValue, ssid), lcHotspot(),
+        logFailure(host().profile().setStoredValue(kSsidRegistryValue, ssid), lcHotspot(),
                    "storing the hotspot name:");
         const QString password = AlgorithmSsidGenerator::generatePassword(ssid);
-        co_await Shell::startWifi(ssid, password);
+        co_await startHotspot(ssid, password);
         // The answer to startWifi only says the request was taken; the host's report of the
         // running access point decides.
-        const WifiHotspotState after = co_await Shell::wifiHotspotState();
+        const WifiHotspotState after = co_await host().network().hotspotState();
         if (after.active && after.ssid == ssid) {
           made = Hotspot::success(ssid, password);
           status = Status::Up;
@@ -101,7 +101,7 @@ QCoro::Task<void> HotspotService::destroy() {
   stoppedOnPurpose_ = true;
   bool stopped = false;
   try {
-    co_await Shell::stopWifi();
+    co_await host().network().stopHotspot();
     stopped = true;
   } catch (const std::exception& error) {
     qCWarning(lcHotspot) << "stopping the hotspot failed:" << error.what();
@@ -121,12 +121,12 @@ QCoro::Task<HotspotService::Status> HotspotService::refresh() {
   Status status = status_;
   QString network = network_;
   try {
-    if (co_await Shell::isNotWirelessAdapter()) {
+    if (co_await host().network().noWirelessAdapter()) {
       hotspot.reset();
       status = Status::NoWifiAdapter;
       network.clear();
     } else {
-      const WifiHotspotState state = co_await Shell::wifiHotspotState();
+      const WifiHotspotState state = co_await host().network().hotspotState();
       if (self) sharesConnection_ = state.sharesConnection;
       const bool up = state.active && !state.ssid.isEmpty();
       bool mayShare = true;
@@ -163,13 +163,14 @@ QCoro::Task<HotspotService::Status> HotspotService::refresh() {
 }
 
 QCoro::Task<bool> HotspotService::sharingAccepted() {
-  const QVariant stored = co_await Shell::regReadKey(kSharingAcceptedRegistryValue);
+  const QVariant stored = co_await host().profile().storedValue(kSharingAcceptedRegistryValue);
   co_return stored.isValid() && stored.toLongLong() == 1;
 }
 
 QCoro::Task<void> HotspotService::acceptSharing() {
   QVariant agreed(1);
-  const bool stored = co_await Shell::regWriteKey(kSharingAcceptedRegistryValue, std::move(agreed));
+  const bool stored =
+      co_await host().profile().setStoredValue(kSharingAcceptedRegistryValue, std::move(agreed));
   if (!stored) qCWarning(lcHotspot) << "the agreement to share this PC's connection was not stored";
 }
 

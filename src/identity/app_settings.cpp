@@ -2,20 +2,19 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo::app_settings {
 
 QCoro::Task<QString> webAddress() {
-  const QVariant stored = co_await Shell::regReadKey(kWebAddressKey);
+  const QVariant stored = co_await host().profile().storedValue(kWebAddressKey);
   if (stored.typeId() == QMetaType::QString && isHttpUrl(stored.toString()))
     co_return stored.toString();
   co_return kDefaultWebAddress;
 }
 
 void openNetworkSettings() {
-  logFailure(Shell::execute(QStringLiteral("cplopen"), QStringLiteral("NCPA.cpl")), lcPages(),
-             "network settings:");
+  logFailure(host().desktop().openNetworkSettings(), lcPages(), "network settings:");
 }
 
 }  // namespace zelvo::app_settings

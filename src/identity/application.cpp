@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "base/fetch_once.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -12,13 +11,13 @@ namespace {
 
 struct Facts {
   FetchOnce<QString> verName{
-      []() -> QCoro::Task<QString> { co_return co_await Shell::appVersion(); }};
+      []() -> QCoro::Task<QString> { co_return co_await host().system().appVersion(); }};
   FetchOnce<QString> statisticsId{[]() -> QCoro::Task<QString> {
-    co_return (co_await BusinessPlugin::userid()).value_or(QString());
+    co_return (co_await host().profile().userId()).value_or(QString());
   }};
 };
 
-// Never destroyed, like the channels it reads.
+// Never destroyed: a peer record may still be made during exit.
 std::unique_ptr<Facts>& facts() {
   static auto* const instance = new std::unique_ptr<Facts>(std::make_unique<Facts>());
   return *instance;
@@ -32,10 +31,12 @@ QCoro::Task<QString> Application::statisticsId() { return facts()->statisticsId.
 
 QCoro::Task<std::int64_t> Application::ver() { co_return versionCode(co_await verName()); }
 
-QCoro::Task<QString> Application::country() { co_return (co_await Shell::nation()).toLower(); }
+QCoro::Task<QString> Application::country() {
+  co_return (co_await host().system().nation()).toLower();
+}
 
 QCoro::Task<QString> Application::language() {
-  co_return (co_await BusinessPlugin::language()).value_or(QStringLiteral("en"));
+  co_return (co_await host().profile().language()).value_or(QStringLiteral("en"));
 }
 
 std::int64_t Application::versionCode(const QString& verName) {
@@ -54,13 +55,14 @@ std::int64_t Application::versionCode(const QString& verName) {
 
 QCoro::Task<Peer> Application::makeUser(QString address, QString httpPort) {
   const QString id = co_await statisticsId();
-  const QString osVersion = co_await Shell::osVersion();
-  const QString deviceCategory = co_await Shell::deviceCategory();
-  const int screenWidth = co_await Shell::screenWidth();
-  const int screenHeight = co_await Shell::screenHeight();
+  const QString osVersion = co_await host().system().osVersion();
+  const QString deviceCategory = co_await host().system().deviceCategory();
+  const QSize screen = co_await host().system().screenSize();
+  const int screenWidth = screen.width();
+  const int screenHeight = screen.height();
   const std::int64_t appVer = co_await ver();
-  const QString userName = co_await BusinessPlugin::username();
-  const int avatar = co_await BusinessPlugin::avatar();
+  const QString userName = co_await host().profile().userName();
+  const int avatar = co_await host().profile().avatar();
 
   Peer user;
   user.id = id;

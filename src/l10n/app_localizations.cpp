@@ -1,5 +1,7 @@
 #include "l10n/app_localizations.h"
 
+#include "platform/host.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
@@ -139,7 +141,7 @@ QString currentCatalogue() { return installed().name; }
 
 QCoro::Task<void> followHostLanguage() {
   try {
-    const std::optional<LocaleCode> locale = co_await BusinessPlugin::currentLocale();
+    const std::optional<LocaleCode> locale = co_await host().profile().currentLocale();
     if (locale && lookupAppLocalizations(*locale)) {
       installCatalogue(*locale);
       co_return;

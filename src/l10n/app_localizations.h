@@ -8,7 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "plugins/business_plugin.h"
+#include "platform/locale_code.h"
 
 // The string catalogue: every text the user reads, by key, in the 41 tables of
 // translations/zelvo_<table>.ts (compiled into the core under ":/i18n"). A text id is the key

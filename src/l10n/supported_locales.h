@@ -3,7 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "plugins/business_plugin.h"
+#include "platform/locale_code.h"
 
 namespace zelvo::l10n {
 

@@ -11,8 +11,7 @@
 #include "hotspot/hotspot_service.h"
 #include "identity/app_settings.h"
 #include "identity/application.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "storage/network_utility.h"
 
 namespace zelvo {
@@ -144,13 +143,13 @@ QString QrCodeGenerator::build(const Inputs& inputs) {
 QCoro::Task<QString> QrCodeGenerator::make() {
   Inputs inputs;
   inputs.userId = co_await Application::statisticsId();
-  inputs.userName = co_await BusinessPlugin::username();
+  inputs.userName = co_await host().profile().userName();
   inputs.wifiName = NetworkUtility::wifiName().value_or(QString());
   inputs.hotspot = HotspotService::shared().hotspot().value_or(Hotspot::failure());
-  inputs.adapters = co_await Shell::adapters();
+  inputs.adapters = co_await host().network().adapters();
   inputs.verName = co_await Application::verName();
-  inputs.osVersion = co_await Shell::osVersion();
-  const QVariant address = co_await Shell::regReadKey(app_settings::kWebAddressKey);
+  inputs.osVersion = co_await host().system().osVersion();
+  const QVariant address = co_await host().profile().storedValue(app_settings::kWebAddressKey);
   if (variantIs<QString>(address)) inputs.webAddress = address.toString();
   inputs.nowMs = utils::nowMs();
   co_return build(inputs);

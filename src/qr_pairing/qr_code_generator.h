@@ -34,7 +34,7 @@ class QrCodeGenerator {
 
   // Gathers the inputs from the host, the start-up network facts and
   // HotspotService::shared().hotspot(), and builds the text. Host failures travel as
-  // ChannelCallError.
+  // HostError.
   static QCoro::Task<QString> make();
   static QString build(const Inputs& inputs);
 

@@ -2,8 +2,7 @@
 
 #include <QFileInfo>
 
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -16,10 +15,15 @@ std::unique_ptr<PlatformService>& instance() {
 
 QCoro::Task<bool> falseNow() { co_return false; }
 
+QCoro::Task<ConfirmChoice> choiceOf(QCoro::Task<ConfirmAnswer> asking) {
+  const ConfirmAnswer answer = co_await std::move(asking);
+  co_return answer.choice;
+}
+
 }  // namespace
 
 std::unique_ptr<PlatformService> PlatformService::of() {
-  return std::make_unique<ChannelPlatformService>();
+  return std::make_unique<HostPlatformService>();
 }
 
 PlatformService& platformService() {
@@ -32,65 +36,68 @@ void setPlatformServiceForTesting(std::unique_ptr<PlatformService> service) {
   instance() = std::move(service);
 }
 
-QCoro::Task<QVariantMap> ChannelPlatformService::getAdapters() { return Shell::adapters(); }
+QCoro::Task<QVariantMap> HostPlatformService::getAdapters() { return host().network().adapters(); }
 
-QCoro::Task<std::optional<QVariantMap>> ChannelPlatformService::startWifi(QString name,
-                                                                          QString password) {
-  return Shell::startWifi(std::move(name), std::move(password));
+QCoro::Task<std::optional<QVariantMap>> HostPlatformService::startWifi(QString name,
+                                                                       QString password) {
+  return startHotspot(std::move(name), std::move(password));
 }
 
-QCoro::Task<void> ChannelPlatformService::stopWifi() { return Shell::stopWifi(); }
+QCoro::Task<void> HostPlatformService::stopWifi() { return host().network().stopHotspot(); }
 
-QCoro::Task<bool> ChannelPlatformService::joinWifi(QString adapter, QString ssid,
-                                                   QString password) {
-  return Shell::joinWifi(std::move(adapter), std::move(ssid), std::move(password));
+QCoro::Task<bool> HostPlatformService::joinWifi(QString adapter, QString ssid, QString password) {
+  return host().network().joinWifi(std::move(adapter), std::move(ssid), std::move(password));
 }
 
-QCoro::Task<QStringList> ChannelPlatformService::getConnectedSsids() {
-  return Shell::connectedWlanNetworkSSID();
+QCoro::Task<QStringList> HostPlatformService::getConnectedSsids() {
+  return host().network().connectedSsids();
 }
 
-QCoro::Task<QVariant> ChannelPlatformService::getStorageValue(QString name) {
-  return Shell::regReadKey(std::move(name));
+QCoro::Task<QVariant> HostPlatformService::getStorageValue(QString name) {
+  return host().profile().storedValue(std::move(name));
 }
 
-QCoro::Task<bool> ChannelPlatformService::setStorageValue(QString name, QVariant value) {
-  return Shell::regWriteKey(std::move(name), std::move(value));
+QCoro::Task<bool> HostPlatformService::setStorageValue(QString name, QVariant value) {
+  return host().profile().setStoredValue(std::move(name), std::move(value));
 }
 
-void ChannelPlatformService::setWindowSize(int width, int height) {
-  Shell::setWindowSize(width, height);
+void HostPlatformService::setWindowSize(int width, int height) {
+  host().window().setContentSize(QSize(width, height));
 }
 
-QCoro::Task<std::optional<QStringList>> ChannelPlatformService::openFileDialog(
-    QStringList filters, bool /*multiple*/, QString firstFolder) {
+QCoro::Task<std::optional<QStringList>> HostPlatformService::openFileDialog(QStringList filters,
+                                                                            bool /*multiple*/,
+                                                                            QString firstFolder) {
+  QList<FileFilter> list;
+  for (qsizetype i = 0; i + 1 < filters.size(); i += 2) list.append({filters[i], filters[i + 1]});
   // The host dialog is always asked for several files.
-  return Shell::showOpenFileDialog2(std::move(filters), 0, std::move(firstFolder), true);
+  return host().dialogs().openFiles(std::move(list), std::move(firstFolder), true);
 }
 
-QCoro::Task<std::optional<QString>> ChannelPlatformService::getPicturePath() {
-  return SpecialFolder::CSIDL_COMMON_PICTURES.path();
+QCoro::Task<std::optional<QString>> HostPlatformService::getPicturePath() {
+  return host().desktop().folder(Folder::SharedPictures);
 }
 
-QCoro::Task<std::optional<QString>> ChannelPlatformService::getDocumentPath() {
-  return SpecialFolder::CSIDL_COMMON_DOCUMENTS.path();
+QCoro::Task<std::optional<QString>> HostPlatformService::getDocumentPath() {
+  return host().desktop().folder(Folder::SharedDocuments);
 }
 
-QCoro::Task<int> ChannelPlatformService::showConfirmAlert(QString title, QString message,
-                                                          QString okText, QString cancelText) {
-  return BusinessPlugin::confirm(std::move(title), std::move(message), std::move(okText),
-                                 std::move(cancelText), QString(), QString());
+QCoro::Task<ConfirmChoice> HostPlatformService::showConfirmAlert(QString title, QString message,
+                                                                 QString okText,
+                                                                 QString cancelText) {
+  ConfirmRequest request{std::move(title),      std::move(message), std::move(okText),
+                         std::move(cancelText), QString(),          QString()};
+  return choiceOf(host().dialogs().confirm(std::move(request)));
 }
 
-QCoro::Task<bool> ChannelPlatformService::open(QString path) {
+QCoro::Task<bool> HostPlatformService::open(QString path) {
   if (!QFileInfo::exists(path)) return falseNow();
-  return Shell::execute(QStringLiteral("open"), std::move(path));
+  return host().desktop().open(std::move(path));
 }
 
-QCoro::Task<bool> ChannelPlatformService::openDirAndSelectedFile(QString path) {
+QCoro::Task<bool> HostPlatformService::openDirAndSelectedFile(QString path) {
   if (!QFileInfo(path).isFile()) return falseNow();
-  return Shell::execute(QStringLiteral("open"), QStringLiteral("explorer.exe"),
-                        QStringLiteral("/select,\"") + path + QLatin1Char('"'));
+  return host().desktop().showInFolder(std::move(path));
 }
 
 }  // namespace zelvo

@@ -9,10 +9,12 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "platform/dialogs.h"
+
 namespace zelvo {
 
 // The operations pages need of the host: files and folders, the file dialog, the window, the
-// settings store, Wi-Fi. Failures of the host calls travel as ChannelCallError.
+// settings store, Wi-Fi. Failures of the host calls travel as HostError.
 class PlatformService {
  public:
   virtual ~PlatformService() = default;
@@ -21,7 +23,7 @@ class PlatformService {
   static std::unique_ptr<PlatformService> of();
 
   virtual QCoro::Task<QVariantMap> getAdapters() = 0;
-  // With the one retry of Shell::startWifi; nullopt when the host refused.
+  // With the one retry of startHotspot; nullopt when the host refused.
   virtual QCoro::Task<std::optional<QVariantMap>> startWifi(QString name, QString password) = 0;
   virtual QCoro::Task<void> stopWifi() = 0;
   virtual QCoro::Task<bool> joinWifi(QString adapter, QString ssid, QString password) = 0;
@@ -37,9 +39,8 @@ class PlatformService {
                                                                  QString firstFolder) = 0;
   virtual QCoro::Task<std::optional<QString>> getPicturePath() = 0;
   virtual QCoro::Task<std::optional<QString>> getDocumentPath() = 0;
-  // 1 ok, 2 cancel, 0 dismissed.
-  virtual QCoro::Task<int> showConfirmAlert(QString title, QString message, QString okText,
-                                            QString cancelText) = 0;
+  virtual QCoro::Task<ConfirmChoice> showConfirmAlert(QString title, QString message,
+                                                      QString okText, QString cancelText) = 0;
   // Opens an existing file or folder with its handler; false, without asking the host, when
   // nothing exists at `path`.
   virtual QCoro::Task<bool> open(QString path) = 0;
@@ -48,8 +49,8 @@ class PlatformService {
   virtual QCoro::Task<bool> openDirAndSelectedFile(QString path) = 0;
 };
 
-// Over the business and shell channels.
-class ChannelPlatformService : public PlatformService {
+// Over the program's host (platform/host.h).
+class HostPlatformService : public PlatformService {
  public:
   QCoro::Task<QVariantMap> getAdapters() override;
   QCoro::Task<std::optional<QVariantMap>> startWifi(QString name, QString password) override;
@@ -63,8 +64,8 @@ class ChannelPlatformService : public PlatformService {
                                                          QString firstFolder) override;
   QCoro::Task<std::optional<QString>> getPicturePath() override;
   QCoro::Task<std::optional<QString>> getDocumentPath() override;
-  QCoro::Task<int> showConfirmAlert(QString title, QString message, QString okText,
-                                    QString cancelText) override;
+  QCoro::Task<ConfirmChoice> showConfirmAlert(QString title, QString message, QString okText,
+                                              QString cancelText) override;
   QCoro::Task<bool> open(QString path) override;
   QCoro::Task<bool> openDirAndSelectedFile(QString path) override;
 };

@@ -3,17 +3,17 @@
 #include "file_system/safe_path.h"
 #include "file_system/storage_folder_error.h"
 #include "file_system/storage_paths.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
 QCoro::Task<QString> UserDirectory::fileTemp() {
-  const std::optional<QString> documents = co_await SpecialFolder::CSIDL_PERSONAL.path();
+  const std::optional<QString> documents = co_await host().desktop().folder(Folder::Documents);
   co_return documents.value_or(QString()) + QStringLiteral("/Zelvo");
 }
 
 QCoro::Task<QString> UserDirectory::data() {
-  const std::optional<QString> appData = co_await SpecialFolder::CSIDL_LOCAL_APPDATA.path();
+  const std::optional<QString> appData = co_await host().desktop().folder(Folder::LocalAppData);
   if (!appData) {
     throw StorageFolderError(
         QStringLiteral("<local application data>/") + kDataSubfolder,

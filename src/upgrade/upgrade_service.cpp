@@ -23,7 +23,7 @@
 #include "base/shared_instance.h"
 #include "common/log_failure.h"
 #include "l10n/app_localizations.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "storage/user_directory.h"
 #include "transfer/receive/file_transfer_data_writer.h"
 #include "upgrade/upgrade_file_version.h"
@@ -41,11 +41,11 @@ QString withAppName(const char* key) { return l10n::format(key, {l10n::text("com
 QCoro::Task<void> fetchInstallation(OneShot<UpgradeInstallation> out) {
   try {
     UpgradeInstallation facts;
-    facts.appVersion = co_await Shell::appVersion();
-    facts.osVersion = co_await Shell::osVersion();
-    const std::optional<LocaleCode> locale = co_await BusinessPlugin::currentLocale();
+    facts.appVersion = co_await host().system().appVersion();
+    facts.osVersion = co_await host().system().osVersion();
+    const std::optional<LocaleCode> locale = co_await host().profile().currentLocale();
     facts.languageTag = UpgradeService::languageTag(locale);
-    facts.releaseChannel = co_await Shell::releaseChannel();
+    facts.releaseChannel = co_await host().system().releaseChannel();
     facts.region = 0;
     out.complete(facts);
   } catch (...) {
@@ -109,7 +109,7 @@ QCoro::Task<std::optional<UpgradeWebPackage>> fetchData(UpgradeSettings settings
   }
   const std::optional<QString> feed = co_await fetchFeed(settings.feedUrl(), options.feedTimeout);
   if (!feed) co_return std::nullopt;
-  const bool verified = co_await BusinessPlugin::verifyUpgradeConfig(*feed);
+  const bool verified = co_await host().profile().verifyUpgradeFeed(*feed);
   if (!verified) {
     qCWarning(lcUpgrade) << "UpgradeService verifyUpgradeConfig failed.";
     co_return std::nullopt;
@@ -259,10 +259,15 @@ QCoro::Task<bool> showDialog(OneShot<UpgradeInstallation> facts, Options options
   const QString folder = data + QLatin1Char('/') + UpgradeService::kUpdaterFolder;
   const std::optional<QString> path = co_await fetchFile(folder, settings, facts, options);
   if (!path) co_return false;
-  const int choice = co_await BusinessPlugin::confirm(
-      withAppName("dialogAppUpgradeTitle"), withAppName("dialogAppUpgradePrompt"),
-      l10n::text("dialogOK"), l10n::text("dialogCancel"), QString(), UpgradeService::kDialogName);
-  if (choice != 1) co_return false;
+  ConfirmRequest request{withAppName("dialogAppUpgradeTitle"),
+                         withAppName("dialogAppUpgradePrompt"),
+                         l10n::text("dialogOK"),
+                         l10n::text("dialogCancel"),
+                         QString(),
+                         UpgradeService::kDialogName};
+  auto asking = host().dialogs().confirm(std::move(request));
+  const ConfirmAnswer choice = co_await std::move(asking);
+  if (choice.choice != ConfirmChoice::First) co_return false;
   const bool started = co_await UpgradeService::installPackage(*path);
   co_return started;
 }
@@ -312,9 +317,7 @@ QCoro::Task<std::optional<UpgradeWebPackage>> UpgradeService::fetchUpgradeData()
 }
 
 QCoro::Task<bool> UpgradeService::installPackage(QString path) {
-  const QString open = QStringLiteral("open");
-  const std::optional<QString> parameters = kInstallerParameters;
-  const bool started = co_await Shell::execute(open, path, parameters);
+  const bool started = co_await host().desktop().openInstaller(path);
   if (!started)
     qCWarning(lcUpgrade).noquote()
         << QStringLiteral("UpgradeService: ") + path + QStringLiteral(" was not started");

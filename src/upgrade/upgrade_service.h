@@ -8,7 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "base/one_shot.h"
-#include "plugins/business_plugin.h"
+#include "platform/locale_code.h"
 #include "transfer/receive/download_task.h"
 #include "upgrade/upgrade_subscription.h"
 
@@ -34,7 +34,6 @@ class UpgradeService {
 
   static inline const QString kUpdaterFolder = QStringLiteral("Updater");
   static inline const QString kInstallerSuffix = QStringLiteral(".deb");
-  static inline const QString kInstallerParameters = QStringLiteral("/silent /RUNAPP");
   // A feed is a few KiB; anything beyond this is not one.
   static constexpr qint64 kMaxFeedBytes = 1024 * 1024;
   // A temporary download untouched this long belongs to no running download (they stall out
@@ -68,7 +67,7 @@ class UpgradeService {
   QCoro::Task<std::optional<QString>> fetchUpgradeFile(QString folder);
   // The package chosen for this installation, newer than the program; nothing otherwise.
   QCoro::Task<std::optional<UpgradeWebPackage>> fetchUpgradeData();
-  // Hands the installer to the host ("execute" of "open" with kInstallerParameters).
+  // Hands the installer to the desktop's package installer.
   static QCoro::Task<bool> installPackage(QString path);
 
   // The five facts.

@@ -6,7 +6,6 @@
 
 #include "analytics/analytics.h"
 #include "analytics/statistics_settings.h"
-#include "common/channel_names.h"
 #include "common/utils.h"
 #include "support/await.h"
 #include "support/fake_host.h"
@@ -14,8 +13,6 @@
 
 namespace zelvo {
 namespace {
-
-const QString& kShell = channel_names::kShell;
 
 class StatisticsTest : public test::FakeHostTest {
  protected:
@@ -53,12 +50,12 @@ TEST_F(StatisticsTest, ConnectionResultNamesMethodKindAndOutcome) {
 TEST_F(StatisticsTest, LaunchCountsUpAndKeepsTheFirstTime) {
   QVariant count;
   QVariant first;
-  host.script(kShell, "regReadKey", [&](QVariantList args) -> QCoro::Task<MethodResult> {
-    co_return MethodResult::success(args[1] == Statistics::kLaunchCountKey ? count : first);
+  host.fake.storedValue.script([&](QString name) -> QCoro::Task<QVariant> {
+    co_return name == Statistics::kLaunchCountKey ? count : first;
   });
-  host.script(kShell, "regWriteKey", [&](QVariantList args) -> QCoro::Task<MethodResult> {
-    (args[1] == Statistics::kLaunchCountKey ? count : first) = args[2];
-    co_return MethodResult::success(true);
+  host.fake.setStoredValue.script([&](QString name, QVariant value) -> QCoro::Task<bool> {
+    (name == Statistics::kLaunchCountKey ? count : first) = value;
+    co_return true;
   });
 
   test::runAwait(Statistics::fireLaunchEvent());

@@ -14,8 +14,6 @@
 #include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "identity/application.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
 #include "statistics_fixture.h"
 #include "storage/platform_service.h"
 #include "support/netns.h"
@@ -184,21 +182,19 @@ class StatisticsSwitchTest : public StatisticsUploadTest {
     hostOptions.facts = SystemFacts{QStringLiteral("1.2.3"), QStringLiteral("6.1"),
                                     QStringLiteral("desktop"), QStringLiteral("DE")};
     hostOptions.network.interfaces = [] { return QList<InterfaceInfo>{}; };
-    host_ = std::make_unique<LinuxHost>(
-        HostPaths::forProfile(folder() + QStringLiteral("/profile")),
-        std::make_shared<test::FakeCommandRunner>(), MethodChannelMessenger::shared(), hostOptions);
+    host_ =
+        std::make_unique<LinuxHost>(HostPaths::forProfile(folder() + QStringLiteral("/profile")),
+                                    std::make_shared<test::FakeCommandRunner>(), hostOptions);
     host_->install();
   }
   void TearDown() override {
     StatisticsUploadTest::TearDown();
     host_.reset();
-    Shell::resetForTesting();
-    BusinessPlugin::resetForTesting();
     Application::resetForTesting();
   }
 
   void setValue(const QString& name, const QVariant& value) {
-    host_->settings().setValue(ShellHost::registryKey(Shell::kRegistryKey, name), value);
+    host_->settings().setValue(ShellHost::registryKey(ShellHost::kProgramKeyPath, name), value);
   }
   void switchOn() {
     setValue(StatisticsSettings::kUrlKey, collector_.url());

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/channel_names.h"
 #include "connecting/discover_service.h"
 #include "connecting/transfer_connect_service.h"
 #include "host_events/navigation.h"
@@ -19,7 +18,6 @@ ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 namespace zelvo {
 namespace {
 
-using channel_names::kBusiness;
 using test::runAwait;
 using test::waitUntil;
 
@@ -34,8 +32,8 @@ class ConnectServiceTest : public test::FakeHostTest {
  protected:
   ConnectServiceTest() {
     service.setNavigation(&navigation);
-    host.answer(kBusiness, QStringLiteral("queryTrustedDevice"), false);
-    host.answer(kBusiness, QStringLiteral("addTrustedDevice"), true);
+    host.fake.isTrustedDevice.answer(false);
+    host.fake.addTrustedDevice.answer(true);
   }
 
   Peer peer() const {
@@ -53,99 +51,98 @@ class ConnectServiceTest : public test::FakeHostTest {
 };
 
 TEST_F(ConnectServiceTest, TrustedPeerIsLetInWithoutABox) {
-  host.answer(kBusiness, QStringLiteral("queryTrustedDevice"), true);
+  host.fake.isTrustedDevice.answer(true);
   EXPECT_TRUE(runAwait(service.showTrustAlertIfNeeded(peer())));
-  EXPECT_EQ(host.count(kBusiness, QStringLiteral("confirm")), 0);
-  EXPECT_EQ(host.calls(kBusiness, QStringLiteral("queryTrustedDevice")).value(0).arguments,
-            QVariantList{QStringLiteral("PHONE-7")});
+  EXPECT_EQ(host.fake.confirm.count(), 0);
+  EXPECT_EQ(host.fake.isTrustedDevice.argument(0), QStringLiteral("PHONE-7"));
 }
 
 TEST_F(ConnectServiceTest, WithoutANavigationContextNobodyIsAsked) {
   navigation.context = false;
   EXPECT_TRUE(runAwait(service.showTrustAlertIfNeeded(peer())));
-  EXPECT_TRUE(host.calls().isEmpty());
+  EXPECT_TRUE(host.callNames().isEmpty());
 }
 
-// The answer of the box decides, less 1000 when the tick box was ticked, which stores the peer
-// whichever button was chosen.
+// The button chosen decides; a ticked box stores the peer whichever button was chosen.
 TEST_F(ConnectServiceTest, BoxAnswerDecidesAndTickStoresThePeer) {
   struct Case {
-    int answer;
+    ConfirmAnswer answer;
     bool allowed;
     bool stored;
   };
-  for (const Case c : {Case{1, true, false}, Case{2, false, false}, Case{0, false, false},
-                       Case{1001, true, true}, Case{1002, false, true}, Case{1000, false, true}}) {
-    SCOPED_TRACE(c.answer);
+  using enum ConfirmChoice;
+  for (const Case c : {Case{{First, false}, true, false}, Case{{Second, false}, false, false},
+                       Case{{Dismissed, false}, false, false}, Case{{First, true}, true, true},
+                       Case{{Second, true}, false, true}, Case{{Dismissed, true}, false, true}}) {
+    SCOPED_TRACE(int(c.answer.choice) + (c.answer.remember ? 1000 : 0));
     host.clearCalls();
-    host.answer(kBusiness, QStringLiteral("confirm"), c.answer);
+    host.fake.confirm.answer(c.answer);
     EXPECT_EQ(runAwait(service.showTrustAlertIfNeeded(peer())), c.allowed);
-    const auto confirm = host.calls(kBusiness, QStringLiteral("confirm"));
+    const auto confirm = host.fake.confirm.calls();
     ASSERT_EQ(confirm.size(), 1);
-    EXPECT_EQ(confirm[0].arguments.value(1).toString(),
+    EXPECT_EQ(host.fake.confirm.argument(0).message,
               QStringLiteral("Would you accept Ana's connection request?"));
-    EXPECT_EQ(confirm[0].arguments.value(4).toString(),
+    EXPECT_EQ(host.fake.confirm.argument(0).tickBoxText,
               QStringLiteral("Set it as a trusted device, no need to remind me again."));
-    const auto added = host.calls(kBusiness, QStringLiteral("addTrustedDevice"));
+    const auto added = host.fake.addTrustedDevice.calls();
     ASSERT_EQ(added.size(), c.stored ? 1 : 0);
     if (c.stored) {
-      EXPECT_EQ(added[0].arguments.mid(0, 3),
-                (QVariantList{QStringLiteral("PHONE-7"), QStringLiteral("Ana"), 3}));
-      EXPECT_GT(added[0].arguments.value(3).toLongLong(), 1'600'000'000'000LL);
+      const TrustedPeer& trusted = host.fake.addTrustedDevice.argument(0);
+      EXPECT_EQ(trusted.id, QStringLiteral("PHONE-7"));
+      EXPECT_EQ(trusted.name, QStringLiteral("Ana"));
+      EXPECT_EQ(trusted.avatar, 3);
+      EXPECT_GT(trusted.decidedAtMs, 1'600'000'000'000LL);
     }
   }
 }
 
 // The box speaks the installed catalogue's language, read when it is shown.
 TEST_F(ConnectServiceTest, BoxTextsComeFromTheCatalogue) {
-  host.answer(kBusiness, QStringLiteral("confirm"), 1);
+  host.fake.confirm.answer(ConfirmAnswer{ConfirmChoice::First, false});
   l10n::installCatalogue(QLocale(QLocale::German));
   runAwait(service.showTrustAlertIfNeeded(peer()));
   l10n::removeCatalogue();
   runAwait(service.showTrustAlertIfNeeded(peer()));
-  const auto confirm = host.calls(kBusiness, QStringLiteral("confirm"));
+  const auto confirm = host.fake.confirm.calls();
   ASSERT_EQ(confirm.size(), 2);
-  EXPECT_EQ(confirm[0].arguments.mid(0, 5),
-            (QVariantList{QStringLiteral("Zelvo"),
-                          QStringLiteral("Möchten Sie die Verbindungsanfrage von Ana annehmen?"),
-                          QStringLiteral("Annehmen"), QStringLiteral("Ablehnen"),
-                          QStringLiteral("Als vertrauenswürdiges Gerät festlegen und nicht mehr "
-                                         "nachfragen.")}));
-  EXPECT_EQ(confirm[1].arguments.value(2), QStringLiteral("Accept"));
+  const ConfirmRequest german = host.fake.confirm.argument(0);
+  EXPECT_EQ(german.title, QStringLiteral("Zelvo"));
+  EXPECT_EQ(german.message, QStringLiteral("Möchten Sie die Verbindungsanfrage von Ana annehmen?"));
+  EXPECT_EQ(german.firstButton, QStringLiteral("Annehmen"));
+  EXPECT_EQ(german.secondButton, QStringLiteral("Ablehnen"));
+  EXPECT_EQ(german.tickBoxText,
+            QStringLiteral("Als vertrauenswürdiges Gerät festlegen und nicht mehr nachfragen."));
+  EXPECT_EQ(host.fake.confirm.argument(1).firstButton, QStringLiteral("Accept"));
 }
 
 // The device gave up while the box was open: the box is taken down, and an answer that still
 // arrives (a ticked one too) neither lets in nor trusts anybody.
 TEST_F(ConnectServiceTest, ABoxWhoseDeviceGaveUpIsClosedAndItsAnswerCountsForNothing) {
-  host.hold(kBusiness, QStringLiteral("confirm"), 1001);
-  host.answerNull(kBusiness, QStringLiteral("closeConfirm"));
+  host.fake.confirm.hold(ConfirmAnswer{ConfirmChoice::First, true});
   OneShot<void> exchangeOver;
   auto asking = service.showTrustAlertIfNeeded(peer(), exchangeOver);
-  ASSERT_TRUE(waitUntil([&] { return host.heldCount(kBusiness, QStringLiteral("confirm")) == 1; }));
-  EXPECT_EQ(host.count(kBusiness, QStringLiteral("closeConfirm")), 0);
-  const QString prompt =
-      host.calls(kBusiness, QStringLiteral("confirm"))[0].arguments.value(5).toString();
+  ASSERT_TRUE(waitUntil([&] { return host.fake.confirm.heldCount() == 1; }));
+  EXPECT_EQ(host.fake.closeConfirm.count(), 0);
+  const QString prompt = host.fake.confirm.argument(0).name;
   EXPECT_FALSE(prompt.isEmpty());
 
   exchangeOver.complete();
-  ASSERT_TRUE(
-      waitUntil([&] { return host.count(kBusiness, QStringLiteral("closeConfirm")) == 1; }));
-  EXPECT_EQ(host.calls(kBusiness, QStringLiteral("closeConfirm"))[0].arguments,
-            QVariantList{prompt});
-  ASSERT_TRUE(host.release(kBusiness, QStringLiteral("confirm")));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.closeConfirm.count() == 1; }));
+  EXPECT_EQ(host.fake.closeConfirm.argument(0), prompt);
+  ASSERT_TRUE(host.fake.confirm.release());
   EXPECT_FALSE(runAwait(std::move(asking)));
   test::spin(std::chrono::milliseconds(50));
-  EXPECT_EQ(host.count(kBusiness, QStringLiteral("addTrustedDevice")), 0);
+  EXPECT_EQ(host.fake.addTrustedDevice.count(), 0);
 
   // Answered in time, the box is not taken down afterwards.
   host.clearCalls();
-  host.answer(kBusiness, QStringLiteral("confirm"), 1001);
+  host.fake.confirm.answer(ConfirmAnswer{ConfirmChoice::First, true});
   OneShot<void> laterOver;
   EXPECT_TRUE(runAwait(service.showTrustAlertIfNeeded(peer(), laterOver)));
   laterOver.complete();
   test::spin(std::chrono::milliseconds(50));
-  EXPECT_EQ(host.count(kBusiness, QStringLiteral("closeConfirm")), 0);
-  EXPECT_EQ(host.count(kBusiness, QStringLiteral("addTrustedDevice")), 1);
+  EXPECT_EQ(host.fake.closeConfirm.count(), 0);
+  EXPECT_EQ(host.fake.addTrustedDevice.count(), 1);
 }
 
 TEST_F(ConnectServiceTest, DisabledServiceOpensNoPage) {

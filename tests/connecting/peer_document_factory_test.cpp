@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "common/channel_names.h"
 #include "common/md5.h"
 #include "file_system/storage_folder_error.h"
 #include "support/await.h"
@@ -19,9 +18,6 @@ namespace {
 
 using test::runAwait;
 using test::runCatching;
-
-const QString& kBiz = channel_names::kBusiness;
-const QString& kShell = channel_names::kShell;
 
 void touch(const QString& path) {
   QDir().mkpath(QFileInfo(path).path());
@@ -35,8 +31,8 @@ class DocumentFactoryTest : public test::FakeHostTest {
   DocumentFactoryTest() {
     received = root.filePath("Received");
     documents = root.filePath("Documents");
-    host.answer(kBiz, "receivedPath", received);
-    host.answer(kShell, "specialFolderPath", documents);
+    host.fake.receivedFolder.answer(received);
+    host.fake.folder.answer(documents);
   }
 
   PeerDocumentFactory factory(const QString& deviceName = "SM-G991") {
@@ -108,7 +104,7 @@ TEST_F(DocumentFactoryTest, DocumentPathChosenInAdvanceWins) {
   const QString chosen = root.filePath("chosen/deeper");
   EXPECT_EQ(store(f, "song.mp3", MediaType::music, chosen), chosen + "/song.mp3");
   EXPECT_TRUE(QFileInfo(chosen).isDir());
-  EXPECT_EQ(host.count(kBiz, "receivedPath"), 0);
+  EXPECT_EQ(host.fake.receivedFolder.count(), 0);
 }
 
 TEST_F(DocumentFactoryTest, NamesFromThePeerStayInsideTheirFolder) {
@@ -147,7 +143,7 @@ TEST_F(DocumentFactoryTest, DeviceNameMayArriveLater) {
 }
 
 TEST_F(DocumentFactoryTest, NullReceiveFolderStartsAtTheRoot) {
-  host.answerNull(kBiz, "receivedPath");
+  host.fake.receivedFolder.answer(std::optional<QString>());
   auto repository = std::make_shared<PeerRepositoryDirectory>("SM-G991");
   EXPECT_EQ(runAwait(repository->photo()), QStringLiteral("/SM-G991/photo"));
   EXPECT_EQ(runAwait(repository->music()), QStringLiteral("/SM-G991/music"));

@@ -5,8 +5,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "common/channel_names.h"
-#include "common/method_channel.h"
 #include "fake_command_runner.h"
 #include "host/host.h"
 #include "host/settings_store.h"
@@ -102,7 +100,7 @@ TEST(FeedSignature, OnlyEd25519KeysAreTaken) {
   EXPECT_FALSE(why.isEmpty());
 }
 
-// The host's "verifyUpgradeConfig" with the key stored under the program's key.
+// The host's check of an update feed, with the key stored under the program's key.
 class VerifyUpgradeConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -110,8 +108,7 @@ class VerifyUpgradeConfigTest : public ::testing::Test {
     LinuxHost::Options options;
     options.facts = SystemFacts{};
     host = std::make_unique<LinuxHost>(HostPaths::forProfile(dir.path()),
-                                       std::make_shared<test::FakeCommandRunner>(), messenger,
-                                       options);
+                                       std::make_shared<test::FakeCommandRunner>(), options);
     host->install();
   }
 
@@ -120,14 +117,10 @@ class VerifyUpgradeConfigTest : public ::testing::Test {
         ShellHost::registryKey(ShellHost::kProgramKeyPath, FeedSignature::kPublicKeyValue), key);
   }
   bool verify(const QString& feed) {
-    const MethodResult r = test::runAwait(messenger.callHost(
-        channel_names::kBusiness, QStringLiteral("verifyUpgradeConfig"), QVariantList{feed}));
-    EXPECT_TRUE(r.ok());
-    return r.value.toBool();
+    return test::runAwait(host->host().profile().verifyUpgradeFeed(feed));
   }
 
   QTemporaryDir dir;
-  MethodChannelMessenger messenger;
   std::unique_ptr<LinuxHost> host;
 };
 

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/channel_names.h"
-#include "common/method_channel.h"
 #include "host/file_cache_host.h"
 #include "support/await.h"
 
@@ -29,27 +27,20 @@ class FileCacheHostTest : public ::testing::Test {
     outside = root + QStringLiteral("/outside");
     ASSERT_TRUE(QDir().mkpath(cache));
     ASSERT_TRUE(touch(outside + QStringLiteral("/keep.txt")));
-    host.install();
   }
 
-  QVariant deleteCache(const QString& path) {
-    const MethodResult r = runAwait(messenger.callHost(
-        channel_names::kFileCache, QStringLiteral("deleteCache"), QVariantList{path}));
-    EXPECT_TRUE(r.ok());
-    return r.value;
-  }
+  void deleteCache(const QString& path) { runAwait(host.deleteCache(path)); }
 
   QTemporaryDir dir;
   QString root, cache, outside;
-  MethodChannelMessenger messenger;
-  FileCacheHost host{QDir(dir.path()).canonicalPath() + QStringLiteral("/cache"), messenger};
+  FileCacheHost host{QDir(dir.path()).canonicalPath() + QStringLiteral("/cache")};
 };
 
 TEST_F(FileCacheHostTest, DeletesOnlyInsideTheCacheFolder) {
   const QString flat = cache + QStringLiteral("/a.jpg");
   const QString nested = cache + QStringLiteral("/x/y/b.mov");
   ASSERT_TRUE(touch(flat) && touch(nested));
-  EXPECT_FALSE(deleteCache(flat).isValid());  // answers nothing either way
+  deleteCache(flat);
   EXPECT_FALSE(QFile::exists(flat));
   deleteCache(nested);
   EXPECT_FALSE(QFile::exists(nested));
@@ -81,20 +72,15 @@ TEST_F(FileCacheHostTest, LinksNeverLeadOutside) {
 }
 
 TEST_F(FileCacheHostTest, NoPhoneMediaOnThisPlatform) {
-  const auto call = [&](const char* method) {
-    const MethodResult r =
-        runAwait(messenger.callHost(channel_names::kFileCache, QString::fromLatin1(method),
-                                    QVariantList{QStringLiteral("id")}));
-    EXPECT_TRUE(r.ok()) << method;
-    return r.value;
-  };
-  EXPECT_FALSE(call("wirteContactToCache").isValid());
-  for (const char* method : {"writePhotoToCache", "writeVideoToCache",
-                             "writeLivePhotoPhotoPartToCache", "writeLivePhotoVideoPartToCahce"}) {
-    const QVariantMap error = call(method).toMap().value(QStringLiteral("error")).toMap();
-    EXPECT_EQ(error.value(QStringLiteral("code")), QVariant(QStringLiteral("unsupported")))
-        << method;
-    EXPECT_FALSE(error.value(QStringLiteral("message")).toString().isEmpty());
+  EXPECT_FALSE(runAwait(host.writeContact(QStringLiteral("id"))).has_value());
+  for (const CachedAsset kind : {CachedAsset::Photo, CachedAsset::Video,
+                                 CachedAsset::LivePhotoPhoto, CachedAsset::LivePhotoVideo}) {
+    const std::optional<Result<QString>> answer =
+        runAwait(host.writeAsset(kind, QStringLiteral("id")));
+    ASSERT_TRUE(answer && answer->error) << int(kind);
+    EXPECT_FALSE(answer->v.has_value());
+    EXPECT_EQ(answer->error->code, QStringLiteral("unsupported")) << int(kind);
+    EXPECT_FALSE(answer->error->message.isEmpty());
   }
 }
 

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/channel_names.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 
@@ -30,13 +29,7 @@ class ExternalServiceTest : public test::FakeHostTest {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     return path;
   }
-  void secondStart(QStringList arguments) {
-    QVariantList texts;
-    for (const QString& argument : arguments) texts.append(argument);
-    const auto result = runAwait(messenger.callProgram(
-        channel_names::kBusiness, QStringLiteral("alreadyRunning"), QVariantList{QVariant(texts)}));
-    ASSERT_TRUE(result.ok());
-  }
+  void secondStart(QStringList arguments) { Q_EMIT host.events().alreadyRunning(arguments); }
 
   QTemporaryDir dir;
   ExternalService& service() { return ExternalService::shared(); }

@@ -4,8 +4,6 @@
 
 #include <QVariantList>
 
-#include "common/channel_names.h"
-#include "plugins/shell.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 
@@ -15,23 +13,20 @@ namespace {
 using test::runAwait;
 using test::waitUntil;
 
-const QString& kBiz = channel_names::kBusiness;
-
 class PlatformMediatorTest : public test::FakeHostTest {
  protected:
   PlatformMediatorTest() {
-    host.answer(kBiz, "username", QStringLiteral("Ann"));
-    host.answer(kBiz, "avatar", 3);
-    host.answer(kBiz, "language", QStringLiteral("de"));
+    host.fake.userName.answer(QStringLiteral("Ann"));
+    host.fake.avatar.answer(3);
+    host.fake.language.answer(QStringLiteral("de"));
     PlatformMediator::resetForTesting();
-    // Created now, so the host handlers go to this test's channel.
+    // Created now, so that it follows this test's host.
     PlatformMediator::shared();
   }
   ~PlatformMediatorTest() override { PlatformMediator::resetForTesting(); }
 
-  void hostCalls(const char* method, QVariantList arguments = {}) {
-    ASSERT_TRUE(runAwait(messenger.callProgram(kBiz, QString::fromLatin1(method), arguments)).ok());
-  }
+  // The host's events as signals of the installed host.
+  void hostRaises(void (Host::*event)()) { Q_EMIT(host.events().*event)(); }
 
   PlatformMediator& mediator() { return PlatformMediator::shared(); }
 };
@@ -52,16 +47,16 @@ TEST_F(PlatformMediatorTest, OwnedEventsReachOnlyTheLastOwnerOthersReachEveryone
   QObject::connect(&mediator(), &PlatformMediator::nativeEvent, &transfer,
                    [&](NativeEvent, const QVariant&) { seen << "transfer"; });
 
-  const std::pair<const char*, QStringList> cases[] = {
-      {"onCloseMainWindow", {"transfer"}},
-      {"onMainMenuClicked", {"transfer"}},
-      {"onMainMenuClickedConnectPC", {"transfer"}},
-      {"onUpgradeCheck", {"home", "transfer"}},
+  const std::tuple<const char*, void (Host::*)(), QStringList> cases[] = {
+      {"close", &Host::closeRequested, {"transfer"}},
+      {"menu", &Host::mainMenuClicked, {"transfer"}},
+      {"connect a PC", &Host::connectPcRequested, {"transfer"}},
+      {"update check", &Host::upgradeCheckRequested, {"home", "transfer"}},
   };
-  for (const auto& [method, expected] : cases) {
-    SCOPED_TRACE(method);
+  for (const auto& [name, event, expected] : cases) {
+    SCOPED_TRACE(name);
     seen.clear();
-    hostCalls(method);
+    hostRaises(event);
     EXPECT_EQ(seen, expected);
   }
 
@@ -69,31 +64,28 @@ TEST_F(PlatformMediatorTest, OwnedEventsReachOnlyTheLastOwnerOthersReachEveryone
   EXPECT_TRUE(mediator().release(NativeEvent::close, &transfer));
   EXPECT_FALSE(mediator().release(NativeEvent::close, &transfer));
   seen.clear();
-  hostCalls("onCloseMainWindow");
+  hostRaises(&Host::closeRequested);
   EXPECT_EQ(seen, QStringList{"home"});
 }
 
 TEST_F(PlatformMediatorTest, ACloseNobodyOwnsClosesTheWindow) {
-  const QString& shell = channel_names::kShell;
-  host.answerNull(shell, "syscommand");
   {
     // A page that owns the close button decides itself.
     QObject page;
     int asked = 0;
     mediator().own(NativeEvent::close, &page, [&](const QVariant&) { ++asked; });
-    hostCalls("onCloseMainWindow");
+    hostRaises(&Host::closeRequested);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(host.count(shell, "syscommand"), 0);
+    EXPECT_EQ(host.fake.command.count(), 0);
   }
   // The guide, or a home page whose set-up failed: nobody owns it.
-  hostCalls("onCloseMainWindow");
-  ASSERT_TRUE(waitUntil([&] { return host.count(shell, "syscommand") == 1; }));
-  EXPECT_EQ(host.calls(shell, "syscommand")[0].arguments.value(0).toInt(),
-            WindowCommand::SC_CLOSE.code());
+  hostRaises(&Host::closeRequested);
+  ASSERT_TRUE(waitUntil([&] { return host.fake.command.count() == 1; }));
+  EXPECT_EQ(host.fake.command.argument(0), WindowCommand::Close);
   // Other owned events still go nowhere without an owner.
-  hostCalls("onMainMenuClicked");
-  hostCalls("onMainMenuClickedConnectPC");
-  EXPECT_EQ(host.count(shell, "syscommand"), 1);
+  hostRaises(&Host::mainMenuClicked);
+  hostRaises(&Host::connectPcRequested);
+  EXPECT_EQ(host.fake.command.count(), 1);
 }
 
 TEST_F(PlatformMediatorTest, AnOwnerGetsNullFeedbackCarriesBothTextsAndADestroyedOwnerLetsGo) {
@@ -102,8 +94,8 @@ TEST_F(PlatformMediatorTest, AnOwnerGetsNullFeedbackCarriesBothTextsAndADestroye
   mediator().own(NativeEvent::close, &page, [&](const QVariant& value) { values << value; });
   QObject::connect(&mediator(), &PlatformMediator::nativeEvent, &page,
                    [&](NativeEvent, const QVariant& value) { values << value; });
-  hostCalls("onCloseMainWindow");
-  hostCalls("onFeedbackCommited", {"slow", "a@b.c"});
+  hostRaises(&Host::closeRequested);
+  Q_EMIT host.events().feedbackCommitted("slow", "a@b.c");
   ASSERT_EQ(values.size(), 2);
   EXPECT_FALSE(values[0].isValid());
   EXPECT_EQ(values[1].toStringList(), (QStringList{"slow", "a@b.c"}));
@@ -113,14 +105,14 @@ TEST_F(PlatformMediatorTest, AnOwnerGetsNullFeedbackCarriesBothTextsAndADestroye
     QObject covering;
     mediator().own(NativeEvent::menu, &page, [&](const QVariant&) { ++menus; });
     mediator().own(NativeEvent::menu, &covering, [&](const QVariant&) { menus += 10; });
-    hostCalls("onMainMenuClicked");
+    hostRaises(&Host::mainMenuClicked);
     EXPECT_EQ(menus, 10);
   }
   // The covering page is gone: the one beneath owns the menu again.
-  hostCalls("onMainMenuClicked");
+  hostRaises(&Host::mainMenuClicked);
   EXPECT_EQ(menus, 11);
   mediator().release(NativeEvent::menu, &page);
-  hostCalls("onMainMenuClickedConnectPC");  // nobody owns it: nothing happens
+  hostRaises(&Host::connectPcRequested);  // nobody owns it: nothing happens
 }
 
 TEST_F(PlatformMediatorTest, SettingsChangeRaisesOnlyTheEventsOfValuesThatChanged) {
@@ -129,9 +121,9 @@ TEST_F(PlatformMediatorTest, SettingsChangeRaisesOnlyTheEventsOfValuesThatChange
                    [&seen](NativeEvent event, const QVariant&) { seen << toString(event); });
   struct Case {
     const char* name;
-    QVariant userName;
-    QVariant avatar;
-    QVariant language;
+    QString userName;
+    int avatar;
+    QString language;
     QStringList expected;
   };
   const Case cases[] = {
@@ -147,12 +139,12 @@ TEST_F(PlatformMediatorTest, SettingsChangeRaisesOnlyTheEventsOfValuesThatChange
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     seen.clear();
-    host.answer(kBiz, "username", c.userName);
-    host.answer(kBiz, "avatar", c.avatar);
-    host.answer(kBiz, "language", c.language);
+    host.fake.userName.answer(c.userName);
+    host.fake.avatar.answer(c.avatar);
+    host.fake.language.answer(c.language);
     host.clearCalls();
-    hostCalls("onSettingsChanged");
-    ASSERT_TRUE(waitUntil([&] { return host.count(kBiz, "language") == 1; }));
+    hostRaises(&Host::settingsChanged);
+    ASSERT_TRUE(waitUntil([&] { return host.fake.language.count() == 1; }));
     test::spin(std::chrono::milliseconds(20));
     EXPECT_EQ(seen, c.expected);
   }

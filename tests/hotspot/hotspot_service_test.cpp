@@ -4,7 +4,6 @@
 
 #include <QSignalSpy>
 
-#include "common/channel_names.h"
 #include "host_events/platform_mediator.h"
 #include "hotspot/ssid_helper.h"
 #include "support/await.h"
@@ -13,8 +12,6 @@
 namespace zelvo {
 namespace {
 
-using channel_names::kBusiness;
-using channel_names::kShell;
 using Mode = HotspotService::CreateMode;
 using Status = HotspotService::Status;
 using test::runAwait;
@@ -25,41 +22,37 @@ using test::waitUntil;
 class HotspotServiceTest : public test::FakeHostTest {
  protected:
   HotspotServiceTest() {
-    host.answer(kBusiness, "username", QStringLiteral("Ann"));
-    host.answer(kBusiness, "avatar", 19);
-    host.answer(kShell, "regWriteKey", true);
-    host.answer(kShell, "supportWifiDirect", true);  // no retry after a refused start
-    host.script(kShell, "isNotWirelessAdapter", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return MethodResult::success(noAdapter);
-    });
+    host.fake.userName.answer(QStringLiteral("Ann"));
+    host.fake.avatar.answer(19);
+    host.fake.setStoredValue.answer(true);
+    host.fake.wifiDirect.answer(true);  // no retry after a refused start
+    host.fake.noWirelessAdapter.script([this]() -> QCoro::Task<bool> { co_return noAdapter; });
     scriptState();
-    host.script(kShell, "startWifi", [this](QVariantList args) -> QCoro::Task<MethodResult> {
-      if (!hostStarts) co_return MethodResult::success();
-      displaced = network;
-      network.clear();
-      activeSsid = args.value(0).toString();
-      co_return MethodResult::success(QVariantMap{{"adapter", QStringLiteral("wlan0")}});
-    });
-    host.script(kShell, "stopWifi", [this](QVariantList) -> QCoro::Task<MethodResult> {
+    host.fake.startHotspot.script(
+        [this](QString name, QString) -> QCoro::Task<std::optional<QVariantMap>> {
+          if (!hostStarts) co_return std::nullopt;
+          displaced = network;
+          network.clear();
+          activeSsid = name;
+          co_return QVariantMap{{"adapter", QStringLiteral("wlan0")}};
+        });
+    host.fake.stopHotspot.script([this]() -> QCoro::Task<void> {
       activeSsid.clear();
       network = displaced;
-      co_return MethodResult::success();
+      co_return;
     });
     PlatformMediator::resetForTesting();
   }
   ~HotspotServiceTest() override { PlatformMediator::resetForTesting(); }
 
   void scriptState() {
-    host.script(kShell, "wifiHotspotState", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return MethodResult::success(QVariantMap{{"active", !activeSsid.isEmpty()},
-                                                  {"ssid", activeSsid},
-                                                  {"adapter", QStringLiteral("wlan0")},
-                                                  {"network", network},
-                                                  {"sharesConnection", shares}});
+    host.fake.hotspotState.script([this]() -> QCoro::Task<WifiHotspotState> {
+      co_return WifiHotspotState{!activeSsid.isEmpty(), activeSsid, QStringLiteral("wlan0"),
+                                 network, shares};
     });
   }
 
-  int starts() const { return host.count(kShell, "startWifi"); }
+  int starts() const { return host.fake.startHotspot.count(); }
 
   bool noAdapter = false;
   bool hostStarts = true;
@@ -76,7 +69,7 @@ TEST_F(HotspotServiceTest, CreationOutcomes) {
     bool noAdapter;
     const char* network;
     bool hostStarts;
-    bool stateUnknown;  // the host lacks "wifiHotspotState"
+    bool stateUnknown;  // the host cannot report the hotspot
     Status status;
     int starts;
   };
@@ -100,7 +93,7 @@ TEST_F(HotspotServiceTest, CreationOutcomes) {
     network = QString::fromLatin1(c.network);
     hostStarts = c.hostStarts;
     activeSsid.clear();
-    if (c.stateUnknown) host.fail(kShell, "wifiHotspotState", "unimplemented");
+    if (c.stateUnknown) host.fake.hotspotState.fail();
 
     HotspotService service;
     QSignalSpy announced(&service, &HotspotService::announced);
@@ -121,16 +114,16 @@ TEST_F(HotspotServiceTest, CreationOutcomes) {
       EXPECT_EQ(SsidHelper::extractUserNameFromSSID(made.name), QStringLiteral("Ann"));
       EXPECT_EQ(SsidHelper::extractRandom(made.name.mid(1, 4)).iconIndex, 19 & 15);
       EXPECT_EQ(made.password, SsidHelper::generatePassword(made.name));
-      EXPECT_EQ(host.calls(kShell, "startWifi").value(0).arguments,
-                (QVariantList{made.name, made.password}));
+      EXPECT_EQ(host.fake.startHotspot.arguments(0),
+                (std::tuple<QString, QString>{made.name, made.password}));
     }
     if (c.starts > 0) {
       // The name of each hotspot asked for is kept.
-      const auto written = host.calls(kShell, "regWriteKey");
+      const auto written = host.fake.setStoredValue.calls();
       ASSERT_EQ(written.size(), 1);
-      EXPECT_EQ(written[0].arguments.mid(1, 2),
-                (QVariantList{HotspotService::kSsidRegistryValue,
-                              host.calls(kShell, "startWifi")[0].arguments[0]}));
+      EXPECT_EQ(written[0].arguments,
+                (std::tuple<QString, QVariant>{HotspotService::kSsidRegistryValue,
+                                               std::get<0>(host.fake.startHotspot.arguments(0))}));
     }
     if (c.stateUnknown) scriptState();
   }
@@ -145,19 +138,19 @@ TEST_F(HotspotServiceTest, ReCreationsWhileBusyAreDroppedAndAStoppedHotspotStays
   // Nothing made yet: nothing to re-create.
   PlatformMediator::shared().raise(NativeEvent::userNameChanged, QStringLiteral("Ann"));
   test::spin(std::chrono::milliseconds(20));
-  EXPECT_EQ(host.count(kShell, "isNotWirelessAdapter"), 0);
+  EXPECT_EQ(host.fake.noWirelessAdapter.count(), 0);
 
-  host.hold(kShell, "isNotWirelessAdapter", false);
+  host.fake.noWirelessAdapter.hold(false);
   auto startUp = service.create(Mode::AtStartUp);
-  ASSERT_TRUE(waitUntil([&] { return host.heldCount(kShell, "isNotWirelessAdapter") == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.noWirelessAdapter.heldCount() == 1; }));
   EXPECT_TRUE(service.busy());
-  host.answer(kBusiness, "username", QStringLiteral("Bo"));
+  host.fake.userName.answer(QStringLiteral("Bo"));
   PlatformMediator::shared().raise(NativeEvent::userNameChanged, QStringLiteral("Bo"));
   // The refresh button is dropped as well, at once.
   EXPECT_TRUE(service.safeReCreate(Mode::OnRequest).isReady());
   test::spin(std::chrono::milliseconds(20));
-  EXPECT_EQ(host.heldCount(kShell, "isNotWirelessAdapter"), 1);
-  ASSERT_TRUE(host.release(kShell, "isNotWirelessAdapter"));
+  EXPECT_EQ(host.fake.noWirelessAdapter.heldCount(), 1);
+  ASSERT_TRUE(host.fake.noWirelessAdapter.release());
   const Hotspot first = runAwait(std::move(startUp));
   EXPECT_EQ(starts(), 1);
   EXPECT_EQ(announced.size(), 1);
@@ -166,19 +159,19 @@ TEST_F(HotspotServiceTest, ReCreationsWhileBusyAreDroppedAndAStoppedHotspotStays
   // Now a new avatar re-creates it; meanwhile there is no hotspot, and the running access point
   // is replaced, not stopped.
   PlatformMediator::shared().raise(NativeEvent::iconChanged, 4);
-  ASSERT_TRUE(waitUntil([&] { return host.heldCount(kShell, "isNotWirelessAdapter") == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.noWirelessAdapter.heldCount() == 1; }));
   EXPECT_FALSE(service.hotspot().has_value());
-  ASSERT_TRUE(host.release(kShell, "isNotWirelessAdapter"));
+  ASSERT_TRUE(host.fake.noWirelessAdapter.release());
   ASSERT_TRUE(waitUntil([&] { return announced.size() == 2; }));
   const Hotspot second = announced[1][0].value<Hotspot>();
   EXPECT_TRUE(second.isValid());
   EXPECT_NE(second.name, first.name);
   EXPECT_EQ(SsidHelper::extractUserNameFromSSID(second.name), QStringLiteral("Bo"));
-  EXPECT_EQ(host.count(kShell, "stopWifi"), 0);
+  EXPECT_EQ(host.fake.stopHotspot.count(), 0);
 
-  host.answer(kShell, "isNotWirelessAdapter", false);
+  host.fake.noWirelessAdapter.answer(false);
   runAwait(service.destroy());
-  EXPECT_EQ(host.count(kShell, "stopWifi"), 1);
+  EXPECT_EQ(host.fake.stopHotspot.count(), 1);
   EXPECT_EQ(service.status(), Status::Off);
   EXPECT_FALSE(service.hotspot().has_value());
   PlatformMediator::shared().raise(NativeEvent::userNameChanged, QStringLiteral("Cy"));
@@ -230,7 +223,7 @@ TEST_F(HotspotServiceTest, RefreshReadsTheRunningHotspotOrWhyThereIsNone) {
 // agreement is kept for later runs (the store).
 TEST_F(HotspotServiceTest, SharingHotspotWaitsForTheUsersAgreement) {
   shares = true;
-  host.answerNull(kShell, "regReadKey");
+  host.fake.storedValue.answer(QVariant());
   for (const Mode mode : {Mode::AtStartUp, Mode::OnRequest}) {
     HotspotService service;
     const Hotspot made = runAwait(service.create(mode));
@@ -243,11 +236,11 @@ TEST_F(HotspotServiceTest, SharingHotspotWaitsForTheUsersAgreement) {
 
   HotspotService service;
   runAwait(service.acceptSharing());
-  const auto writes = host.calls(kShell, "regWriteKey");
+  const auto writes = host.fake.setStoredValue.calls();
   ASSERT_FALSE(writes.isEmpty());
-  EXPECT_EQ(writes.last().arguments.value(1), QVariant(QStringLiteral("HOTSPOT_SHARING_ACCEPTED")));
-  EXPECT_EQ(writes.last().arguments.value(2).toLongLong(), 1);
-  host.answer(kShell, "regReadKey", 1);
+  EXPECT_EQ(std::get<0>(writes.last().arguments), QStringLiteral("HOTSPOT_SHARING_ACCEPTED"));
+  EXPECT_EQ(std::get<1>(writes.last().arguments).toLongLong(), 1);
+  host.fake.storedValue.answer(QVariant(1));
   EXPECT_TRUE(runAwait(service.create(Mode::OnRequest)).isValid());
   EXPECT_EQ(service.status(), Status::Up);
   EXPECT_EQ(starts(), 1);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/channel_names.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 
@@ -13,9 +12,6 @@ namespace {
 using test::runAwait;
 using test::runCatching;
 using test::waitUntil;
-
-const QString& kBiz = channel_names::kBusiness;
-const QString& kShell = channel_names::kShell;
 
 TEST(ApplicationVersionCode, FromUpToFourDottedNumbers) {
   const std::pair<const char*, std::int64_t> cases[] = {
@@ -32,15 +28,14 @@ TEST(ApplicationVersionCode, FromUpToFourDottedNumbers) {
 class ApplicationTest : public test::FakeHostTest {
  protected:
   void answerEverything() {
-    host.answer(kBiz, "userid", QStringLiteral("9F2C6A10-0000-11EE-8000-0242AC120002"));
-    host.answer(kBiz, "username", QStringLiteral("Ann"));
-    host.answer(kBiz, "avatar", 4);
-    host.answer(kShell, "osVersion", QStringLiteral("10.0.19045"));
-    host.answer(kShell, "deviceCategory", QStringLiteral("desktop"));
-    host.answer(kShell, "screenWidth", 1920);
-    host.answer(kShell, "screenHeight", 1080);
-    host.answer(kShell, "appVersion", QStringLiteral("5.1.28.0"));
-    host.answer(kShell, "releaseChannel", QStringLiteral("beta"));
+    host.fake.userId.answer(QStringLiteral("9F2C6A10-0000-11EE-8000-0242AC120002"));
+    host.fake.userName.answer(QStringLiteral("Ann"));
+    host.fake.avatar.answer(4);
+    host.fake.osVersion.answer(QStringLiteral("10.0.19045"));
+    host.fake.deviceCategory.answer(QStringLiteral("desktop"));
+    host.fake.screenSize.answer(QSize(1920, 1080));
+    host.fake.appVersion.answer(QStringLiteral("5.1.28.0"));
+    host.fake.releaseChannel.answer(QStringLiteral("beta"));
   }
 };
 
@@ -71,26 +66,37 @@ TEST_F(ApplicationTest, MakeUserFillsTheRecord) {
 }
 
 TEST_F(ApplicationTest, MakeUserWaitsForEachHostValueInTurn) {
-  const std::pair<QString, QString> order[] = {
-      {kBiz, "userid"},        {kShell, "osVersion"},    {kShell, "deviceCategory"},
-      {kShell, "screenWidth"}, {kShell, "screenHeight"}, {kShell, "appVersion"},
-      {kBiz, "username"},      {kBiz, "avatar"},
+  // Each held call answers what a host without a value would: nothing, or the default.
+  host.fake.userId.hold(std::optional<QString>());
+  host.fake.osVersion.hold(QString());
+  host.fake.deviceCategory.hold(QString());
+  host.fake.screenSize.hold(QSize(0, 0));
+  host.fake.appVersion.hold(QString());
+  host.fake.userName.hold(QStringLiteral("zelvo"));
+  host.fake.avatar.hold(1);
+  const std::pair<const char*, std::function<bool()>> order[] = {
+      {"userId", [&] { return host.fake.userId.release(); }},
+      {"osVersion", [&] { return host.fake.osVersion.release(); }},
+      {"deviceCategory", [&] { return host.fake.deviceCategory.release(); }},
+      {"screenSize", [&] { return host.fake.screenSize.release(); }},
+      {"appVersion", [&] { return host.fake.appVersion.release(); }},
+      {"userName", [&] { return host.fake.userName.release(); }},
+      {"avatar", [&] { return host.fake.avatar.release(); }},
   };
-  for (const auto& [channel, method] : order) host.hold(channel, method, QVariant());
 
   QCoro::Task<Peer> making = Application::makeUser("10.0.0.2");
   QStringList expected;
-  for (const auto& [channel, method] : order) {
-    expected << channel + ' ' + method;
+  for (const auto& [method, release] : order) {
+    expected << method;
     // Only the value awaited now has been asked for (a released answer arrives from the event
     // loop).
     ASSERT_TRUE(waitUntil([&] { return host.callNames() == expected; }))
         << host.callNames().join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(making.isReady());
-    ASSERT_TRUE(host.release(channel, method)) << method.toStdString();
+    ASSERT_TRUE(release()) << method;
   }
   const Peer user = runAwait(std::move(making));
-  // Null answers take their defaults.
+  // What a host without values answers.
   EXPECT_EQ(user.id, QString());
   EXPECT_EQ(user.name, QStringLiteral("zelvo"));
   EXPECT_EQ(user.userIcon, 1);
@@ -100,14 +106,14 @@ TEST_F(ApplicationTest, MakeUserWaitsForEachHostValueInTurn) {
 
 TEST_F(ApplicationTest, MakeUserFailsWhenTheHostFails) {
   answerEverything();
-  host.fail(kBiz, "avatar", "unimplemented");
+  host.fake.avatar.fail();
   EXPECT_TRUE(runCatching(Application::makeUser("10.0.0.2")).failed());
 }
 
 TEST_F(ApplicationTest, IdentityIsFetchedOnceAndTheRestPerRead) {
   answerEverything();
-  host.answer(kShell, "nation", QStringLiteral("CN"));
-  host.answerNull(kBiz, "language");
+  host.fake.nation.answer(QStringLiteral("CN"));
+  host.fake.language.answer(std::optional<QString>());
 
   EXPECT_EQ(runAwait(Application::statisticsId()),
             QStringLiteral("9F2C6A10-0000-11EE-8000-0242AC120002"));
@@ -116,25 +122,25 @@ TEST_F(ApplicationTest, IdentityIsFetchedOnceAndTheRestPerRead) {
   EXPECT_EQ(runAwait(Application::country()), QStringLiteral("cn"));
   EXPECT_EQ(runAwait(Application::language()), QStringLiteral("en"));
 
-  host.answer(kBiz, "userid", QStringLiteral("other"));
-  host.answer(kBiz, "language", QStringLiteral("de"));
+  host.fake.userId.answer(QStringLiteral("other"));
+  host.fake.language.answer(QStringLiteral("de"));
   EXPECT_EQ(runAwait(Application::statisticsId()),
             QStringLiteral("9F2C6A10-0000-11EE-8000-0242AC120002"));
   EXPECT_EQ(runAwait(Application::language()), QStringLiteral("de"));
-  EXPECT_EQ(host.count(kBiz, "userid"), 1);
-  EXPECT_EQ(host.count(kShell, "appVersion"), 1);
-  EXPECT_EQ(host.count(kBiz, "language"), 2);
+  EXPECT_EQ(host.fake.userId.count(), 1);
+  EXPECT_EQ(host.fake.appVersion.count(), 1);
+  EXPECT_EQ(host.fake.language.count(), 2);
 
   Application::resetForTesting();
-  host.answerNull(kBiz, "userid");
+  host.fake.userId.answer(std::optional<QString>());
   EXPECT_EQ(runAwait(Application::statisticsId()), QString());
 }
 
 TEST_F(ApplicationTest, DefaultPathIsTheDocumentsFolderPlusZelvo) {
-  host.answer(kShell, "specialFolderPath", QStringLiteral("/home/a/Documents"));
+  host.fake.folder.answer(QStringLiteral("/home/a/Documents"));
   EXPECT_EQ(runAwait(UserDirectory::fileTemp()), QStringLiteral("/home/a/Documents/Zelvo"));
-  EXPECT_EQ(host.calls(kShell, "specialFolderPath").value(0).arguments, QVariantList{5});
-  host.answerNull(kShell, "specialFolderPath");
+  EXPECT_EQ(host.fake.folder.argument(0), Folder::Documents);
+  host.fake.folder.answer(std::optional<QString>());
   EXPECT_EQ(runAwait(UserDirectory::fileTemp()), QStringLiteral("/Zelvo"));
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "common/channel_names.h"
 #include "l10n/supported_locales.h"
 #include "support/await.h"
 #include "support/fake_host.h"
@@ -276,20 +275,18 @@ TEST_F(CatalogueTest, QtsOwnTextsAndTheLanguageChangeEventFollowTheCatalogue) {
 class FollowHostLanguageTest : public test::FakeHostTest {
  protected:
   ~FollowHostLanguageTest() override { l10n::removeCatalogue(); }
-  void hostSays(QVariant code) {
-    host.answer(channel_names::kBusiness, QStringLiteral("language"), std::move(code));
-  }
+  void hostSays(std::optional<QString> code) { host.fake.language.answer(std::move(code)); }
 };
 
 TEST_F(FollowHostLanguageTest, InstallsTheHostsLanguageAndKeepsTheTableOtherwise) {
   // At start, a host without an answer leaves the choice to the system.
-  hostSays(QVariant());
+  hostSays(std::nullopt);
   test::runAwait(l10n::followHostLanguage());
   EXPECT_EQ(l10n::currentCatalogue(),
             l10n::lookupAppLocalizations(QLocale::system()).value_or(QStringLiteral("en")));
 
   const struct {
-    QVariant answer;
+    std::optional<QString> answer;
     const char* catalogue;  // installed afterwards
   } steps[] = {
       {QStringLiteral("zh-hant"), "zh_Hant"},
@@ -298,11 +295,11 @@ TEST_F(FollowHostLanguageTest, InstallsTheHostsLanguageAndKeepsTheTableOtherwise
       {QStringLiteral("pt"), "pt"},  // Portugal's table, though Qt reads a bare "pt" as Brazil's
       {QStringLiteral("PT-BR"), "pt"},
       {QStringLiteral("pt-br"), "pt_BR"},
-      {QVariant(), "pt_BR"},
+      {std::nullopt, "pt_BR"},
       {QStringLiteral("he"), "he"},
   };
   for (const auto& step : steps) {
-    SCOPED_TRACE(step.answer.toString().toStdString());
+    SCOPED_TRACE(step.answer.value_or(QStringLiteral("(none)")).toStdString());
     hostSays(step.answer);
     test::runAwait(l10n::followHostLanguage());
     EXPECT_EQ(l10n::currentCatalogue(), QString::fromLatin1(step.catalogue));
@@ -311,10 +308,7 @@ TEST_F(FollowHostLanguageTest, InstallsTheHostsLanguageAndKeepsTheTableOtherwise
   EXPECT_EQ(l10n::layoutDirection(l10n::currentCatalogue()), Qt::RightToLeft);
 
   // A failing host changes nothing and throws nothing.
-  host.fail(channel_names::kBusiness, QStringLiteral("language"), QStringLiteral("boom"));
-  EXPECT_FALSE(test::runCatching(l10n::followHostLanguage()).failed());
-  EXPECT_EQ(l10n::currentCatalogue(), QStringLiteral("he"));
-  hostSays(3);  // an answer of the wrong type
+  host.fake.language.fail();
   EXPECT_FALSE(test::runCatching(l10n::followHostLanguage()).failed());
   EXPECT_EQ(l10n::currentCatalogue(), QStringLiteral("he"));
 }

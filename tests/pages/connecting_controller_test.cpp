@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include "analytics/analytics.h"
-#include "common/channel_names.h"
 #include "common/utils.h"
 #include "connecting/connect_service.h"
 #include "connecting/peer_document_factory.h"
@@ -24,8 +23,6 @@ ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 namespace zelvo {
 namespace {
 
-using channel_names::kBusiness;
-using channel_names::kShell;
 using test::waitUntil;
 using namespace std::chrono_literals;
 
@@ -61,19 +58,17 @@ QVariantMap adapterEntry(int wirelessState, const QString& address, const QStrin
 class ConnectingControllerTest : public test::FakeHostTest {
  protected:
   ConnectingControllerTest() {
-    host.answer(kBusiness, "userid", QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
-    host.answer(kBusiness, "username", QStringLiteral("Desk"));
-    host.answer(kBusiness, "avatar", 3);
-    host.answerNull(kBusiness, "setFlutterViewMargin");
-    host.answer(kBusiness, "alert", 0);
-    host.answer(kShell, "appVersion", QStringLiteral("5.1.28.0"));
-    host.answer(kShell, "osVersion", QStringLiteral("12"));
-    host.answer(kShell, "deviceCategory", QStringLiteral("desktop"));
-    host.answer(kShell, "screenWidth", 1920);
-    host.answer(kShell, "screenHeight", 1080);
-    host.answer(kShell, "joinWifi", false);
-    host.answer(kShell, "adapters", QVariantMap{});
-    host.answerNull(kShell, "leaveWifi");
+    host.fake.userId.answer(QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
+    host.fake.userName.answer(QStringLiteral("Desk"));
+    host.fake.avatar.answer(3);
+    host.fake.alert.answer(false);
+    host.fake.appVersion.answer(QStringLiteral("5.1.28.0"));
+    host.fake.osVersion.answer(QStringLiteral("12"));
+    host.fake.deviceCategory.answer(QStringLiteral("desktop"));
+    host.fake.screenSize.answer(QSize(1920, 1080));
+    host.fake.joinWifi.answer(false);
+    host.fake.adapters.answer(QVariantMap{});
+    host.fake.leaveWifi.answer();
     Analytics::setObserver([this](const QString& name, const Json& values) {
       if (name == QLatin1String("UF_SendScanConnect")) results.push_back(values);
     });
@@ -110,11 +105,6 @@ class ConnectingControllerTest : public test::FakeHostTest {
     return page;
   }
 
-  QList<QVariantList> argumentsOf(const QString& channel, const QString& method) const {
-    QList<QVariantList> out;
-    for (const auto& call : host.calls(channel, method)) out << call.arguments;
-    return out;
-  }
   bool backHome() const { return navigator.names() == QStringList{routes::kFirst}; }
 
   static constexpr std::chrono::milliseconds kInterval{40};
@@ -135,24 +125,25 @@ TEST(ConnectingAppver, TheFirstTwoPartsOfTheVersion) {
 TEST_F(ConnectingControllerTest, AnAdapterThatIsNotOnTheNetworkByTheFifthCheckFails) {
   // On the phone's network only from the sixth question on (as an adapter that needs 3 s).
   int checks = 0;
-  host.answer(kShell, "joinWifi", true);
-  host.script(kShell, "adapters", [&](QVariantList) -> QCoro::Task<MethodResult> {
+  host.fake.joinWifi.answer(true);
+  host.fake.adapters.script([&]() -> QCoro::Task<QVariantMap> {
     ++checks;
     const int state = checks > ConnectingController::kJoinChecks ? 1 : 0;
-    co_return MethodResult::success(
-        QVariantMap{{kAdapter, adapterEntry(state, "192.168.43.20", "192.168.43.1")}});
+    co_return QVariantMap{{kAdapter, adapterEntry(state, "192.168.43.20", "192.168.43.1")}};
   });
   open(ConnectionInfo::hotspot(phoneHotspot(QStringLiteral("pass1234"))));
 
-  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, "alert") == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.alert.count() == 1; }));
   EXPECT_EQ(checks, 5);
-  EXPECT_EQ(argumentsOf(kShell, "joinWifi"),
-            (QList<QVariantList>{{kAdapter, "EuloL-QW5u", "pass1234"}}));
-  EXPECT_EQ(argumentsOf(kBusiness, "alert"),
-            (QList<QVariantList>{{"Time out, Please retry", "Retry"}}));
+  ASSERT_EQ(host.fake.joinWifi.count(), 1);
+  EXPECT_EQ(host.fake.joinWifi.arguments(0),
+            (std::tuple<QString, QString, QString>{kAdapter, "EuloL-QW5u", "pass1234"}));
+  ASSERT_EQ(host.fake.alert.count(), 1);
+  EXPECT_EQ(host.fake.alert.arguments(0),
+            (std::tuple<QString, QString>{"Time out, Please retry", "Retry"}));
   // Each check waits its turn.
-  const auto adapterCalls = host.calls(kShell, "adapters");
-  const qint64 joinedAt = host.calls(kShell, "joinWifi").first().atMs;
+  const auto adapterCalls = host.fake.adapters.calls();
+  const qint64 joinedAt = host.fake.joinWifi.calls().first().atMs;
   EXPECT_GE(adapterCalls.last().atMs - joinedAt, 4 * kInterval.count());
   // The box answered 0: back to the home page, the page's failure counted.
   ASSERT_TRUE(waitUntil([&] { return backHome(); }));
@@ -170,38 +161,38 @@ TEST_F(ConnectingControllerTest, AHotspotJoinsWithItsPasswordOrTheEmptyText) {
     host.clearCalls();
     open(ConnectionInfo::hotspot(phoneHotspot(password)));
     ASSERT_TRUE(waitUntil([&] { return backHome(); }));
-    ASSERT_EQ(host.count(kShell, "joinWifi"), 1);
-    EXPECT_EQ(host.calls(kShell, "joinWifi").first().arguments.value(2), sent);
+    ASSERT_EQ(host.fake.joinWifi.count(), 1);
+    EXPECT_EQ(std::get<2>(host.fake.joinWifi.arguments(0)), sent);
     // A refused join asks nothing more of the adapter.
-    EXPECT_EQ(host.count(kShell, "adapters"), 0);
+    EXPECT_EQ(host.fake.adapters.count(), 0);
     navigator.push({routes::kScan, std::make_shared<QObject>()});
   }
 }
 
 TEST_F(ConnectingControllerTest, RetryStartsANewAttemptAndAnyOtherAnswerGoesHome) {
-  host.hold(kBusiness, "alert", 1);
+  host.fake.alert.hold(true);
   ConnectingController* c = open(ConnectionInfo::hotspot(phoneHotspot(std::nullopt)));
-  ASSERT_TRUE(waitUntil([&] { return host.heldCount(kBusiness, "alert") == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.alert.heldCount() == 1; }));
   EXPECT_EQ(c->connectType, "ap");
   c->startTime = 0;
   const qint64 retriedAfter = utils::nowMs();
-  host.hold(kBusiness, "alert", 2);
-  host.release(kBusiness, "alert");
+  host.fake.alert.hold(false);
+  host.fake.alert.release();
 
-  ASSERT_TRUE(waitUntil([&] { return host.heldCount(kBusiness, "alert") == 1; }));
-  EXPECT_EQ(host.count(kShell, "joinWifi"), 2);
+  ASSERT_TRUE(waitUntil([&] { return host.fake.alert.heldCount() == 1; }));
+  EXPECT_EQ(host.fake.joinWifi.count(), 2);
   EXPECT_GE(c->startTime, retriedAfter);
   EXPECT_EQ(navigator.top().name, routes::kConnecting);
-  host.release(kBusiness, "alert");
+  host.fake.alert.release();
   ASSERT_TRUE(waitUntil([&] { return backHome(); }));
-  EXPECT_EQ(host.count(kShell, "joinWifi"), 2);
+  EXPECT_EQ(host.fake.joinWifi.count(), 2);
 }
 
 TEST_F(ConnectingControllerTest, GoingBackAbandonsTheJoinShowsNoBoxAndCountsAFailure) {
-  host.hold(kShell, "joinWifi", true);
+  host.fake.joinWifi.hold(true);
   ConnectingController* c = open(ConnectionInfo::hotspot(phoneHotspot(std::nullopt)));
   EXPECT_FALSE(ConnectService::shared().enabled);
-  ASSERT_TRUE(waitUntil([&] { return host.heldCount(kShell, "joinWifi") == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.joinWifi.heldCount() == 1; }));
   const OneShot<void> cancel = c->cancelSignal;
   c->onTapBack();  // the controller goes with its route
   EXPECT_TRUE(backHome());
@@ -209,13 +200,12 @@ TEST_F(ConnectingControllerTest, GoingBackAbandonsTheJoinShowsNoBoxAndCountsAFai
   EXPECT_TRUE(cancel.isCompleted());
 
   // The join is answered after the page went: no check of the adapter, no box.
-  host.release(kShell, "joinWifi");
+  host.fake.joinWifi.release();
   test::spin(5 * kInterval);
-  EXPECT_EQ(host.count(kShell, "adapters"), 0);
-  EXPECT_EQ(host.count(kBusiness, "alert"), 0);
+  EXPECT_EQ(host.fake.adapters.count(), 0);
+  EXPECT_EQ(host.fake.alert.count(), 0);
   EXPECT_TRUE(ConnectService::shared().enabled);
-  EXPECT_EQ(argumentsOf(kBusiness, "setFlutterViewMargin"),
-            (QList<QVariantList>{{0, 0, 0, 0}, {0, 40, 0, 0}}));
+  EXPECT_EQ(host.fake.setTopMargin.calls(), (QList<std::tuple<int>>{{0}, {40}}));
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0]["discover_method_result"], "lan");
   EXPECT_EQ(results[0]["result"], "connect_ap_failed");
@@ -261,8 +251,8 @@ TEST_F(ConnectingOutTest, AnAnsweringPeerOpensTheTransferPageWithOnlyTheHomePage
       {"its hotspot", ConnectionInfo::hotspot(phoneHotspot(QStringLiteral("pass1234"))),
        "connect_ap_success", 1},
   };
-  host.answer(kShell, "joinWifi", true);
-  host.answer(kShell, "adapters", QVariantMap{{kAdapter, adapterEntry(1, kLoopback, kLoopback)}});
+  host.fake.joinWifi.answer(true);
+  host.fake.adapters.answer(QVariantMap{{kAdapter, adapterEntry(1, kLoopback, kLoopback)}});
   ASSERT_TRUE(listener.listen(QHostAddress(kLoopback), kControlPort));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -287,13 +277,13 @@ TEST_F(ConnectingOutTest, AnAnsweringPeerOpensTheTransferPageWithOnlyTheHomePage
     EXPECT_EQ(folder->deviceName().value(), std::optional<QString>("SM-G991"));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]["result"], c.result);
-    EXPECT_EQ(host.count(kBusiness, "alert"), 0);
+    EXPECT_EQ(host.fake.alert.count(), 0);
 
-    EXPECT_EQ(host.count(kShell, "leaveWifi"), 0) << "left while the connection is open";
+    EXPECT_EQ(host.fake.leaveWifi.count(), 0) << "left while the connection is open";
     test::runAwait(shown->close());
-    ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "leaveWifi") >= c.leaves; }));
+    ASSERT_TRUE(waitUntil([&] { return host.fake.leaveWifi.count() >= c.leaves; }));
     test::spin(50ms);
-    EXPECT_EQ(host.count(kShell, "leaveWifi"), c.leaves);
+    EXPECT_EQ(host.fake.leaveWifi.count(), c.leaves);
     shown.reset();
     navigator.push({routes::kScan, std::make_shared<QObject>()});
   }
@@ -301,7 +291,7 @@ TEST_F(ConnectingOutTest, AnAnsweringPeerOpensTheTransferPageWithOnlyTheHomePage
 
 TEST_F(ConnectingOutTest, NobodyListeningShowsTheRetryBox) {
   open(ConnectionInfo::lan(peerAt(kLoopback), kLoopback));
-  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, "alert") == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.alert.count() == 1; }));
   ASSERT_TRUE(waitUntil([&] { return backHome(); }));
   EXPECT_FALSE(shown);
   ASSERT_EQ(results.size(), 1u);
@@ -322,20 +312,20 @@ TEST_F(ConnectingOutTest, GoingBackWhileThePeerIsSilentDropsTheConnectionAndShow
   phone->sendPresence(kPhoneId, QString(), fields);
   test::spin(200ms);
   EXPECT_FALSE(shown);
-  EXPECT_EQ(host.count(kBusiness, "alert"), 0);
+  EXPECT_EQ(host.fake.alert.count(), 0);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0]["result"], "connect_lan_failed");
 }
 
 TEST_F(ConnectingOutTest, RetryAfterThePeerRefusedTriesAgain) {
-  host.hold(kBusiness, "alert", 1);
+  host.fake.alert.hold(true);
   ASSERT_TRUE(listener.listen(QHostAddress(kLoopback), kControlPort));
   open(ConnectionInfo::lan(peerAt(kLoopback), kLoopback));
   auto refusing = acceptPc();
   ASSERT_TRUE(refusing);
   refusing->sendFrame(UserKickedMessage(kPhoneId, QString(), kPhoneId).toJson());
-  ASSERT_TRUE(waitUntil([&] { return host.heldCount(kBusiness, "alert") == 1; }));
-  host.release(kBusiness, "alert");
+  ASSERT_TRUE(waitUntil([&] { return host.fake.alert.heldCount() == 1; }));
+  host.fake.alert.release();
 
   auto phone = acceptPc();
   ASSERT_TRUE(phone);

@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "common/channel_names.h"
 #include "connecting/connect_service.h"
 #include "host_events/external_service.h"
 #include "host_events/platform_mediator.h"
@@ -21,8 +20,6 @@ ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 namespace zelvo {
 namespace {
 
-using channel_names::kBusiness;
-using channel_names::kShell;
 using Row = HomeController::HotspotRow;
 using test::waitUntil;
 
@@ -115,15 +112,15 @@ TEST_F(HomeControllerTest, FilesHandedInDuringASlowSetUpShowAndClearWhenOffered)
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   // The set-up waits for the user's name (the hotspot no longer holds it up).
-  host.hold(kBusiness, "username", QStringLiteral("Ann"));
+  host.fake.userName.hold(QStringLiteral("Ann"));
   HomeController& home = start();
   ExternalService::shared().alreadyRunning({"/waitfile:" + path});
   ASSERT_TRUE(waitUntil([&] { return home.hasPackagedFiles(); }));
   EXPECT_TRUE(updatedIds().contains("headerId"));
   EXPECT_NE(home.status(), HomeController::Status::Ready);
 
-  host.answer(kBusiness, "username", QStringLiteral("Ann"));
-  while (host.release(kBusiness, "username")) {
+  host.fake.userName.answer(QStringLiteral("Ann"));
+  while (host.fake.userName.release()) {
   }
   ASSERT_TRUE(ready());
   // A transfer page offers them to its peer.
@@ -148,7 +145,7 @@ TEST_F(HomeControllerTest, TheSetUpEndsWhileTheHotspotIsStillBeingMade) {
 // it asks first, naming the network the PC would leave.
 TEST_F(HomeControllerTest, OnAWifiNetworkTheHotspotIsOffAndStartingItAsksFirst) {
   network = QStringLiteral("Home <b>Net</b>");
-  host.answer(kBusiness, "confirm", 2);
+  host.fake.confirm.answer(ConfirmAnswer{ConfirmChoice::Second, false});
   HomeController& home = start();
   ASSERT_TRUE(ready());
   ASSERT_TRUE(waitUntil([&] { return home.hotspotRow() == Row::OnNetwork; }))
@@ -159,46 +156,40 @@ TEST_F(HomeControllerTest, OnAWifiNetworkTheHotspotIsOffAndStartingItAsksFirst) 
 
   // Declined: the PC stays on its network.
   home.onTapRecreateHotspot();
-  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, "confirm") == 1; }));
-  const QVariantList asked = host.calls(kBusiness, "confirm")[0].arguments;
-  EXPECT_TRUE(asked.value(1).toString().contains(network))
-      << asked.value(1).toString().toStdString();
-  EXPECT_EQ(asked.value(2).toString(), QStringLiteral("Start hotspot"));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.confirm.count() == 1; }));
+  const ConfirmRequest asked = host.fake.confirm.argument(0);
+  EXPECT_TRUE(asked.message.contains(network)) << asked.message.toStdString();
+  EXPECT_EQ(asked.firstButton, QStringLiteral("Start hotspot"));
   test::spin(std::chrono::milliseconds(50));
   EXPECT_EQ(starts, 0);
 
   // Accepted: the hotspot takes the card over.
-  host.answer(kBusiness, "confirm", 1);
+  host.fake.confirm.answer(ConfirmAnswer{ConfirmChoice::First, false});
   home.onTapRecreateHotspot();
   ASSERT_TRUE(waitUntil([&] { return starts == 1; }));
   EXPECT_TRUE(waitUntil([&] { return home.hotspotRow() == Row::Name; }));
-  EXPECT_EQ(host.count(kBusiness, "confirm"), 2);
+  EXPECT_EQ(host.fake.confirm.count(), 2);
 
   // With the hotspot up nobody is asked again to re-create it.
   home.onTapRecreateHotspot();
   ASSERT_TRUE(waitUntil([&] { return starts == 2; }));
-  EXPECT_EQ(host.count(kBusiness, "confirm"), 2);
+  EXPECT_EQ(host.fake.confirm.count(), 2);
 }
 
 // A hotspot that would share this PC's connection (its password follows from its name) stays off
 // until the user agrees; Start asks, and only a yes is kept and starts it.
 TEST_F(HomeControllerTest, AHotspotThatSharesThisPcsConnectionWaitsForTheUsersAgreement) {
   QHash<QString, QVariant> registry;
-  host.script(kShell, "regWriteKey", [&registry](QVariantList args) -> QCoro::Task<MethodResult> {
-    registry.insert(args.value(1).toString(), args.value(2));
-    co_return MethodResult::success(true);
+  host.fake.setStoredValue.script([&registry](QString name, QVariant value) -> QCoro::Task<bool> {
+    registry.insert(name, value);
+    co_return true;
   });
-  host.script(kShell, "regReadKey", [&registry](QVariantList args) -> QCoro::Task<MethodResult> {
-    co_return MethodResult::success(registry.value(args.value(1).toString()));
+  host.fake.storedValue.script(
+      [&registry](QString name) -> QCoro::Task<QVariant> { co_return registry.value(name); });
+  host.fake.hotspotState.script([this]() -> QCoro::Task<WifiHotspotState> {
+    co_return WifiHotspotState{!ssid.isEmpty(), ssid, QStringLiteral("wlan0"), QString(), true};
   });
-  host.script(kShell, "wifiHotspotState", [this](QVariantList) -> QCoro::Task<MethodResult> {
-    co_return MethodResult::success(QVariantMap{{"active", !ssid.isEmpty()},
-                                                {"ssid", ssid},
-                                                {"adapter", QStringLiteral("wlan0")},
-                                                {"network", QString()},
-                                                {"sharesConnection", true}});
-  });
-  host.answer(kBusiness, "confirm", 2);
+  host.fake.confirm.answer(ConfirmAnswer{ConfirmChoice::Second, false});
   HomeController& home = start();
   ASSERT_TRUE(ready());
   ASSERT_TRUE(waitUntil([&] { return home.hotspotRow() == Row::Unshared; }))
@@ -206,14 +197,13 @@ TEST_F(HomeControllerTest, AHotspotThatSharesThisPcsConnectionWaitsForTheUsersAg
   EXPECT_EQ(starts, 0);
 
   home.onTapRecreateHotspot();
-  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, "confirm") == 1; }));
-  EXPECT_EQ(host.calls(kBusiness, "confirm")[0].arguments.value(1).toString(),
-            l10n::text("hotspotSharingPrompt"));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.confirm.count() == 1; }));
+  EXPECT_EQ(host.fake.confirm.argument(0).message, l10n::text("hotspotSharingPrompt"));
   test::spin(std::chrono::milliseconds(50));
   EXPECT_EQ(starts, 0);
   EXPECT_FALSE(registry.contains(HotspotService::kSharingAcceptedRegistryValue));
 
-  host.answer(kBusiness, "confirm", 1);
+  host.fake.confirm.answer(ConfirmAnswer{ConfirmChoice::First, false});
   home.onTapRecreateHotspot();
   ASSERT_TRUE(waitUntil([&] { return starts == 1; }));
   EXPECT_TRUE(registry.contains(HotspotService::kSharingAcceptedRegistryValue));

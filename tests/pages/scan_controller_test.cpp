@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/channel_names.h"
 #include "connecting/discover_service.h"
 #include "host_events/platform_mediator.h"
 #include "hotspot/hotspot_service.h"
@@ -21,8 +20,6 @@ namespace zelvo {
 namespace {
 
 using namespace std::chrono_literals;
-using channel_names::kBusiness;
-using channel_names::kShell;
 using test::runAwait;
 using test::waitUntil;
 
@@ -52,21 +49,20 @@ class ScanControllerTest : public test::FakeHostTest {
   ScanControllerTest() {
     PlatformMediator::resetForTesting();
     HotspotService::resetForTesting();
-    host.answer(kBusiness, "userid", kLocalId);
-    host.answer(kBusiness, "username", QStringLiteral("Ann"));
-    host.answer(kBusiness, "avatar", 3);
-    host.answerNull(kBusiness, "language");
-    host.script(kShell, "adapters", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return MethodResult::success(adapters);
+    host.fake.userId.answer(kLocalId);
+    host.fake.userName.answer(QStringLiteral("Ann"));
+    host.fake.avatar.answer(3);
+    host.fake.language.answer(std::optional<QString>());
+    // Copies: QCoro moves a value that co_return names out of its place.
+    host.fake.adapters.script(
+        [this]() -> QCoro::Task<QVariantMap> { co_return QVariantMap(adapters); });
+    host.fake.scanWifi.script([this](QString adapter) -> QCoro::Task<QStringList> {
+      co_return networks.value(adapter).toStringList();
     });
-    host.script(kShell, "scanWifi", [this](QVariantList args) -> QCoro::Task<MethodResult> {
-      const QString adapter = args.value(0).toString();
-      if (!networks.contains(adapter)) co_return MethodResult::success();
-      co_return MethodResult::success(networks.value(adapter).toList());
-    });
-    host.script(kBusiness, "input", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return typed ? MethodResult::success(*typed) : MethodResult::success();
-    });
+    host.fake.input.script(
+        [this](QString, QString, QString) -> QCoro::Task<std::optional<QString>> {
+          co_return std::optional<QString>(typed);
+        });
   }
   ~ScanControllerTest() override {
     controller.reset();
@@ -107,7 +103,7 @@ class ScanControllerTest : public test::FakeHostTest {
   }
 
   QVariantMap adapters;
-  QHash<QString, QVariant> networks;  // adapter → list of names (absent: a null answer)
+  QHash<QString, QVariant> networks;  // adapter → list of names (absent: none)
   std::optional<QString> typed;
   std::unique_ptr<Navigator> navigator;
   std::shared_ptr<ScanController> controller;
@@ -151,8 +147,8 @@ TEST_F(ScanControllerTest, AWifiScanListsThePhonesHotspotsOfEveryAdapter) {
     host.clearCalls();
     ScanController scan(nullptr, ScanType::mobile);
     EXPECT_EQ(shown(runAwait(scan.getUsers())), c.shown);
-    for (const test::FakeHost::Call& call : host.calls(kShell, "scanWifi"))
-      EXPECT_NE(call.arguments.value(0).toString(), c.notAsked);
+    for (const auto& call : host.fake.scanWifi.calls())
+      EXPECT_NE(std::get<0>(call.arguments), c.notAsked);
   }
 }
 
@@ -192,7 +188,7 @@ TEST_F(ScanControllerTest, TheScanRepeatsAndListsEachNetworkOnce) {
   adapters = {{QStringLiteral("wlan0"), true}};
   networks = {{QStringLiteral("wlan0"), QStringList{"AndroidAP_1", "DIRECT-ab-TV"}}};
   ScanController& scan = open(ScanType::mobile, 1ms);
-  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "scanWifi") >= 4; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.scanWifi.count() >= 4; }));
   EXPECT_EQ(shown(scan.users()), (QStringList{"wlan0 AndroidAP_1", "wlan0 DIRECT-ab-TV"}));
   EXPECT_TRUE(updatedIds().contains("usersViewId"));
   // A network seen later joins the list.
@@ -202,9 +198,9 @@ TEST_F(ScanControllerTest, TheScanRepeatsAndListsEachNetworkOnce) {
 
   scan.onDispose();
   EXPECT_FALSE(scan.isScanning());
-  const int scans = host.count(kShell, "adapters");
+  const int scans = host.fake.adapters.count();
   test::spin(50ms);
-  EXPECT_EQ(host.count(kShell, "adapters"), scans);
+  EXPECT_EQ(host.fake.adapters.count(), scans);
 }
 
 TEST_F(ScanControllerTest, ThePCsOwnHotspotEmptiesTheListAndTheNextScanFillsItAgain) {
@@ -316,7 +312,7 @@ TEST_F(ScanControllerTest, TappingAPeerOpensTheConnectingPageWithWhatJoinsIt) {
   const FoundPeer hotspot = find(true);
   runAwait(scan.pushConnectPage(peer));
   runAwait(scan.pushConnectPage(hotspot));
-  EXPECT_EQ(host.count(kBusiness, "input"), 0) << "nobody is asked for a known password";
+  EXPECT_EQ(host.fake.input.count(), 0) << "nobody is asked for a known password";
   ASSERT_EQ(pushed.size(), 2u);
   ASSERT_TRUE(pushed[0].isLan());
   EXPECT_EQ(pushed[0].user->id, "PEER-1");
@@ -343,7 +339,7 @@ TEST_F(ScanControllerTest, AHotspotWithoutPasswordAsksForOne) {
     typed = c.typed;
     host.clearCalls();
     runAwait(scan.pushConnectPage(scan.users()[0]));
-    EXPECT_EQ(host.count(kBusiness, "input"), 1);
+    EXPECT_EQ(host.fake.input.count(), 1);
     EXPECT_TRUE(pushed.empty());
     EXPECT_EQ(navigator->top().name, routes::kScan);
     EXPECT_FALSE(scan.users()[0].hotspotUser()->password);
@@ -355,9 +351,10 @@ TEST_F(ScanControllerTest, AHotspotWithoutPasswordAsksForOne) {
   host.clearCalls();
   scan.onTapUser(scan.radarModels()[0]);
   ASSERT_TRUE(waitUntil([&] { return !pushed.empty(); }));
-  const QVariantList prompt = host.calls(kBusiness, "input").value(0).arguments;
-  EXPECT_EQ(prompt, (QVariantList{l10n::text("scanPCInput_hotspot"), l10n::text("scanPCTips_Find2"),
-                                  l10n::text("scanPCOk")}));
+  EXPECT_EQ(host.fake.input.arguments(0),
+            (std::tuple<QString, QString, QString>{l10n::text("scanPCInput_hotspot"),
+                                                   l10n::text("scanPCTips_Find2"),
+                                                   l10n::text("scanPCOk")}));
   ASSERT_TRUE(pushed[0].hotspotUser);
   EXPECT_EQ(pushed[0].hotspotUser->password, "s3cret pass");
   EXPECT_EQ(pushed[0].hotspotUser->ssid, "AndroidAP_1");
@@ -365,7 +362,7 @@ TEST_F(ScanControllerTest, AHotspotWithoutPasswordAsksForOne) {
   EXPECT_EQ(scan.users()[0].hotspotUser()->password, "s3cret pass");
   EXPECT_EQ(runAwait(scan.getUsers()).size(), 0u);
   runAwait(scan.pushConnectPage(scan.users()[0]));
-  EXPECT_EQ(host.count(kBusiness, "input"), 1);
+  EXPECT_EQ(host.fake.input.count(), 1);
   ASSERT_EQ(pushed.size(), 2u);
   EXPECT_EQ(pushed[1].hotspotUser->password, "s3cret pass");
 }
@@ -374,7 +371,7 @@ TEST_F(ScanControllerTest, WithoutNavigatorTappingDoesNothing) {
   ScanController scan(nullptr, ScanType::mobile);
   runAwait(scan.pushConnectPage(
       FoundPeer::hotspot(HotspotUser{"wlan0", "AndroidAP_1", std::nullopt, 0, "AndroidAP_1"})));
-  EXPECT_EQ(host.count(kBusiness, "input"), 0);
+  EXPECT_EQ(host.fake.input.count(), 0);
 }
 
 TEST_F(ScanControllerTest, ConnectToPCTurnsAMobileSearchIntoAPCSearch) {

@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "common/channel_names.h"
 #include "common/utils.h"
 #include "host_events/platform_mediator.h"
 #include "hotspot/hotspot_service.h"
@@ -15,8 +14,6 @@
 namespace zelvo {
 namespace {
 
-using channel_names::kBusiness;
-using channel_names::kShell;
 using test::runAwait;
 
 QVariantMap adapter(const char* address, const char* gateway, QVariant wireless = false) {
@@ -34,13 +31,13 @@ class QrCodeGeneratorTest : public test::FakeHostTest {
   QrCodeGeneratorTest() {
     HotspotService::resetForTesting();
     PlatformMediator::resetForTesting();
-    host.answer(kBusiness, "userid", kUserId);
-    host.answer(kBusiness, "username", QStringLiteral("Ann"));
-    host.answer(kBusiness, "avatar", 1);
-    host.answer(kShell, "appVersion", QStringLiteral("1.0.0"));
-    host.answer(kShell, "osVersion", QStringLiteral("10.0"));
-    host.answerNull(kShell, "regReadKey");
-    host.answer(kShell, "adapters", QVariantMap{{"eth0", adapter("192.168.1.20", "192.168.1.1")}});
+    host.fake.userId.answer(kUserId);
+    host.fake.userName.answer(QStringLiteral("Ann"));
+    host.fake.avatar.answer(1);
+    host.fake.appVersion.answer(QStringLiteral("1.0.0"));
+    host.fake.osVersion.answer(QStringLiteral("10.0"));
+    host.fake.storedValue.answer(QVariant());
+    host.fake.adapters.answer(QVariantMap{{"eth0", adapter("192.168.1.20", "192.168.1.1")}});
   }
   ~QrCodeGeneratorTest() override {
     HotspotService::resetForTesting();
@@ -66,17 +63,15 @@ TEST_F(QrCodeGeneratorTest, OneWiredAdapterByteForByte) {
   for (qint64 t = before; t <= after; ++t) seen = seen || t % 10000 == ma;
   EXPECT_TRUE(seen) << ma;
   // The web address comes from the settings: only its host and port.
-  EXPECT_EQ(host.calls(kShell, "regReadKey").value(0).arguments.value(1),
-            QVariant(QStringLiteral("web/address")));
-  host.answer(kShell, "regReadKey", QStringLiteral("https://maker.example:8443/any/path"));
+  EXPECT_EQ(host.fake.storedValue.argument(0), QStringLiteral("web/address"));
+  host.fake.storedValue.answer(QVariant(QStringLiteral("https://maker.example:8443/any/path")));
   EXPECT_TRUE(runAwait(QrCodeGenerator::make())
                   .startsWith(QLatin1String("http://maker.example:8443/device/?id=")));
 }
 
 TEST_F(QrCodeGeneratorTest, TheCurrentHotspotIsCarried) {
-  host.answer(kShell, "isNotWirelessAdapter", false);
-  host.answer(kShell, "wifiHotspotState",
-              QVariantMap{{"active", true}, {"ssid", QStringLiteral("EueFk-QW5u")}});
+  host.fake.noWirelessAdapter.answer(false);
+  host.fake.hotspotState.answer(WifiHotspotState{true, QStringLiteral("EueFk-QW5u")});
   runAwait(HotspotService::shared().refresh());
   EXPECT_TRUE(runAwait(QrCodeGenerator::make())
                   .endsWith(QLatin1String("&ap=EueFk-QW5u&aw=DxELDA0fDw8%3D&as=2")));

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/channel_names.h"
 #include "file_system/storage_folder_error.h"
 #include "storage/network_utility.h"
 #include "storage/user_directory.h"
@@ -19,27 +18,22 @@ namespace {
 using test::runAwait;
 using test::runCatching;
 
-const QString& kBiz = channel_names::kBusiness;
-const QString& kShell = channel_names::kShell;
-const QVariant kNull = QVariant::fromValue(nullptr);
-
 class PlatformServiceTest : public test::FakeHostTest {
  protected:
   PlatformService& service = platformService();
 };
 
 TEST_F(PlatformServiceTest, OperationsMapToTheirHostMethods) {
-  host.answer(kShell, "adapters", QVariantMap{{"a", QVariantMap{}}});
-  host.answer(kShell, "startWifi", QVariantMap{});
-  host.answerNull(kShell, "stopWifi");
-  host.answer(kShell, "joinWifi", true);
-  host.answer(kShell, "connectedWlanNetworkSSID", QVariantList{"home"});
-  host.answer(kShell, "regReadKey", 3);
-  host.answer(kShell, "regWriteKey", true);
-  host.answerNull(kShell, "setWindowSize");
-  host.answer(kShell, "showOpenFileDialog2", QVariantList{"/x"});
-  host.answer(kShell, "specialFolderPath", QStringLiteral("/shared"));
-  host.answer(kBiz, "confirm", 2);
+  host.fake.adapters.answer(QVariantMap{{"a", QVariantMap{}}});
+  host.fake.startHotspot.answer(std::optional<QVariantMap>(QVariantMap{}));
+  host.fake.stopHotspot.answer();
+  host.fake.joinWifi.answer(true);
+  host.fake.connectedSsids.answer(QStringList{"home"});
+  host.fake.storedValue.answer(QVariant(3));
+  host.fake.setStoredValue.answer(true);
+  host.fake.openFiles.answer(std::optional<QStringList>(QStringList{"/x"}));
+  host.fake.folder.answer(std::optional<QString>(QStringLiteral("/shared")));
+  host.fake.confirm.answer(ConfirmAnswer{ConfirmChoice::Second, false});
 
   EXPECT_EQ(runAwait(service.getAdapters()).size(), 1);
   EXPECT_EQ(runAwait(service.startWifi("n", "p")), QVariantMap{});
@@ -53,37 +47,42 @@ TEST_F(PlatformServiceTest, OperationsMapToTheirHostMethods) {
             QStringList{"/x"});
   EXPECT_EQ(runAwait(service.getPicturePath()), QStringLiteral("/shared"));
   EXPECT_EQ(runAwait(service.getDocumentPath()), QStringLiteral("/shared"));
-  EXPECT_EQ(runAwait(service.showConfirmAlert("t", "m", "ok", "no")), 2);
+  EXPECT_EQ(runAwait(service.showConfirmAlert("t", "m", "ok", "no")), ConfirmChoice::Second);
 
-  const QString key = QStringLiteral("SOFTWARE\\Zelvo Technologies\\Zelvo");
-  const std::pair<QString, QVariantList> expected[] = {
-      {"adapters", {}},
-      {"startWifi", {"n", "p"}},
-      {"stopWifi", {}},
-      {"joinWifi", {"a", "s", "p"}},
-      {"connectedWlanNetworkSSID", {}},
-      {"regReadKey", {key, "launch.count", true}},
-      {"regWriteKey", {key, "launch.count", 4, true}},
-      {"setWindowSize", {400, 640}},
-      // The dialog always allows several files, whatever the flag said.
-      {"showOpenFileDialog2", {QVariantList{"All Files", "*.*"}, 0, "/start", true}},
-      {"specialFolderPath", {54}},
-      {"specialFolderPath", {46}},
-      {"confirm", {"t", "m", "ok", "no", "", ""}},
-  };
-  const QList<test::FakeHost::Call> calls = host.calls();
-  ASSERT_EQ(calls.size(), std::size(expected));
-  for (qsizetype i = 0; i < calls.size(); ++i) {
-    EXPECT_EQ(calls[i].method, expected[i].first);
-    EXPECT_EQ(calls[i].arguments, expected[i].second) << expected[i].first.toStdString();
-  }
+  EXPECT_EQ(host.callNames(),
+            (QStringList{"adapters", "startHotspot", "stopHotspot", "joinWifi", "connectedSsids",
+                         "storedValue", "setStoredValue", "setContentSize", "openFiles", "folder",
+                         "folder", "confirm"}));
+  EXPECT_EQ(host.fake.startHotspot.arguments(), (std::tuple<QString, QString>{"n", "p"}));
+  EXPECT_EQ(host.fake.joinWifi.arguments(), (std::tuple<QString, QString, QString>{"a", "s", "p"}));
+  EXPECT_EQ(host.fake.storedValue.argument(), QStringLiteral("launch.count"));
+  EXPECT_EQ(host.fake.setStoredValue.arguments(),
+            (std::tuple<QString, QVariant>{"launch.count", 4}));
+  EXPECT_EQ(host.fake.setContentSize.argument(), QSize(400, 640));
+  // The dialog always allows several files, whatever the flag said.
+  const auto& [filters, firstFolder, multiple] = host.fake.openFiles.arguments();
+  ASSERT_EQ(filters.size(), 1);
+  EXPECT_EQ(filters[0].description, QStringLiteral("All Files"));
+  EXPECT_EQ(filters[0].pattern, QStringLiteral("*.*"));
+  EXPECT_EQ(firstFolder, QStringLiteral("/start"));
+  EXPECT_TRUE(multiple);
+  EXPECT_EQ(host.fake.folder.argument(0), Folder::SharedPictures);
+  EXPECT_EQ(host.fake.folder.argument(1), Folder::SharedDocuments);
+  const ConfirmRequest asked = host.fake.confirm.argument();
+  EXPECT_EQ(asked.title, "t");
+  EXPECT_EQ(asked.message, "m");
+  EXPECT_EQ(asked.firstButton, "ok");
+  EXPECT_EQ(asked.secondButton, "no");
+  EXPECT_EQ(asked.tickBoxText, "");
+  EXPECT_EQ(asked.name, "");
 }
 
 TEST_F(PlatformServiceTest, OpenChecksThePathBeforeAskingTheHost) {
   QTemporaryDir dir;
   const QString file = dir.filePath("a.txt");
   QFile(file).open(QIODevice::WriteOnly);
-  host.answer(kShell, "execute", true);
+  host.fake.open.answer(true);
+  host.fake.showInFolder.answer(true);
 
   struct Case {
     QString path;
@@ -101,57 +100,55 @@ TEST_F(PlatformServiceTest, OpenChecksThePathBeforeAskingTheHost) {
     host.clearCalls();
     EXPECT_EQ(runAwait(service.open(c.path)), c.open);
     EXPECT_EQ(runAwait(service.openDirAndSelectedFile(c.path)), c.openSelected);
-    EXPECT_EQ(host.count(kShell, "execute"), int(c.open) + int(c.openSelected));
+    EXPECT_EQ(host.callNames().size(), int(c.open) + int(c.openSelected));
   }
 
   host.clearCalls();
   runAwait(service.open(file));
   runAwait(service.openDirAndSelectedFile(file));
-  const auto calls = host.calls(kShell, "execute");
-  ASSERT_EQ(calls.size(), 2);
-  EXPECT_EQ(calls[0].arguments, (QVariantList{"open", file, kNull, kNull}));
-  EXPECT_EQ(calls[1].arguments,
-            (QVariantList{"open", "explorer.exe", QString("/select,\"" + file + "\""), kNull}));
+  EXPECT_EQ(host.callNames(), (QStringList{"open", "showInFolder"}));
+  EXPECT_EQ(host.fake.open.calls().last().arguments, std::tuple<QString>{file});
+  EXPECT_EQ(host.fake.showInFolder.calls().last().arguments, std::tuple<QString>{file});
 
-  host.answerNull(kShell, "execute");
+  host.fake.open.answer(false);
   EXPECT_FALSE(runAwait(service.open(file)));
 }
 
 TEST_F(PlatformServiceTest, DataFolderIsMadeBelowLocalAppData) {
   QTemporaryDir dir;
-  host.answer(kShell, "specialFolderPath", dir.path());
+  host.fake.folder.answer(std::optional<QString>(dir.path()));
   const QString data = runAwait(UserDirectory::data());
   EXPECT_EQ(data, dir.path() + "/Zelvo Technologies/Zelvo");
   EXPECT_TRUE(QFileInfo(data).isDir());
-  EXPECT_EQ(host.calls(kShell, "specialFolderPath").value(0).arguments, QVariantList{28});
+  EXPECT_EQ(host.fake.folder.argument(0), Folder::LocalAppData);
 
-  host.answer(kShell, "specialFolderPath", QStringLiteral("/home/a/Documents"));
+  host.fake.folder.answer(QStringLiteral("/home/a/Documents"));
   EXPECT_EQ(runAwait(UserDirectory::fileTemp()), QStringLiteral("/home/a/Documents/Zelvo"));
 }
 
 TEST_F(PlatformServiceTest, NoDataFolderIsAClearError) {
-  host.answerNull(kShell, "specialFolderPath");
+  host.fake.folder.answer(std::optional<QString>());
   const auto missing = runCatching(UserDirectory::data()).errorAs<StorageFolderError>();
   ASSERT_TRUE(missing.has_value());
   EXPECT_TRUE(QString::fromUtf8(missing->what()).contains("Zelvo Technologies/Zelvo"));
 
   QTemporaryDir dir;
   QFile(dir.filePath("Zelvo Technologies")).open(QIODevice::WriteOnly);  // in the way
-  host.answer(kShell, "specialFolderPath", dir.path());
+  host.fake.folder.answer(std::optional<QString>(dir.path()));
   const auto blocked = runCatching(UserDirectory::data()).errorAs<StorageFolderError>();
   ASSERT_TRUE(blocked.has_value());
   EXPECT_EQ(blocked->path(), dir.path() + "/Zelvo Technologies/Zelvo");
 }
 
 TEST_F(PlatformServiceTest, NetworkUtilityKeepsAdapterCountAndFirstWifi) {
-  host.answer(kShell, "adapters", QVariantMap{{"a", QVariantMap{}}, {"b", QVariantMap{}}});
-  host.answer(kShell, "connectedWlanNetworkSSID", QVariantList{"home", "guest"});
+  host.fake.adapters.answer(QVariantMap{{"a", QVariantMap{}}, {"b", QVariantMap{}}});
+  host.fake.connectedSsids.answer(QStringList{"home", "guest"});
   runAwait(NetworkUtility::setup());
   EXPECT_EQ(NetworkUtility::adapterCount(), 2);
   EXPECT_EQ(NetworkUtility::wifiName(), QStringLiteral("home"));
 
-  host.answerNull(kShell, "adapters");
-  host.answerNull(kShell, "connectedWlanNetworkSSID");
+  host.fake.adapters.answer(QVariantMap());
+  host.fake.connectedSsids.answer(QStringList());
   runAwait(NetworkUtility::setup());
   EXPECT_EQ(NetworkUtility::adapterCount(), 0);
   EXPECT_EQ(NetworkUtility::wifiName(), std::nullopt);

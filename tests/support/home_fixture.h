@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "common/channel_names.h"
 #include "connecting/connect_service.h"
 #include "host_events/external_service.h"
 #include "host_events/platform_mediator.h"
@@ -22,42 +21,34 @@ class HomeFixture : public FakeHostTest {
  protected:
   HomeFixture() {
     resetServices();
-    host.answerNull(channel_names::kBusiness, "language");
-    host.answer(channel_names::kBusiness, "username", QStringLiteral("Ann"));
-    host.answer(channel_names::kBusiness, "avatar", 3);
-    host.answer(channel_names::kBusiness, "userid",
-                QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
-    host.answer(channel_names::kShell, "adapters", QVariantMap{});
-    host.answer(channel_names::kShell, "connectedWlanNetworkSSID", QVariantList{});
-    host.answer(channel_names::kShell, "regWriteKey", true);
-    host.answerNull(channel_names::kShell, "regReadKey");
-    host.answer(channel_names::kShell, "supportWifiDirect", true);
-    host.answer(channel_names::kShell, "appVersion", QStringLiteral("1.0.0"));
-    host.answer(channel_names::kShell, "osVersion", QStringLiteral("12"));
-    host.answer(channel_names::kShell, "deviceCategory", QStringLiteral("desktop"));
-    host.answer(channel_names::kShell, "nation", QStringLiteral("US"));
-    host.answer(channel_names::kShell, "releaseChannel", QStringLiteral("release"));
-    host.answer(channel_names::kShell, "promotionChannel", QString());
-    host.script(channel_names::kShell, "isNotWirelessAdapter",
-                [this](QVariantList) -> QCoro::Task<MethodResult> {
-                  co_return MethodResult::success(noAdapter);
-                });
-    host.script(
-        channel_names::kShell, "startWifi", [this](QVariantList args) -> QCoro::Task<MethodResult> {
+    host.fake.language.answer(std::optional<QString>());
+    host.fake.userName.answer(QStringLiteral("Ann"));
+    host.fake.avatar.answer(3);
+    host.fake.userId.answer(QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
+    host.fake.adapters.answer(QVariantMap{});
+    host.fake.connectedSsids.answer(QStringList{});
+    host.fake.setStoredValue.answer(true);
+    host.fake.storedValue.answer(QVariant());
+    host.fake.wifiDirect.answer(true);
+    host.fake.appVersion.answer(QStringLiteral("1.0.0"));
+    host.fake.osVersion.answer(QStringLiteral("12"));
+    host.fake.deviceCategory.answer(QStringLiteral("desktop"));
+    host.fake.nation.answer(QStringLiteral("US"));
+    host.fake.releaseChannel.answer(QStringLiteral("release"));
+    host.fake.promotionChannel.answer(QString());
+    host.fake.noWirelessAdapter.script([this]() -> QCoro::Task<bool> { co_return noAdapter; });
+    host.fake.startHotspot.script(
+        [this](QString name, QString) -> QCoro::Task<std::optional<QVariantMap>> {
           ++starts;
           if (holdStarts) co_await release.wait();
-          if (!cardStarts) co_return MethodResult::success();
-          ssid = args.value(0).toString();
-          co_return MethodResult::success(QVariantMap{{"adapter", QStringLiteral("wlan0")}});
+          if (!cardStarts) co_return std::nullopt;
+          ssid = name;
+          co_return QVariantMap{{"adapter", QStringLiteral("wlan0")}};
         });
-    host.script(channel_names::kShell, "wifiHotspotState",
-                [this](QVariantList) -> QCoro::Task<MethodResult> {
-                  co_return MethodResult::success(
-                      QVariantMap{{"active", !ssid.isEmpty()},
-                                  {"ssid", ssid},
-                                  {"adapter", QStringLiteral("wlan0")},
-                                  {"network", ssid.isEmpty() ? network : QString()}});
-                });
+    host.fake.hotspotState.script([this]() -> QCoro::Task<WifiHotspotState> {
+      co_return WifiHotspotState{!ssid.isEmpty(), ssid, QStringLiteral("wlan0"),
+                                 ssid.isEmpty() ? network : QString(), false};
+    });
   }
   ~HomeFixture() override {
     controller.reset();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <QTest>
 
-#include "common/channel_names.h"
 #include "l10n/app_localizations.h"
 #include "pages/connecting/connecting_controller.h"
 #include "pages/routes.h"
@@ -14,8 +13,6 @@
 namespace zelvo {
 namespace {
 
-using channel_names::kBusiness;
-using channel_names::kShell;
 using test::waitUntil;
 
 // The connecting page above the home page in a page stack, on a scripted host that leaves the
@@ -23,11 +20,9 @@ using test::waitUntil;
 class ConnectingPageTest : public test::FakeHostTest {
  protected:
   ConnectingPageTest() {
-    host.answerNull(kBusiness, "setFlutterViewMargin");
-    host.answer(kShell, "appVersion", QStringLiteral("5.1.28.0"));
-    host.answerNull(kShell, "syscommand");
-    host.hold(kShell, "joinWifi", false);
-    host.hold(kBusiness, "userid", QString());
+    host.fake.appVersion.answer(QStringLiteral("5.1.28.0"));
+    host.fake.joinWifi.hold(false);
+    host.fake.userId.hold(std::optional<QString>(QString()));
     l10n::installCatalogue(QLocale(QStringLiteral("en")));
     stack = std::make_unique<PageStack>(navigator, &makePage);
     stack->resize(400, 600);
@@ -82,9 +77,9 @@ TEST_F(ConnectingPageTest, TitleButtonsMinimiseAndCloseTheWindowAndBackGoesHome)
   EXPECT_EQ(page->titleRow()->height(), 40);
   tap(page->minimizeButton());
   tap(page->closeButton());
-  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "syscommand") == 2; }));
-  EXPECT_EQ(host.calls(kShell, "syscommand")[0].arguments, QVariantList{61472});
-  EXPECT_EQ(host.calls(kShell, "syscommand")[1].arguments, QVariantList{61536});
+  ASSERT_TRUE(waitUntil([&] { return host.fake.command.count() == 2; }));
+  EXPECT_EQ(host.fake.command.argument(0), WindowCommand::Minimize);
+  EXPECT_EQ(host.fake.command.argument(1), WindowCommand::Close);
 
   tap(page->backButton());
   EXPECT_EQ(navigator.names(), QStringList{routes::kFirst});

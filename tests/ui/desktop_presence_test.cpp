@@ -17,8 +17,6 @@
 #include "hostile_names.h"
 #include "l10n/app_localizations.h"
 #include "pages/transfer/transfer_activity.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
 #include "support/await.h"
 #include "support/session_bus.h"
 #include "ui/host/desktop_presence.h"
@@ -31,15 +29,19 @@ namespace {
 using namespace std::chrono_literals;
 using test::waitUntil;
 
+// The answer as 0 (dismissed), 1 (first button) or 2 (second button).
 QCoro::Task<void> ask(QString name, QString peer, std::optional<int>* answer) {
   // Made before the co_await: g++ 12 cannot hold an initializer list across a suspension.
   QStringList arguments;
   arguments << peer;
   const QString question = l10n::format("dialogPeerRequestMessage", arguments);
-  auto asking =
-      BusinessPlugin::confirm(l10n::text("commonAppName"), question, l10n::text("dialogAccept"),
-                              l10n::text("dialogDecline"), QString(), name);
-  *answer = co_await std::move(asking);
+  ConfirmRequest request{l10n::text("commonAppName"), question,  l10n::text("dialogAccept"),
+                         l10n::text("dialogDecline"), QString(), name};
+  auto asking = host().dialogs().confirm(std::move(request));
+  const ConfirmAnswer chosen = co_await std::move(asking);
+  *answer = chosen.choice == ConfirmChoice::First    ? 1
+            : chosen.choice == ConfirmChoice::Second ? 2
+                                                     : 0;
 }
 
 QString unescaped(QString body) {
@@ -59,14 +61,12 @@ class DesktopPresenceTest : public ::testing::Test {
         *host, window, *windowed, activity,
         DesktopPresence::Options{[this] { return tray; }, bus.ok() ? bus.address() : QString()});
     window.setView(new QWidget);
-    BusinessPlugin::onCloseMainWindow([this] { ++closeAsked; });
+    QObject::connect(&host->host(), &Host::closeRequested, [this] { ++closeAsked; });
   }
   void TearDown() override {
     presence.reset();
     windowed.reset();
     host.reset();
-    BusinessPlugin::resetForTesting();
-    Shell::resetForTesting();
   }
 
   void setSwitch(const QString& name, bool on) {
@@ -186,7 +186,7 @@ TEST_F(DesktopPresenceTest, ANoticeGoesWhenItsQuestionIsAnsweredInTheWindowOrWit
       ASSERT_NE(box, nullptr);
       box->buttons().at(0)->click();
     } else {
-      test::runAwait(BusinessPlugin::closeConfirm(prompt));
+      host->host().dialogs().closeConfirm(prompt);
     }
     ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, inWindow ? 1 : 0);

@@ -7,8 +7,6 @@
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
 #include "pages/routes.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
 #include "support/await.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
@@ -45,8 +43,6 @@ class GuidePageTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     windowed.reset();
     host.reset();
-    BusinessPlugin::resetForTesting();
-    Shell::resetForTesting();
   }
 
   void tap(InteractiveButton* button) {

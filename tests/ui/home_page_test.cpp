@@ -19,8 +19,6 @@ ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 namespace zelvo {
 namespace {
 
-using channel_names::kBusiness;
-using channel_names::kShell;
 using Row = HomeController::HotspotRow;
 using test::waitUntil;
 
@@ -29,8 +27,8 @@ void tap(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint
 class HomePageTest : public test::HomeFixture {
  protected:
   HomePageTest() {
-    host.answerNull(kShell, "execute");
-    host.answerNull(kBusiness, "showSettings");
+    host.fake.open.answer(false);
+    host.fake.openNetworkSettings.answer(false);
   }
   ~HomePageTest() override {
     page.reset();
@@ -110,13 +108,11 @@ TEST_F(HomePageTest, LinksOpenTheirPagesTheClientPageAndTheSettings) {
   navigator->pop();
 
   tap(shown.getClientLink());
-  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "execute") == 1; }));
-  const QVariantList opened = host.calls(kShell, "execute")[0].arguments;
-  EXPECT_EQ(opened.value(0), "open");
-  EXPECT_EQ(opened.value(1), "https://zelvo.example/product/zelvo");
+  ASSERT_TRUE(waitUntil([&] { return host.fake.open.count() == 1; }));
+  EXPECT_EQ(host.fake.open.argument(0), "https://zelvo.example/product/zelvo");
 
   tap(shown.userLink());
-  EXPECT_TRUE(waitUntil([&] { return host.count(kBusiness, "showSettings") == 1; }));
+  EXPECT_TRUE(waitUntil([&] { return host.fake.showSettings.count() == 1; }));
 }
 
 TEST_F(HomePageTest, FilesHandedInShowTheirHeaderUntilCancelled) {
@@ -148,10 +144,8 @@ TEST_F(HomePageTest, TheUnsupportedHotspotDialogLinksToTheNetworkSettings) {
     return dialog != nullptr;
   }));
   tap(dialog->networkLink());
-  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "execute") == 1; }));
-  const QVariantList opened = host.calls(kShell, "execute")[0].arguments;
-  EXPECT_EQ(opened.value(0), "cplopen");
-  EXPECT_EQ(opened.value(1), "NCPA.cpl");
+  ASSERT_TRUE(waitUntil([&] { return host.fake.openNetworkSettings.count() == 1; }));
+  EXPECT_EQ(host.fake.open.count(), 0);
   dialog->close();
 }
 

@@ -4,7 +4,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "common/channel_names.h"
 #include "host_events/platform_mediator.h"
 #include "hotspot/hotspot_service.h"
 #include "pages/navigator.h"
@@ -20,9 +19,6 @@ ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
 namespace zelvo {
 namespace {
-
-using channel_names::kBusiness;
-using channel_names::kShell;
 
 // What a phone's camera would read from the code on screen, logo tile included.
 QString decode(const QImage& image) {
@@ -59,13 +55,13 @@ class QrCodePageControllerTest : public test::FakeHostTest {
   QrCodePageControllerTest() {
     HotspotService::resetForTesting();
     PlatformMediator::resetForTesting();
-    host.answer(kBusiness, "username", QStringLiteral("Ann"));
-    host.answer(kBusiness, "userid", QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
-    host.answer(kShell, "appVersion", QStringLiteral("1.0.0"));
-    host.answer(kShell, "osVersion", QStringLiteral("12"));
-    host.answerNull(kShell, "regReadKey");
-    host.answer(kShell, "isNotWirelessAdapter", false);
-    host.answer(kShell, "wifiHotspotState", QVariantMap{});
+    host.fake.userName.answer(QStringLiteral("Ann"));
+    host.fake.userId.answer(QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
+    host.fake.appVersion.answer(QStringLiteral("1.0.0"));
+    host.fake.osVersion.answer(QStringLiteral("12"));
+    host.fake.storedValue.answer(QVariant());
+    host.fake.noWirelessAdapter.answer(false);
+    host.fake.hotspotState.answer(WifiHotspotState{});
   }
   ~QrCodePageControllerTest() override {
     HotspotService::resetForTesting();
@@ -74,13 +70,13 @@ class QrCodePageControllerTest : public test::FakeHostTest {
 };
 
 TEST_F(QrCodePageControllerTest, TheWebAddressShowsUntilThePayloadIsReady) {
-  host.hold(kShell, "adapters", QVariantMap{});
+  host.fake.adapters.hold(QVariantMap{});
   QrCodePageController page(nullptr);
   page.onInitState();
-  ASSERT_TRUE(test::waitUntil([&] { return host.heldCount(kShell, "adapters") == 1; }));
+  ASSERT_TRUE(test::waitUntil([&] { return host.fake.adapters.heldCount() == 1; }));
   EXPECT_EQ(page.codeText(), "https://zelvo.example");
   EXPECT_FALSE(page.payload());
-  host.release(kShell, "adapters");
+  host.fake.adapters.release();
   ASSERT_TRUE(test::waitUntil([&] { return page.payload().has_value(); }));
   EXPECT_EQ(page.codeText(), *page.payload());
   EXPECT_TRUE(page.codeText().contains("/device/?id=")) << page.codeText().toStdString();
@@ -100,11 +96,11 @@ QVariantMap adapterAt(const char* address) {
 // A new hotspot redraws the code; when two builds overlap and the newer ends first, the older one
 // ending later does not put its stale code back.
 TEST_F(QrCodePageControllerTest, ANewHotspotRedrawsAndTheNewerOfTwoBuildsStays) {
-  std::vector<OneShot<QVariant>> gates;
-  host.script(kShell, "adapters", [&gates](QVariantList) -> QCoro::Task<MethodResult> {
-    OneShot<QVariant> gate;
+  std::vector<OneShot<QVariantMap>> gates;
+  host.fake.adapters.script([&gates]() -> QCoro::Task<QVariantMap> {
+    OneShot<QVariantMap> gate;
     gates.push_back(gate);
-    co_return MethodResult::success(co_await gate);
+    co_return co_await gate;
   });
   QrCodePageController page(nullptr);
   page.onInitState();
@@ -135,7 +131,7 @@ TEST_F(QrCodePageControllerTest, ANewHotspotRedrawsAndTheNewerOfTwoBuildsStays) 
 // "Connect to PC" from the menu while the code shows: the scan page for PCs takes the code
 // page's place above the home page.
 TEST_F(QrCodePageControllerTest, ConnectToPcReplacesTheCodePageWithThePcScan) {
-  host.answer(kShell, "adapters", QVariantMap{});
+  host.fake.adapters.answer(QVariantMap{});
   Navigator navigator(Navigator::Route{routes::kHome, nullptr});
   auto page = std::make_shared<QrCodePageController>(&navigator);
   navigator.push(Navigator::Route{routes::kQrCode, page});

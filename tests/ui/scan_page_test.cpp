@@ -3,7 +3,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "common/channel_names.h"
 #include "connecting/discover_service.h"
 #include "host_events/platform_mediator.h"
 #include "hostile_names.h"
@@ -18,8 +17,6 @@ namespace zelvo {
 namespace {
 
 using namespace std::chrono_literals;
-using channel_names::kBusiness;
-using channel_names::kShell;
 using test::waitUntil;
 
 void enter(QWidget& w) {
@@ -46,11 +43,11 @@ class ScanPageTest : public test::FakeHostTest {
   ScanPageTest() {
     PlatformMediator::resetForTesting();
     HotspotService::resetForTesting();
-    host.answer(kBusiness, "userid", QStringLiteral("LOCAL"));
-    host.answer(kBusiness, "username", QStringLiteral("Ann"));
-    host.answer(kBusiness, "avatar", 3);
-    host.answerNull(kBusiness, "language");
-    host.answer(kShell, "adapters", QVariantMap{});
+    host.fake.userId.answer(QStringLiteral("LOCAL"));
+    host.fake.userName.answer(QStringLiteral("Ann"));
+    host.fake.avatar.answer(3);
+    host.fake.language.answer(std::optional<QString>());
+    host.fake.adapters.answer(QVariantMap{});
     navigator = std::make_unique<Navigator>(Navigator::Route{routes::kHome, nullptr});
     auto made = std::make_shared<ScanController>(
         navigator.get(), ScanType::mobile, 1h, [this](Navigator*, ConnectionInfo info) {

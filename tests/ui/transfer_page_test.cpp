@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "common/channel_names.h"
 #include "host_events/external_service.h"
 #include "host_events/platform_mediator.h"
 #include "l10n/app_localizations.h"
@@ -27,8 +26,6 @@
 namespace zelvo {
 namespace {
 
-using channel_names::kBusiness;
-using channel_names::kShell;
 using test::waitUntil;
 
 TEST(DroppedPathsTest, LocalFilesInDropOrderWithTheirRealNames) {
@@ -104,23 +101,18 @@ class TransferPageTest : public test::FakeHostTest {
     PlatformMediator::resetForTesting();
     ExternalService::resetForTesting();
     WebFileServer::resetForTesting();
-    host.answer(kBusiness, "userid", "PC-1");
-    host.answer(kBusiness, "language", "en");
-    host.script(kShell, "windowSize", [this](QVariantList) -> QCoro::Task<MethodResult> {
-      co_return MethodResult::success(
-          QVariantMap{{"width", double(windowWidth)}, {"height", 640.0}});
+    host.fake.userId.answer(QStringLiteral("PC-1"));
+    host.fake.language.answer(QStringLiteral("en"));
+    host.fake.windowSize.script(
+        [this]() -> QCoro::Task<std::optional<QSize>> { co_return QSize(windowWidth, 640); });
+    host.fake.setContentSize.onCall([this](QSize size) { windowWidth = size.width(); });
+    host.fake.resource.script([](QString name) -> QCoro::Task<std::optional<QByteArray>> {
+      QFile file(QStringLiteral(":/resources/") + name);
+      if (!file.open(QIODevice::ReadOnly)) co_return std::nullopt;
+      co_return file.readAll();
     });
-    host.script(kShell, "setWindowSize", [this](QVariantList args) -> QCoro::Task<MethodResult> {
-      windowWidth = args.value(0).toInt();
-      co_return MethodResult::success();
-    });
-    host.script(kShell, "loadResourceData", [](QVariantList args) -> QCoro::Task<MethodResult> {
-      QFile file(QStringLiteral(":/resources/") + args.value(0).toString());
-      if (!file.open(QIODevice::ReadOnly)) co_return MethodResult::success();
-      co_return MethodResult::success(file.readAll());
-    });
-    host.answer(kShell, "execute", true);
-    host.answer(kBusiness, "showCustomMenu", 0);
+    host.fake.open.answer(true);
+    host.fake.showMenu.answer(0);
     ResourcePicture::clearCache();
     l10n::installCatalogue(QLocale(QLocale::English));
     controller = std::make_unique<TransferPageController>(stub);
@@ -237,9 +229,9 @@ TEST_F(TransferPageTest, ReceivedLabelShowsOnlyWhileThePointerIsOverTheFolder) {
   leave(page->receivedButton());
   EXPECT_FALSE(label->isVisible());
 
-  host.answer(kBusiness, "receivedPath", QVariant());
+  host.fake.receivedFolder.answer(std::optional<QString>());
   click(page->receivedButton(), QPoint(10, 10));
-  EXPECT_TRUE(waitUntil([&] { return host.count(kBusiness, "receivedPath") == 1; }));
+  EXPECT_TRUE(waitUntil([&] { return host.fake.receivedFolder.count() == 1; }));
 }
 
 TEST_F(TransferPageTest, HistoryTogglesTheWindowBetweenNarrowAndWide) {
@@ -409,18 +401,18 @@ TEST_F(TransferPageTest, HoverShowsTheActionAndItsTapReachesTheController) {
   g = geometryOf(finished);
   const QPoint at = g.action.center();
   click(viewport(), at);
-  ASSERT_TRUE(waitUntil([&] { return host.count(kBusiness, "showCustomMenu") == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.showMenu.count() == 1; }));
   const QPoint onPage = viewport()->mapTo(page.get(), at);
-  const QVariantList args = host.calls(kBusiness, "showCustomMenu").front().arguments;
-  EXPECT_EQ(args.value(0).toInt(), onPage.x());
-  EXPECT_EQ(args.value(1).toInt(), onPage.y() + 40);
+  const QPointF menuAt = std::get<0>(host.fake.showMenu.arguments(0));
+  EXPECT_EQ(int(menuAt.x()), onPage.x());
+  EXPECT_EQ(int(menuAt.y()), onPage.y() + 40);
 
   // A press dragged off the button is no tap.
   moveTo(viewport(), at);
   mouseEvent(viewport(), QEvent::MouseButtonPress, at);
   mouseEvent(viewport(), QEvent::MouseButtonRelease, g.name.center());
   test::spin(std::chrono::milliseconds(50));
-  EXPECT_EQ(host.count(kBusiness, "showCustomMenu"), 1);
+  EXPECT_EQ(host.fake.showMenu.count(), 1);
 
   // A failed entry offers nothing.
   g = geometryOf(failed);
@@ -428,13 +420,13 @@ TEST_F(TransferPageTest, HoverShowsTheActionAndItsTapReachesTheController) {
   EXPECT_TRUE(entryOf(failed)->isHovered);
   EXPECT_EQ(entryOf(failed)->action(), TransferFileEntry::Action::none);
   test::spin(std::chrono::milliseconds(50));
-  EXPECT_EQ(host.count(kBusiness, "showCustomMenu"), 1);
+  EXPECT_EQ(host.fake.showMenu.count(), 1);
   EXPECT_EQ(failed->state, TransferState::failure());
 
   // A double click on the picture opens the file.
   mouseEvent(viewport(), QEvent::MouseButtonDblClick, geometryOf(finished).picture.center());
-  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "execute") == 1; }));
-  EXPECT_EQ(host.calls(kShell, "execute").front().arguments.value(1), source);
+  ASSERT_TRUE(waitUntil([&] { return host.fake.open.count() == 1; }));
+  EXPECT_EQ(host.fake.open.argument(0), source);
 
   // Leaving the list lets go of the hovered entry.
   moveTo(viewport(), geometryOf(finished).name.center());

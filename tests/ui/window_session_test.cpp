@@ -21,10 +21,8 @@
 
 #include "app/app_root.h"
 #include "app/window/window_client.h"
-#include "common/method_channel.h"
 #include "connecting/transfer_connect_service.h"
 #include "host/host.h"
-#include "host/host_channel.h"
 #include "host/profile.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
@@ -84,6 +82,29 @@ void collectRecords(const Json& json, std::vector<Json>& out) {
   }
 }
 
+// The host's network without an access point: the card cannot carry one, so nothing reaches a
+// real radio.
+class NoAccessPoint : public Networking {
+ public:
+  explicit NoAccessPoint(Networking& real) : real_(real) {}
+  QCoro::Task<QVariantMap> adapters() override { return real_.adapters(); }
+  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password) override {
+    return real_.startHotspot(name, password);
+  }
+  QCoro::Task<void> stopHotspot() override { return real_.stopHotspot(); }
+  QCoro::Task<WifiHotspotState> hotspotState() override { return real_.hotspotState(); }
+  QCoro::Task<QStringList> scanWifi(QString adapter) override { return real_.scanWifi(adapter); }
+  QCoro::Task<bool> joinWifi(QString adapter, QString ssid, QString password) override {
+    return real_.joinWifi(adapter, ssid, password);
+  }
+  QCoro::Task<void> leaveWifi() override { return real_.leaveWifi(); }
+  QCoro::Task<QStringList> connectedSsids() override { return real_.connectedSsids(); }
+  QCoro::Task<bool> noWirelessAdapter() override { co_return true; }
+
+ private:
+  Networking& real_;
+};
+
 class WindowSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,10 +113,8 @@ class WindowSessionTest : public ::testing::Test {
     if (!peer_->ok()) GTEST_SKIP() << peer_->problem();
     HotspotService::resetForTesting();
     root_ = std::make_unique<AppRoot>(HostPaths::forProfile(dir_.filePath(QStringLiteral("pc"))));
-    // No access point here: the card cannot carry one, so nothing reaches a real radio.
-    root_->host().shell().channel().on(
-        QStringLiteral("isNotWirelessAdapter"), ArgSpec({}, {ArgType::Bool}),
-        [](QVariantList) -> QCoro::Task<MethodResult> { co_return MethodResult::success(true); });
+    noAccessPoint_ = std::make_unique<NoAccessPoint>(root_->host().host().network());
+    root_->host().host().replace({.network = noAccessPoint_.get()});
     ASSERT_FALSE(root_->applyChoices(QStringLiteral("Desk"), receiveDir()));
     // The first phone was let in before; the second is asked about (and accepted) below.
     root_->host().trustedDevices().add({kPhoneA, QStringLiteral("Pixel 8"), 2, 0});
@@ -177,6 +196,7 @@ class WindowSessionTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::unique_ptr<test::PeerNamespace> peer_;
+  std::unique_ptr<NoAccessPoint> noAccessPoint_;
   std::unique_ptr<AppRoot> root_;
   std::unique_ptr<WindowClient> client_;
   std::unique_ptr<test::PhoneFileServer> files_;

@@ -14,14 +14,11 @@
 
 #include "analytics/statistics_settings.h"
 #include "host/host.h"
-#include "host/host_channel.h"
 #include "host/profile.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
 #include "identity/app_settings.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
 #include "support/await.h"
 #include "support/statistics_collector.h"
 #include "ui/host/feedback_dialog.h"
@@ -35,8 +32,24 @@ namespace {
 using test::runAwait;
 using test::waitUntil;
 
-// The windowed host on a throw-away profile, driven through the program's side of the channels
-// and through its real widgets.
+// Records what the program hands to the desktop.
+class RecordingDesktop : public Desktop {
+ public:
+  QCoro::Task<std::optional<QString>> folder(Folder) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QByteArray>> resource(QString) override { co_return std::nullopt; }
+  QCoro::Task<bool> open(QString target) override {
+    opened << target;
+    co_return true;
+  }
+  QCoro::Task<bool> showInFolder(QString) override { co_return false; }
+  QCoro::Task<bool> openInstaller(QString) override { co_return false; }
+  QCoro::Task<bool> openNetworkSettings() override { co_return false; }
+
+  QStringList opened;
+};
+
+// The windowed host on a throw-away profile, driven through the program's Host and through its
+// real widgets.
 class WindowedHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,24 +59,21 @@ class WindowedHostTest : public ::testing::Test {
     windowed->install();
     window.setView(new QWidget);
     window.show();
-    for (const char* event : {"onCloseMainWindow", "onMainMenuClicked", "onUpgradeCheck",
-                              "onMainMenuClickedConnectPC", "onSettingsChanged"}) {
-      const QString name = QString::fromLatin1(event);
-      const auto count = [this, name] { events << name; };
-      if (name == "onCloseMainWindow") BusinessPlugin::onCloseMainWindow(count);
-      if (name == "onMainMenuClicked") BusinessPlugin::onMainMenuClicked(count);
-      if (name == "onUpgradeCheck") BusinessPlugin::onUpgradeCheck(count);
-      if (name == "onMainMenuClickedConnectPC") BusinessPlugin::onMainMenuClickedConnectPC(count);
-      if (name == "onSettingsChanged") BusinessPlugin::onSettingsChanged(count);
-    }
-    BusinessPlugin::onFeedbackCommited(
-        [this](QString text, QString email) { events << "feedback:" + text + "|" + email; });
+    Host* events = &host->host();
+    const auto note = [this](const char* name) { return [this, name] { this->events << name; }; };
+    QObject::connect(events, &Host::closeRequested, note("close"));
+    QObject::connect(events, &Host::mainMenuClicked, note("menu"));
+    QObject::connect(events, &Host::upgradeCheckRequested, note("upgradeCheck"));
+    QObject::connect(events, &Host::connectPcRequested, note("connectPc"));
+    QObject::connect(events, &Host::settingsChanged, note("settingsChanged"));
+    QObject::connect(events, &Host::feedbackCommitted,
+                     [this](const QString& text, const QString& email) {
+                       this->events << "feedback:" + text + "|" + email;
+                     });
   }
   void TearDown() override {
     windowed.reset();
     host.reset();
-    BusinessPlugin::resetForTesting();
-    Shell::resetForTesting();
   }
 
   template <class W>
@@ -83,6 +93,8 @@ class WindowedHostTest : public ::testing::Test {
   std::unique_ptr<LinuxHost> host;
   MainWindow window;
   std::unique_ptr<WindowedHost> windowed;
+  Dialogs& dialogs() { return host->host().dialogs(); }
+
   QStringList events;
 };
 
@@ -92,20 +104,20 @@ TEST_F(WindowedHostTest, ConfirmAnswersByButtonAndTickBox) {
     QString tick;
     int button;  // 1, 2, or 0 to dismiss
     bool ticked;
-    int answer;
+    ConfirmAnswer answer;
   };
   const std::vector<Case> cases = {
-      {"first", "", 1, false, 1},
-      {"second", "", 2, false, 2},
-      {"dismissed", "", 0, false, 0},
-      {"first, ticked", "Trust it", 1, true, 1001},
-      {"second, ticked", "Trust it", 2, true, 1002},
-      {"first, not ticked", "Trust it", 1, false, 1},
+      {"first", "", 1, false, {ConfirmChoice::First, false}},
+      {"second", "", 2, false, {ConfirmChoice::Second, false}},
+      {"dismissed", "", 0, false, {ConfirmChoice::Dismissed, false}},
+      {"first, ticked", "Trust it", 1, true, {ConfirmChoice::First, true}},
+      {"second, ticked", "Trust it", 2, true, {ConfirmChoice::Second, true}},
+      {"first, not ticked", "Trust it", 1, false, {ConfirmChoice::First, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto answer = BusinessPlugin::confirm("Zelvo", "Would you accept Pixel's connection request?",
-                                          "Accept", "Decline", c.tick);
+    auto answer = dialogs().confirm(
+        {"Zelvo", "Would you accept Pixel's connection request?", "Accept", "Decline", c.tick});
     QMessageBox* box = waitForTop<QMessageBox>("confirmBox");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "Would you accept Pixel's connection request?");
@@ -128,20 +140,20 @@ TEST_F(WindowedHostTest, ConfirmAnswersByButtonAndTickBox) {
   }
 }
 
-// The program takes down a box it named when its question went away; the box answers 0.
+// The program takes down a box it named when its question went away; the box answers nothing.
 TEST_F(WindowedHostTest, ANamedConfirmBoxIsTakenDownByItsName) {
-  auto first = BusinessPlugin::confirm("Zelvo", "Would you accept Ana's connection request?",
-                                       "Accept", "Decline", "Trust it", "trust-1");
+  auto first = dialogs().confirm({"Zelvo", "Would you accept Ana's connection request?", "Accept",
+                                  "Decline", "Trust it", "trust-1"});
   QPointer<QMessageBox> box = waitForTop<QMessageBox>("confirmBox");
   ASSERT_NE(box, nullptr);
   box->checkBox()->setChecked(true);
-  runAwait(BusinessPlugin::closeConfirm("trust-other"));  // not this box
+  dialogs().closeConfirm("trust-other");  // not this box
   EXPECT_TRUE(box->isVisible());
-  runAwait(BusinessPlugin::closeConfirm("trust-1"));
-  EXPECT_EQ(runAwait(std::move(first)), 0);
+  dialogs().closeConfirm("trust-1");
+  EXPECT_EQ(runAwait(std::move(first)), ConfirmAnswer{});
   EXPECT_TRUE(waitUntil([&] { return !box || !box->isVisible(); }));
   // Gone: its name takes nothing else down.
-  runAwait(BusinessPlugin::closeConfirm("trust-1"));
+  dialogs().closeConfirm("trust-1");
 }
 
 TEST_F(WindowedHostTest, TheScreenSizeIsThePrimaryScreensInPixels) {
@@ -149,12 +161,13 @@ TEST_F(WindowedHostTest, TheScreenSizeIsThePrimaryScreensInPixels) {
   ASSERT_NE(screen, nullptr);
   const QSize pixels = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
   ASSERT_GT(pixels.width(), 0);
-  EXPECT_EQ(runAwait(Shell::screenWidth()), pixels.width());
-  EXPECT_EQ(runAwait(Shell::screenHeight()), pixels.height());
+  EXPECT_EQ(runAwait(host->host().system().screenSize()), pixels);
+  // The other facts stay the headless host's.
+  EXPECT_EQ(runAwait(host->host().system().releaseChannel()), QStringLiteral("release"));
 }
 
 TEST_F(WindowedHostTest, InputAnswersTheTextOrNothing) {
-  auto typed = BusinessPlugin::input("Enter hotspot password :", "Find it", "OK");
+  auto typed = dialogs().input("Enter hotspot password :", "Find it", "OK");
   QInputDialog* dialog = waitForTop<QInputDialog>("inputBox");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->findChild<QLineEdit*>()->placeholderText(), "Find it");
@@ -162,7 +175,7 @@ TEST_F(WindowedHostTest, InputAnswersTheTextOrNothing) {
   dialog->accept();
   EXPECT_EQ(runAwait(std::move(typed)), std::optional<QString>("secret12"));
 
-  auto cancelled = BusinessPlugin::input("Enter hotspot password :", "Find it", "OK");
+  auto cancelled = dialogs().input("Enter hotspot password :", "Find it", "OK");
   dialog = waitForTop<QInputDialog>("inputBox");
   ASSERT_NE(dialog, nullptr);
   dialog->setTextValue("typed but cancelled");
@@ -171,50 +184,48 @@ TEST_F(WindowedHostTest, InputAnswersTheTextOrNothing) {
   EXPECT_TRUE(!none || none->isEmpty());
 }
 
-TEST_F(WindowedHostTest, AlertAnswersOneForItsButton) {
-  auto answer = BusinessPlugin::alert("Time out, Please retry", "Retry");
+TEST_F(WindowedHostTest, AlertAnswersWhetherItsButtonWasChosen) {
+  auto answer = dialogs().alert("Time out, Please retry", "Retry");
   QMessageBox* box = waitForTop<QMessageBox>("alertBox");
   ASSERT_NE(box, nullptr);
   QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
-  EXPECT_EQ(runAwait(std::move(answer)), 1);
+  EXPECT_TRUE(runAwait(std::move(answer)));
 }
 
 TEST_F(WindowedHostTest, WindowSizeMarginAndSystemCommands) {
-  Shell::setWindowSize(800, 547);
+  WindowControl& control = host->host().window();
+  control.setContentSize(QSize(800, 547));
   ASSERT_TRUE(waitUntil([&] { return window.size() == QSize(800, 547); }));
-  const auto size = runAwait(Shell::windowSize());
-  ASSERT_TRUE(size.has_value());
-  EXPECT_EQ(int(size->width), 800);
-  EXPECT_EQ(int(size->height), 547);
+  EXPECT_EQ(runAwait(control.windowSize()), QSize(800, 547));
 
-  runAwait(BusinessPlugin::setFlutterViewMargin(0, 0, 0, 0));
+  control.setTopMargin(0);
   EXPECT_FALSE(window.titleBand()->isVisible());
-  runAwait(BusinessPlugin::setFlutterViewMargin(0, 40, 0, 0));
+  control.setTopMargin(40);
   EXPECT_TRUE(window.titleBand()->isVisible());
   EXPECT_EQ(window.titleBand()->height(), 40);
 
   // The window's own close button only asks the program.
   window.close();
-  ASSERT_TRUE(waitUntil([&] { return events.contains("onCloseMainWindow"); }));
+  ASSERT_TRUE(waitUntil([&] { return events.contains("close"); }));
   EXPECT_TRUE(window.isVisible());
   // The program agrees.
-  WindowCommand::SC_CLOSE.send();
+  control.command(WindowCommand::Close);
   ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }));
 }
 
 TEST_F(WindowedHostTest, MenuButtonAndMainMenuRaiseHostEvents) {
   QTest::mouseClick(window.menuButton(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return events.contains("onMainMenuClicked"); }));
+  ASSERT_TRUE(waitUntil([&] { return events.contains("menu"); }));
 
   const std::vector<std::pair<const char*, const char*>> entries = {
-      {"hostMenuCheckUpdates", "onUpgradeCheck"},
-      {"hostMenuConnectPC", "onMainMenuClickedConnectPC"},
-      {"hostMenuQuit", "onCloseMainWindow"},
+      {"hostMenuCheckUpdates", "upgradeCheck"},
+      {"hostMenuConnectPC", "connectPc"},
+      {"hostMenuQuit", "close"},
   };
   for (const auto& [entry, event] : entries) {
     SCOPED_TRACE(entry);
     events.clear();
-    runAwait(BusinessPlugin::showMainMenu(false));
+    dialogs().showMainMenu(false);
     QMenu* menu = waitForTop<QMenu>("mainMenu");
     ASSERT_NE(menu, nullptr);
     QAction* chosen = nullptr;
@@ -227,7 +238,7 @@ TEST_F(WindowedHostTest, MenuButtonAndMainMenuRaiseHostEvents) {
   }
 
   // While a connection shows, connecting to another PC is not offered.
-  runAwait(BusinessPlugin::showMainMenu(true));
+  dialogs().showMainMenu(true);
   QMenu* menu = waitForTop<QMenu>("mainMenu");
   ASSERT_NE(menu, nullptr);
   for (QAction* a : menu->actions())
@@ -238,8 +249,8 @@ TEST_F(WindowedHostTest, MenuButtonAndMainMenuRaiseHostEvents) {
 }
 
 TEST_F(WindowedHostTest, CustomMenuAnswersTheChosenItem) {
-  auto chosen = BusinessPlugin::showCustomMenu(
-      30, 100, {"STRID_MENU_OPEN", "STRID_MENU_OPENLOCATION", "STRID_MENU_DELETE"});
+  auto chosen = dialogs().showMenu(
+      QPointF(30, 100), {"STRID_MENU_OPEN", "STRID_MENU_OPENLOCATION", "STRID_MENU_DELETE"});
   QMenu* menu = waitForTop<QMenu>("customMenu");
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->actions().size(), 3);
@@ -248,7 +259,7 @@ TEST_F(WindowedHostTest, CustomMenuAnswersTheChosenItem) {
   menu->close();
   EXPECT_EQ(runAwait(std::move(chosen)), 2);
 
-  auto none = BusinessPlugin::showCustomMenu(30, 100, {"STRID_MENU_OPEN"});
+  auto none = dialogs().showMenu(QPointF(30, 100), {"STRID_MENU_OPEN"});
   menu = waitForTop<QMenu>("customMenu");
   ASSERT_NE(menu, nullptr);
   menu->close();
@@ -258,7 +269,7 @@ TEST_F(WindowedHostTest, CustomMenuAnswersTheChosenItem) {
 TEST_F(WindowedHostTest, SettingsWindowChangesTheProfileAndTellsTheProgram) {
   host->trustedDevices().add({"PHONE-1", "Pixel", 2, 0});
   host->trustedDevices().add({"PHONE-2", "iPhone", 4, 0});
-  runAwait(BusinessPlugin::showSettings());
+  dialogs().showSettings();
   ASSERT_TRUE(waitUntil([&] { return windowed->settingsDialog() != nullptr; }));
   SettingsDialog* settings = windowed->settingsDialog();
   settings->userNameEdit()->setText("Workstation");
@@ -267,14 +278,14 @@ TEST_F(WindowedHostTest, SettingsWindowChangesTheProfileAndTellsTheProgram) {
   settings->trustedList()->setCurrentRow(0);
   QTest::mouseClick(settings->removeButton(), Qt::LeftButton);
   QTest::mouseClick(settings->okButton(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return events.contains("onSettingsChanged"); }));
+  ASSERT_TRUE(waitUntil([&] { return events.contains("settingsChanged"); }));
   EXPECT_EQ(host->profile().userName(), "Workstation");
   EXPECT_EQ(host->profile().avatar(), 6);
   EXPECT_EQ(host->profile().language(), "de");
   EXPECT_EQ(host->trustedDevices().all().size(), 1);
 
   // Back to the system's language; an empty name is not offered.
-  runAwait(BusinessPlugin::showSettings());
+  dialogs().showSettings();
   ASSERT_TRUE(waitUntil([&] { return windowed->settingsDialog() != nullptr; }));
   settings = windowed->settingsDialog();
   settings->userNameEdit()->setText("  ");
@@ -283,7 +294,7 @@ TEST_F(WindowedHostTest, SettingsWindowChangesTheProfileAndTellsTheProgram) {
   settings->languageBox()->setCurrentIndex(0);
   events.clear();
   QTest::mouseClick(settings->okButton(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return events.contains("onSettingsChanged"); }));
+  ASSERT_TRUE(waitUntil([&] { return events.contains("settingsChanged"); }));
   EXPECT_TRUE(host->profile().languageIsSystem());
 }
 
@@ -292,7 +303,7 @@ TEST_F(WindowedHostTest, TheStatisticsSwitchIsOffByDefaultAndWritesTheSettingThe
       ShellHost::registryKey(ShellHost::kProgramKeyPath, StatisticsSettings::kEnabledKey);
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on);
-    runAwait(BusinessPlugin::showSettings());
+    dialogs().showSettings();
     ASSERT_TRUE(waitUntil([&] { return windowed->settingsDialog() != nullptr; }));
     SettingsDialog* settings = windowed->settingsDialog();
     EXPECT_EQ(settings->statisticsBox()->isChecked(), !on);
@@ -300,9 +311,10 @@ TEST_F(WindowedHostTest, TheStatisticsSwitchIsOffByDefaultAndWritesTheSettingThe
     events.clear();
     QTest::mouseClick(settings->okButton(), Qt::LeftButton);
     // The program reads the statistics again on the settings' change.
-    ASSERT_TRUE(waitUntil([&] { return events.contains("onSettingsChanged"); }));
+    ASSERT_TRUE(waitUntil([&] { return events.contains("settingsChanged"); }));
     EXPECT_EQ(host->settings().value(key), QVariant(on));
-    EXPECT_EQ(runAwait(Shell::regReadKey(StatisticsSettings::kEnabledKey)), QVariant(on));
+    EXPECT_EQ(runAwait(host->host().profile().storedValue(StatisticsSettings::kEnabledKey)),
+              QVariant(on));
   }
 }
 
@@ -310,18 +322,14 @@ TEST_F(WindowedHostTest, FeedbackWithoutStatisticsSendsNothingKeepsTheTextAndOff
   host->settings().setValue(
       ShellHost::registryKey(ShellHost::kProgramKeyPath, app_settings::kWebAddressKey),
       QStringLiteral("https://maker.example/help"));
-  QList<QVariantList> opened;
-  host->shell().channel().on(
-      QStringLiteral("execute"),
-      ArgSpec({ArgType::Text, ArgType::Text, ArgType::TextOrNull, ArgType::TextOrNull}),
-      [&opened](QVariantList args) -> QCoro::Task<MethodResult> {
-        opened << args;
-        co_return MethodResult::success(true);
-      });
+  RecordingDesktop desktop;
+  const Host::Parts headless = host->host().parts();
+  host->host().replace({.desktop = &desktop});
+  const QStringList& opened = desktop.opened;
   const QString text = QStringLiteral("The radar froze");
 
   const auto openFeedback = [&]() -> FeedbackDialog* {
-    runAwait(BusinessPlugin::showMainMenu(false));
+    dialogs().showMainMenu(false);
     QMenu* menu = waitForTop<QMenu>("mainMenu");
     if (!menu) return nullptr;
     for (QAction* a : menu->actions())
@@ -339,7 +347,7 @@ TEST_F(WindowedHostTest, FeedbackWithoutStatisticsSendsNothingKeepsTheTextAndOff
   EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
   QTest::mouseClick(form->websiteButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.first().mid(0, 2), (QVariantList{"open", "https://maker.example/help"}));
+  EXPECT_EQ(opened, QStringList{"https://maker.example/help"});
   form->reject();
   test::spin(std::chrono::milliseconds(50));
   EXPECT_FALSE(events.join(' ').contains("feedback:"));
@@ -361,6 +369,7 @@ TEST_F(WindowedHostTest, FeedbackWithoutStatisticsSendsNothingKeepsTheTextAndOff
   QTest::mouseClick(form->sendButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return events.join(' ').contains("feedback:"); }));
   EXPECT_TRUE(events.contains("feedback:" + text + "|ann@mail.example"));
+  host->host().replace(headless);
 }
 
 }  // namespace

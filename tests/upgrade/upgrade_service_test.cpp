@@ -8,7 +8,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-#include "common/method_channel.h"
 #include "host/business_host.h"
 #include "host/fake_command_runner.h"
 #include "host/feed_signature.h"
@@ -16,7 +15,6 @@
 #include "host/profile.h"
 #include "host/settings_store.h"
 #include "host/shell_host.h"
-#include "plugins/shell.h"
 #include "storage/user_directory.h"
 #include "support/await.h"
 #include "support/fake_host.h"
@@ -81,20 +79,21 @@ class UpgradeServiceTest : public ::testing::Test {
     ZELVO_REQUIRE_PRIVATE_NETWORK();
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(key_.ok() && otherKey_.ok());
-    test::resetChannelStateForTesting(&messenger_);
+    test::resetHostStateForTesting();
     runner_ = std::make_shared<test::FakeCommandRunner>();
     runner_->install(QStringLiteral("xdg-open"));
     LinuxHost::Options options;
     options.facts = SystemFacts{QStringLiteral("5.1.0"), QStringLiteral("12"),
                                 QStringLiteral("desktop"), QStringLiteral("BR")};
     host_ = std::make_unique<LinuxHost>(HostPaths::forProfile(dir_.filePath(QStringLiteral("p"))),
-                                        runner_, messenger_, options);
+                                        runner_, options);
     host_->install();
     ASSERT_TRUE(host_->profile().setLanguage(QStringLiteral("pt-br")));
-    host_->business().setConfirmPrompt([this](ConfirmRequest request) -> QCoro::Task<int> {
-      confirms_.append(request);
-      co_return answer_;
-    });
+    host_->business().setConfirmPrompt(
+        [this](ConfirmRequest request) -> QCoro::Task<ConfirmAnswer> {
+          confirms_.append(request);
+          co_return ConfirmAnswer{answer_, false};
+        });
 
     ASSERT_TRUE(server_.listen());
     // No path: the feed's own path is used.
@@ -113,11 +112,11 @@ class UpgradeServiceTest : public ::testing::Test {
   void TearDown() override {
     UpgradeService::resetForTesting();
     host_.reset();
-    test::resetChannelStateForTesting(nullptr);
+    test::resetHostStateForTesting();
   }
 
   void setStored(const QString& name, const QString& value) {
-    const QString key = ShellHost::registryKey(Shell::kRegistryKey, name);
+    const QString key = ShellHost::registryKey(ShellHost::kProgramKeyPath, name);
     if (value.isEmpty())
       host_->settings().remove(key);
     else
@@ -163,7 +162,6 @@ class UpgradeServiceTest : public ::testing::Test {
   QList<test::FakeCommandRunner::Call> handOvers() const { return runner_->calls; }
 
   QTemporaryDir dir_;
-  MethodChannelMessenger messenger_;
   std::shared_ptr<test::FakeCommandRunner> runner_;
   std::unique_ptr<LinuxHost> host_;
   test::TestHttpServer server_;
@@ -172,7 +170,7 @@ class UpgradeServiceTest : public ::testing::Test {
   QByteArray package_ = makePackage();
   QString updater_;
   QList<ConfirmRequest> confirms_;
-  int answer_ = 1;
+  ConfirmChoice answer_ = ConfirmChoice::First;
 };
 
 TEST_F(UpgradeServiceTest, ANewerPackageIsDownloadedCheckedOfferedAndHandedOver) {
@@ -192,7 +190,7 @@ TEST_F(UpgradeServiceTest, ANewerPackageIsDownloadedCheckedOfferedAndHandedOver)
   EXPECT_EQ(confirms_[0].firstButton, QStringLiteral("OK"));
   EXPECT_EQ(confirms_[0].secondButton, QStringLiteral("Cancel"));
   EXPECT_EQ(confirms_[0].tickBoxText, QString());
-  EXPECT_EQ(confirms_[0].extra, QStringLiteral("upgrade.xml"));
+  EXPECT_EQ(confirms_[0].name, QStringLiteral("upgrade.xml"));
 
   ASSERT_EQ(handOvers().size(), 1);
   EXPECT_TRUE(handOvers()[0].detached);
@@ -200,7 +198,7 @@ TEST_F(UpgradeServiceTest, ANewerPackageIsDownloadedCheckedOfferedAndHandedOver)
   EXPECT_EQ(handOvers()[0].arguments, QStringList{installerPath()});
 
   // The next run finds it in place: no download; "Cancel" starts nothing and keeps the file.
-  answer_ = 2;
+  answer_ = ConfirmChoice::Second;
   EXPECT_FALSE(check());
   EXPECT_EQ(packageRequests(), 1);
   EXPECT_EQ(confirms_.size(), 2);
@@ -456,16 +454,13 @@ TEST(UpgradeServiceFacts, LanguageTagOfTheHostsLocale) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    EXPECT_EQ(
-        UpgradeService::languageTag(BusinessPlugin::localeForCode(QString::fromLatin1(c.code))),
-        QString::fromLatin1(c.tag));
+    EXPECT_EQ(UpgradeService::languageTag(LocaleCode::forCode(QString::fromLatin1(c.code))),
+              QString::fromLatin1(c.tag));
   }
 }
 
 TEST(UpgradeServiceFacts, TheHostReadsTheKeyWhereTheProgramKeepsIt) {
-  EXPECT_EQ(ShellHost::kProgramKeyPath, Shell::kRegistryKey);
   EXPECT_EQ(FeedSignature::kPublicKeyValue, UpgradeSettings::kPublicKeyKey);
-  EXPECT_EQ(ShellHost::kInstallerParameters, UpgradeService::kInstallerParameters);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "host/host_channel.h"
 #include "pages/page_routes.h"
 #include "screens.h"
 
@@ -18,13 +17,11 @@ HotspotUser phoneHotspot() {
 
 // The host's Wi-Fi join, never the real one: it stays unanswered (the attempt is pending), or
 // it is refused (the attempt fails at once).
-void scriptJoin(LinuxHost& host, bool pending) {
-  HostChannel& shell = host.shell().channel();
-  shell.on(QStringLiteral("joinWifi"), ArgSpec({ArgType::Text, ArgType::Text, ArgType::Text}),
-           [pending](QVariantList) -> QCoro::Task<MethodResult> {
-             if (pending) co_await OneShot<void>().wait(std::chrono::hours(1));
-             co_return MethodResult::success(false);
-           });
+void scriptJoin(ScriptedWifi& wifi, bool pending) {
+  wifi.onJoin = [pending](QString, QString, QString) -> QCoro::Task<bool> {
+    if (pending) co_await OneShot<void>().wait(std::chrono::hours(1));
+    co_return false;
+  };
 }
 
 QMessageBox* visibleBox(const QString& name) {
@@ -40,7 +37,7 @@ QMessageBox* visibleBox(const QString& name) {
 void shootConnectingPages(Shooter& shoot, const QString& profile) {
   {
     Client c(profile, Wifi::Up);
-    scriptJoin(c.w.root, true);
+    scriptJoin(c.wifi, true);
     c.navigator->push(
         makeConnectingRoute(c.navigator.get(), ConnectionInfo::hotspot(phoneHotspot())));
     shoot.save(&c.w.window, QStringLiteral("connecting-pending"));
@@ -48,7 +45,7 @@ void shootConnectingPages(Shooter& shoot, const QString& profile) {
   }
   {
     Client c(profile, Wifi::Up);
-    scriptJoin(c.w.root, false);
+    scriptJoin(c.wifi, false);
     c.navigator->push(
         makeConnectingRoute(c.navigator.get(), ConnectionInfo::hotspot(phoneHotspot())));
     settle();

@@ -48,15 +48,11 @@ ScanController* openScan(Client& c, const QString& mode, int count) {
   QStringList networks;
   for (int i = 0; i < count; ++i)
     if (peers()[i].hotspot) networks << peers()[i].name;
-  HostChannel& shell = c.w.root.shell().channel();
-  shell.on(QStringLiteral("adapters"), {}, [](QVariantList) -> QCoro::Task<MethodResult> {
-    co_return MethodResult::success(
-        QVariantMap{{QStringLiteral("wlan0"), QVariantMap{{QStringLiteral("Wireless"), true}}}});
-  });
-  shell.on(QStringLiteral("scanWifi"), ArgSpec({ArgType::Text}),
-           [networks](QVariantList) -> QCoro::Task<MethodResult> {
-             co_return MethodResult::success(QVariant(networks).toList());
-           });
+  c.wifi.onAdapters = []() -> QCoro::Task<QVariantMap> {
+    co_return QVariantMap{
+        {QStringLiteral("wlan0"), QVariantMap{{QStringLiteral("Wireless"), true}}}};
+  };
+  c.wifi.onScan = [networks](QString) -> QCoro::Task<QStringList> { co_return networks; };
   c.navigator->push(makePageRoute(c.navigator.get(), routes::kScan, mode));
   auto* scan = qobject_cast<ScanController*>(c.navigator->top().controller.get());
   if (!scan) return nullptr;

@@ -27,8 +27,7 @@
 #include "pages/navigator.h"
 #include "pages/routes.h"
 #include "pages/transfer/transfer_activity.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "screens.h"
 #include "support/shared_services.h"
 #include "ui/host/desktop_presence.h"
@@ -111,7 +110,7 @@ void shootPages(Shooter& shoot, const QString& profile) {
   }
 }
 
-// Asks the host for a box through the channel, as the program does, and photographs it.
+// Asks the host for a box, as the program does, and photographs it.
 template <class Box>
 void shootBox(Shooter& shoot, Window& w, const QString& name, QCoro::Task<void> ask) {
   Q_UNUSED(ask);
@@ -126,7 +125,10 @@ void shootBox(Shooter& shoot, Window& w, const QString& name, QCoro::Task<void> 
 }
 
 QCoro::Task<void> ask(QString title, QString message, QString first, QString second, QString tick) {
-  co_await BusinessPlugin::confirm(title, message, first, second, tick);
+  // Named first: g++ 12 destroys brace-initialised arguments of a co_await expression twice.
+  ConfirmRequest request{title, message, first, second, tick, QString()};
+  auto asking = host().dialogs().confirm(std::move(request));
+  co_await std::move(asking);
 }
 
 void shootDialogs(Shooter& shoot, const QString& profile) {
@@ -153,15 +155,20 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
           qtTrId("hotspotStartButton"), qtTrId("dialogCancel"), QString()));
   shootBox<QMessageBox>(
       shoot, w, QStringLiteral("dialog-confirm-exit"), [&]() -> QCoro::Task<void> {
-        co_await BusinessPlugin::confirm(qtTrId("commonAppName"), qtTrId("dialogExitPrompt"),
-                                         qtTrId("dialogOK"), qtTrId("dialogCancel"));
+        ConfirmRequest request{qtTrId("commonAppName"), qtTrId("dialogExitPrompt"),
+                               qtTrId("dialogOK"), qtTrId("dialogCancel")};
+        auto asking = host().dialogs().confirm(std::move(request));
+        co_await std::move(asking);
       }());
   shootBox<QMessageBox>(shoot, w, QStringLiteral("dialog-alert"), []() -> QCoro::Task<void> {
-    co_await BusinessPlugin::alert(qtTrId("scanPCHotspot_Connect_Retry"), qtTrId("scanPCRetry"));
+    auto asking =
+        host().dialogs().alert(qtTrId("scanPCHotspot_Connect_Retry"), qtTrId("scanPCRetry"));
+    co_await std::move(asking);
   }());
   shootBox<QInputDialog>(shoot, w, QStringLiteral("dialog-input"), []() -> QCoro::Task<void> {
-    co_await BusinessPlugin::input(qtTrId("scanPCInput_hotspot"), qtTrId("scanPCTips_Find2"),
-                                   qtTrId("scanPCOk"));
+    auto asking = host().dialogs().input(qtTrId("scanPCInput_hotspot"), qtTrId("scanPCTips_Find2"),
+                                         qtTrId("scanPCOk"));
+    co_await std::move(asking);
   }());
 
   {
@@ -195,7 +202,7 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
     shoot.save(&about, QStringLiteral("dialog-about"));
   }
   // Menus: shown, photographed, closed.
-  BusinessPlugin::showMainMenu(false);
+  host().dialogs().showMainMenu(false);
   settle();
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {
@@ -212,10 +219,10 @@ void shootDialogs(Shooter& shoot, const QString& profile) {
     shoot.save(presence.trayMenu(), QStringLiteral("menu-tray"));
     presence.trayMenu()->close();
   }
-  [[maybe_unused]] auto custom = BusinessPlugin::showCustomMenu(
-      40, 120,
-      {QStringLiteral("STRID_MENU_OPEN"), QStringLiteral("STRID_MENU_OPENLOCATION"),
-       QStringLiteral("STRID_MENU_DELETE")});
+  [[maybe_unused]] auto custom =
+      host().dialogs().showMenu(QPointF(40, 120), {QStringLiteral("STRID_MENU_OPEN"),
+                                                   QStringLiteral("STRID_MENU_OPENLOCATION"),
+                                                   QStringLiteral("STRID_MENU_DELETE")});
   settle();
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {

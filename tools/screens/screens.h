@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "base/one_shot.h"
@@ -84,41 +85,86 @@ struct Window {
   std::unique_ptr<WindowedHost> host;
 };
 
+// The host's Wi-Fi and facts as the pages see them: what a screen scripts, the host's own
+// otherwise. Installed in place of the host's parts while it lives.
+class ScriptedWifi : public Networking, public SystemInfo {
+ public:
+  explicit ScriptedWifi(Host& host) : host_(host), real_(host.parts()) {
+    host_.replace({.network = this, .system = this});
+  }
+  ~ScriptedWifi() override {
+    // Only while this is still the installed part (a windowed host gone first put its own back).
+    if (&host_.network() == this) host_.replace({.network = real_.network});
+    if (&host_.system() == this) host_.replace({.system = real_.system});
+  }
+  ScriptedWifi(const ScriptedWifi&) = delete;
+  ScriptedWifi& operator=(const ScriptedWifi&) = delete;
+
+  std::function<QCoro::Task<QVariantMap>()> onAdapters;
+  std::function<QCoro::Task<QStringList>(QString)> onScan;
+  std::function<QCoro::Task<bool>(QString, QString, QString)> onJoin;
+  std::function<QCoro::Task<bool>()> onNoWirelessAdapter;
+  std::function<QCoro::Task<std::optional<QVariantMap>>(QString, QString)> onStart;
+  std::function<QCoro::Task<WifiHotspotState>()> onState;
+
+  QCoro::Task<QVariantMap> adapters() override {
+    return onAdapters ? onAdapters() : real_.network->adapters();
+  }
+  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password) override {
+    return onStart ? onStart(name, password) : real_.network->startHotspot(name, password);
+  }
+  QCoro::Task<void> stopHotspot() override { return real_.network->stopHotspot(); }
+  QCoro::Task<WifiHotspotState> hotspotState() override {
+    return onState ? onState() : real_.network->hotspotState();
+  }
+  QCoro::Task<QStringList> scanWifi(QString adapter) override {
+    return onScan ? onScan(adapter) : real_.network->scanWifi(adapter);
+  }
+  QCoro::Task<bool> joinWifi(QString adapter, QString ssid, QString password) override {
+    return onJoin ? onJoin(adapter, ssid, password)
+                  : real_.network->joinWifi(adapter, ssid, password);
+  }
+  QCoro::Task<void> leaveWifi() override { return real_.network->leaveWifi(); }
+  QCoro::Task<QStringList> connectedSsids() override { return real_.network->connectedSsids(); }
+  QCoro::Task<bool> noWirelessAdapter() override {
+    return onNoWirelessAdapter ? onNoWirelessAdapter() : real_.network->noWirelessAdapter();
+  }
+
+  QCoro::Task<QString> appVersion() override { return real_.system->appVersion(); }
+  QCoro::Task<QString> osVersion() override { return real_.system->osVersion(); }
+  QCoro::Task<QString> deviceCategory() override { return real_.system->deviceCategory(); }
+  QCoro::Task<QSize> screenSize() override { return real_.system->screenSize(); }
+  QCoro::Task<QString> releaseChannel() override { return real_.system->releaseChannel(); }
+  QCoro::Task<QString> promotionChannel() override { return real_.system->promotionChannel(); }
+  QCoro::Task<QString> nation() override { return real_.system->nation(); }
+  // A card that can do Wi-Fi Direct: a refused start is not retried.
+  QCoro::Task<bool> wifiDirect() override { co_return true; }
+
+ private:
+  Host& host_;
+  Host::Parts real_;
+};
+
 // The Wi-Fi the pages see: a card that can carry a hotspot (or none, or one that fails).
 // OnNetwork: the card is on the user's Wi-Fi network, so the hotspot stays off.
 enum class Wifi { Up, Failed, NoAdapter, Pending, OnNetwork };
 
-inline void scriptWifi(LinuxHost& host, Wifi wifi) {
-  HostChannel& shell = host.shell().channel();
+inline void scriptWifi(ScriptedWifi& scripted, Wifi wifi) {
   auto ssid = std::make_shared<QString>();
-  const auto pending = []() -> QCoro::Task<MethodResult> {
-    co_await OneShot<void>().wait(std::chrono::hours(1));
-    co_return MethodResult::success();
+  scripted.onNoWirelessAdapter = [wifi]() -> QCoro::Task<bool> {
+    co_return wifi == Wifi::NoAdapter;
   };
-  // A card that can do Wi-Fi Direct: a refused start is not retried.
-  shell.onConstant(QStringLiteral("supportWifiDirect"), {}, true);
-  shell.on(QStringLiteral("isNotWirelessAdapter"), ArgSpec({}, {ArgType::Bool}),
-           [wifi](QVariantList) -> QCoro::Task<MethodResult> {
-             co_return MethodResult::success(wifi == Wifi::NoAdapter);
-           });
-  shell.on(QStringLiteral("startWifi"), ArgSpec({ArgType::Text, ArgType::Text}, {ArgType::Any}),
-           [wifi, ssid, pending](QVariantList args) -> QCoro::Task<MethodResult> {
-             if (wifi == Wifi::Pending) co_return co_await pending();
-             if (wifi != Wifi::Up) co_return MethodResult::success();
-             *ssid = args.value(0).toString();
-             co_return MethodResult::success(
-                 QVariantMap{{QStringLiteral("adapter"), QStringLiteral("wlan0")}});
-           });
-  shell.on(QStringLiteral("wifiHotspotState"), ArgSpec({}, {ArgType::Any}),
-           [ssid, wifi](QVariantList) -> QCoro::Task<MethodResult> {
-             const QString network =
-                 wifi == Wifi::OnNetwork ? QStringLiteral("Home Wi-Fi 5G") : QString();
-             co_return MethodResult::success(
-                 QVariantMap{{QStringLiteral("active"), !ssid->isEmpty()},
-                             {QStringLiteral("ssid"), *ssid},
-                             {QStringLiteral("adapter"), QStringLiteral("wlan0")},
-                             {QStringLiteral("network"), network}});
-           });
+  scripted.onStart = [wifi, ssid](QString name,
+                                  QString) -> QCoro::Task<std::optional<QVariantMap>> {
+    if (wifi == Wifi::Pending) co_await OneShot<void>().wait(std::chrono::hours(1));
+    if (wifi != Wifi::Up) co_return std::nullopt;
+    *ssid = name;
+    co_return QVariantMap{{QStringLiteral("adapter"), QStringLiteral("wlan0")}};
+  };
+  scripted.onState = [ssid, wifi]() -> QCoro::Task<WifiHotspotState> {
+    const QString network = wifi == Wifi::OnNetwork ? QStringLiteral("Home Wi-Fi 5G") : QString();
+    co_return WifiHotspotState{!ssid->isEmpty(), *ssid, QStringLiteral("wlan0"), network, false};
+  };
 }
 
 // The home page's start as the composition root gives it, on the shared services.
@@ -134,9 +180,10 @@ inline HomeController::StartUp homeStartUp() {
 
 // The window as the client builds it, with the home page first.
 struct Client {
-  Client(const QString& profile, Wifi wifi, QSize size = QSize(400, 640)) : w(profile) {
+  Client(const QString& profile, Wifi wifi, QSize size = QSize(400, 640))
+      : w(profile), wifi(w.root.host()) {
     HotspotService::resetForTesting();
-    scriptWifi(w.root, wifi);
+    scriptWifi(this->wifi, wifi);
     auto home = std::make_shared<HomeController>(homeStartUp());
     navigator = std::make_unique<Navigator>(Navigator::Route{routes::kFirst, home});
     home->setNavigator(navigator.get());
@@ -151,6 +198,7 @@ struct Client {
     HotspotService::resetForTesting();
   }
   Window w;
+  ScriptedWifi wifi;
   std::unique_ptr<Navigator> navigator;
   HomeController* home = nullptr;
 };

@@ -94,8 +94,7 @@ int main(int argc, char** argv) {
                      // Also from the tray, where the window may be hidden.
                      client.presence().openWindow();
                      for (const QStringList& request : AppOptions::waitFileRequests(args)) {
-                       logFailure(root.host().business().raiseAlreadyRunning(request), lcPages(),
-                                  "second start:");
+                       Q_EMIT root.host().host().alreadyRunning(request);
                      }
                    });
 

@@ -19,7 +19,7 @@
 #include "pages/routes.h"
 #include "pages/transfer/transfer_activity.h"
 #include "pages/transfer/transfer_page_controller.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "transfer/socket/transfer_controller.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
@@ -165,7 +165,7 @@ WindowedHost& WindowClient::host() const { return *host_; }
 DesktopPresence& WindowClient::presence() const { return *presence_; }
 TransferActivity& WindowClient::activity() const { return *activity_; }
 
-void WindowClient::show() { Shell::showWindow(); }
+void WindowClient::show() { host().window().show(); }
 
 QCoro::Task<void> WindowClient::shutDown() {
   if (shutDown_) co_return;

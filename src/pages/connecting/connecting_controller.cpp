@@ -18,8 +18,7 @@
 #include "identity/application.h"
 #include "l10n/app_localizations.h"
 #include "pages/connecting/peer_address.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "transfer/socket/transfer_controller.h"
 
 namespace zelvo {
@@ -55,7 +54,7 @@ void leaveNetworkWhenOver(SocketTransferController& controller) {
   QObject::connect(&controller, &SocketTransferController::stateChanged, &controller,
                    [](ConnectionState state, const QString&) {
                      if (state != ConnectionState::notConnected) return;
-                     logFailure(Shell::leaveWifi(), lcPages(),
+                     logFailure(host().network().leaveWifi(), lcPages(),
                                 "connecting: leaving the phone's network:");
                    });
 }
@@ -106,7 +105,7 @@ void ConnectingController::onInitState() {
   if (active_) return;
   active_ = true;
   if (environment_.connectService) environment_.connectService->enabled = false;
-  logFailure(BusinessPlugin::setFlutterViewMargin(0, 0, 0, 0), lcPages(), "connecting: margin:");
+  host().window().setTopMargin(0);
   logFailure(readAppver(), lcPages(), "connecting: version:");
   // Last: a host that answers at once can end the page (and this controller) inside it.
   logFailure(tryConnect(), lcPages(), "connecting:");
@@ -116,8 +115,7 @@ void ConnectingController::onDispose() {
   if (!active_ || disposed_) return;
   disposed_ = true;
   if (environment_.connectService) environment_.connectService->enabled = true;
-  logFailure(BusinessPlugin::setFlutterViewMargin(0, kDefaultMargin, 0, 0), lcPages(),
-             "connecting: margin:");
+  host().window().setTopMargin(kDefaultMargin);
   cancelSignal.complete();
   // A connection this page made counts as one: the transfer page is what replaced it.
   Statistics::connectResultEvent(connected_, kLan, connectType, startTime);
@@ -207,8 +205,8 @@ QCoro::Task<bool> ConnectingController::joinWifi(HotspotUser hotspotUser) {
   QString gateway;
   QString address;
   try {
-    const bool joining = co_await Shell::joinWifi(hotspotUser.adapter, hotspotUser.ssid,
-                                                  hotspotUser.password.value_or(QString()));
+    const bool joining = co_await host().network().joinWifi(
+        hotspotUser.adapter, hotspotUser.ssid, hotspotUser.password.value_or(QString()));
     if (!joining) {
       qCInfo(lcPages) << "connecting: the adapter was not told to join";
       co_return false;
@@ -217,7 +215,7 @@ QCoro::Task<bool> ConnectingController::joinWifi(HotspotUser hotspotUser) {
     for (int check = 0; check < kJoinChecks && !adapter; ++check) {
       // The page went meanwhile: nothing more to wait for.
       if (co_await cancel.wait(interval)) co_return false;
-      const QVariant entry = (co_await Shell::adapters()).value(hotspotUser.adapter);
+      const QVariant entry = (co_await host().network().adapters()).value(hotspotUser.adapter);
       if (isOnNetwork(entry)) adapter = entry.toMap();
     }
     if (!adapter) {
@@ -242,11 +240,11 @@ QCoro::Task<void> ConnectingController::showRetryAlertThenProcess(bool connected
   if (connected || !isActive()) co_return;
   QPointer<ConnectingController> self(this);
   auto ask =
-      BusinessPlugin::alert(l10n::text("scanPCHotspot_Connect_Retry"), l10n::text("scanPCRetry"));
-  const int answer = co_await valueOr(std::move(ask), 0, lcPages(), "connecting: retry box");
+      host().dialogs().alert(l10n::text("scanPCHotspot_Connect_Retry"), l10n::text("scanPCRetry"));
+  const bool retry = co_await valueOr(std::move(ask), false, lcPages(), "connecting: retry box");
   // The user may have left through the page's own buttons while the box showed.
   if (!self || !isActive()) co_return;
-  if (answer == 1) {
+  if (retry) {
     // Not awaited: a chain of retries must not nest.
     logFailure(tryConnect(), lcPages(), "connecting:");
     co_return;
@@ -258,8 +256,8 @@ void ConnectingController::onTapBack() {
   if (navigator_) navigator_->backToHome();
 }
 
-void ConnectingController::onTapMin() { WindowCommand::SC_MINIMIZE.send(); }
+void ConnectingController::onTapMin() { host().window().command(WindowCommand::Minimize); }
 
-void ConnectingController::onTapClose() { WindowCommand::SC_CLOSE.send(); }
+void ConnectingController::onTapClose() { host().window().command(WindowCommand::Close); }
 
 }  // namespace zelvo

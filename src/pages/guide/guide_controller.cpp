@@ -2,8 +2,7 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -12,8 +11,8 @@ GuideController::GuideController(Navigator* navigator, std::function<Navigator::
     : QObject(parent), navigator_(navigator), makeHome_(std::move(makeHome)) {}
 
 void GuideController::onInitState() {
-  Shell::setWindowSize(kWidth, kHeight);
-  logFailure(BusinessPlugin::setFlutterViewMargin(0, 0, 0, 0), lcPages(), "guide margin:");
+  host().window().setContentSize(QSize(kWidth, kHeight));
+  host().window().setTopMargin(0);
   pages_ = {
       {QStringLiteral("guide_1.png"), "scanPCGuide_Title1", "scanPCGuide_Content1"},
       {QStringLiteral("guide_2.png"), "scanPCGuide_Title2", "scanPCGuide_Content2"},
@@ -42,8 +41,8 @@ void GuideController::onTapJump() {
   // "Skip" and "Try now" may both be hit before the new page shows.
   if (left_) return;
   left_ = true;
-  Shell::setWindowSize(kHomeWidth, kHomeHeight);
-  logFailure(BusinessPlugin::setFlutterViewMargin(0, kHomeMargin, 0, 0), lcPages(), "home margin:");
+  host().window().setContentSize(QSize(kHomeWidth, kHomeHeight));
+  host().window().setTopMargin(kHomeMargin);
   if (navigator_ && makeHome_) navigator_->replace(makeHome_());
 }
 

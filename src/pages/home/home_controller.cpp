@@ -12,8 +12,7 @@
 #include "l10n/app_localizations.h"
 #include "pages/page_routes.h"
 #include "pages/routes.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -28,7 +27,7 @@ const QString kStatus = QStringLiteral("statusId");
 QCoro::Task<void> openMobileClientPage() {
   QString address = co_await app_settings::webAddress();
   while (address.endsWith(QLatin1Char('/'))) address.chop(1);
-  co_await Shell::execute(QStringLiteral("open"), address + QStringLiteral("/product/zelvo"));
+  co_await host().desktop().open(address + QStringLiteral("/product/zelvo"));
 }
 
 }  // namespace
@@ -129,10 +128,10 @@ void HomeController::listenNative() {
             if (event == NativeEvent::feedback) Statistics::feedbackEvent(value);
           });
   // On the home page the window closes without a question.
-  mediator.own(NativeEvent::close, this, [](const QVariant&) { WindowCommand::SC_CLOSE.send(); });
-  mediator.own(NativeEvent::menu, this, [](const QVariant&) {
-    logFailure(BusinessPlugin::showMainMenu(false), lcPages(), "main menu:");
-  });
+  mediator.own(NativeEvent::close, this,
+               [](const QVariant&) { host().window().command(WindowCommand::Close); });
+  mediator.own(NativeEvent::menu, this,
+               [](const QVariant&) { host().dialogs().showMainMenu(false); });
   mediator.own(NativeEvent::connectPc, this,
                [this](const QVariant&) { push(routes::kScan, QStringLiteral("pc")); });
 }
@@ -171,7 +170,7 @@ QCoro::Task<void> HomeController::start() {
 
 QCoro::Task<void> HomeController::askSupportHotspot() {
   QPointer<HomeController> self(this);
-  const bool notWireless = co_await Shell::isNotWirelessAdapter();
+  const bool notWireless = co_await host().network().noWirelessAdapter();
   if (!self) co_return;
   supportHotspot_ = !notWireless;
   Q_EMIT updateRequested({kHotspotText});
@@ -179,8 +178,8 @@ QCoro::Task<void> HomeController::askSupportHotspot() {
 
 QCoro::Task<void> HomeController::readUser() {
   QPointer<HomeController> self(this);
-  const QString name = co_await BusinessPlugin::username();
-  const int avatar = co_await BusinessPlugin::avatar();
+  const QString name = co_await host().profile().userName();
+  const int avatar = co_await host().profile().avatar();
   if (!self) co_return;
   userName_ = name;
   avatar_ = avatar;
@@ -205,26 +204,29 @@ void HomeController::onTapRecreateHotspot() {
 QCoro::Task<void> HomeController::startHotspot() {
   QPointer<HomeController> self(this);
   // Asked now, not taken from the last check: the device may have joined a network since.
-  const WifiHotspotState state = co_await valueOr(Shell::wifiHotspotState(), WifiHotspotState{},
-                                                  lcPages(), "wifiHotspotState");
+  const WifiHotspotState state = co_await valueOr(
+      host().network().hotspotState(), WifiHotspotState{}, lcPages(), "wifiHotspotState");
   if (!self) co_return;
   if (HotspotService::shared().status() == HotspotService::Status::SharingNotAccepted) {
     // Its password follows from its name: whoever joins must not reach the user's networks
     // unless the user agreed to it.
-    auto asking =
-        BusinessPlugin::confirm(l10n::text("commonAppName"), l10n::text("hotspotSharingPrompt"),
-                                l10n::text("hotspotStartButton"), l10n::text("dialogCancel"));
-    const int answer = co_await valueOr(std::move(asking), 0, lcPages(), "confirm");
-    if (!self || answer != 1) co_return;
+    ConfirmRequest request{l10n::text("commonAppName"), l10n::text("hotspotSharingPrompt"),
+                           l10n::text("hotspotStartButton"), l10n::text("dialogCancel")};
+    auto asking = host().dialogs().confirm(std::move(request));
+    const ConfirmAnswer answer =
+        co_await valueOr(std::move(asking), ConfirmAnswer{}, lcPages(), "confirm");
+    if (!self || answer.choice != ConfirmChoice::First) co_return;
     co_await HotspotService::shared().acceptSharing();
     if (!self) co_return;
   }
   if (!state.active && !state.network.isEmpty()) {
-    auto asking = BusinessPlugin::confirm(
-        l10n::text("commonAppName"), l10n::format("hotspotLeaveNetworkPrompt", {state.network}),
-        l10n::text("hotspotStartButton"), l10n::text("dialogCancel"));
-    const int answer = co_await valueOr(std::move(asking), 0, lcPages(), "confirm");
-    if (!self || answer != 1) co_return;
+    ConfirmRequest request{l10n::text("commonAppName"),
+                           l10n::format("hotspotLeaveNetworkPrompt", {state.network}),
+                           l10n::text("hotspotStartButton"), l10n::text("dialogCancel")};
+    auto asking = host().dialogs().confirm(std::move(request));
+    const ConfirmAnswer answer =
+        co_await valueOr(std::move(asking), ConfirmAnswer{}, lcPages(), "confirm");
+    if (!self || answer.choice != ConfirmChoice::First) co_return;
   }
   HotspotService& service = HotspotService::shared();
   if (service.busy()) co_return;
@@ -238,9 +240,7 @@ void HomeController::onTapShowQrcode() { push(routes::kQrCode); }
 
 void HomeController::onTapSearchHotspot() { push(routes::kScan, QStringLiteral("mobile")); }
 
-void HomeController::onTapUserName() {
-  logFailure(BusinessPlugin::showSettings(), lcPages(), "settings:");
-}
+void HomeController::onTapUserName() { host().dialogs().showSettings(); }
 
 void HomeController::onTapGetClient() {
   logFailure(openMobileClientPage(), lcPages(), "mobile client page:");

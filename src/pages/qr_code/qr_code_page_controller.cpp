@@ -9,7 +9,7 @@
 #include "identity/app_settings.h"
 #include "pages/page_routes.h"
 #include "pages/routes.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "qr_pairing/qr_code_generator.h"
 #include "storage/network_utility.h"
 
@@ -107,7 +107,7 @@ QCoro::Task<void> QrCodePageController::readWebAddress() {
 
 QCoro::Task<void> QrCodePageController::askSupportHotspot() {
   QPointer<QrCodePageController> self(this);
-  const bool notWireless = co_await Shell::isNotWirelessAdapter();
+  const bool notWireless = co_await host().network().noWirelessAdapter();
   if (!self) co_return;
   supportHotspot_ = !notWireless;
   Q_EMIT updateRequested({});

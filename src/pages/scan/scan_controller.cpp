@@ -13,8 +13,7 @@
 #include "identity/application.h"
 #include "l10n/app_localizations.h"
 #include "pages/page_routes.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -89,13 +88,13 @@ QCoro::Task<void> ScanController::scan() {
 QCoro::Task<std::vector<FoundPeer>> ScanController::getUsers() {
   QPointer<ScanController> self(this);
   const QVariantMap adapters =
-      co_await valueOr(Shell::adapters(), QVariantMap(), lcPages(), "adapters");
+      co_await valueOr(host().network().adapters(), QVariantMap(), lcPages(), "adapters");
   std::vector<HotspotUser> seen;
   for (auto it = adapters.cbegin(); it != adapters.cend(); ++it) {
     if (it.value().isNull()) continue;
     const QString adapter = it.key();
-    const QStringList names =
-        co_await valueOr(Shell::scanWifi(adapter), QStringList(), lcPages(), "Wi-Fi scan");
+    const QStringList names = co_await valueOr(host().network().scanWifi(adapter), QStringList(),
+                                               lcPages(), "Wi-Fi scan");
     for (const QString& name : names) {
       if (std::optional<HotspotUser> user = SsidHelper::readScannedNetwork(adapter, name))
         seen.push_back(std::move(*user));
@@ -162,8 +161,8 @@ QCoro::Task<void> ScanController::pushConnectPage(FoundPeer user) {
     HotspotUser hotspot = *user.hotspotUser();
     if (!hotspot.password) {
       const std::optional<QString> typed = co_await valueOr(
-          BusinessPlugin::input(l10n::text("scanPCInput_hotspot"), l10n::text("scanPCTips_Find2"),
-                                l10n::text("scanPCOk")),
+          host().dialogs().input(l10n::text("scanPCInput_hotspot"), l10n::text("scanPCTips_Find2"),
+                                 l10n::text("scanPCOk")),
           std::optional<QString>(), lcPages(), "password prompt");
       if (!self || disposed_ || !typed || typed->isEmpty()) co_return;
       hotspot.password = *typed;

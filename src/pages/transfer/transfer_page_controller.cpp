@@ -17,8 +17,7 @@
 #include "identity/application.h"
 #include "l10n/app_localizations.h"
 #include "pages/transfer/transfer_statistics.h"
-#include "plugins/business_plugin.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 #include "transfer/api/records/collection_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/backup/backup_controller.h"
@@ -29,9 +28,12 @@ namespace {
 
 // The close and disconnect questions: the product name as title, OK and Cancel, in the
 // catalogue's language of the moment.
-QCoro::Task<int> confirmOkCancel(const QString& message) {
-  return BusinessPlugin::confirm(l10n::text("commonAppName"), message, l10n::text("dialogOK"),
-                                 l10n::text("dialogCancel"));
+QCoro::Task<ConfirmChoice> confirmOkCancel(QString message) {
+  ConfirmRequest request{l10n::text("commonAppName"), std::move(message), l10n::text("dialogOK"),
+                         l10n::text("dialogCancel")};
+  auto asking = host().dialogs().confirm(std::move(request));
+  const ConfirmAnswer answer = co_await std::move(asking);
+  co_return answer.choice;
 }
 
 const QStringList kMenuItems{QStringLiteral("STRID_MENU_OPEN"),
@@ -139,7 +141,7 @@ int TransferPageController::userIcon() const {
 void TransferPageController::onStateChanged(ConnectionState state) {
   connectionState = state;
   if (state == ConnectionState::notConnected && !isClosing && hasNavigationContext()) {
-    Shell::setWindowSize(kNarrowWidth, kHeight);
+    host().window().setContentSize(QSize(kNarrowWidth, kHeight));
     Q_EMIT closeRequested();
   }
 }
@@ -148,7 +150,7 @@ QCoro::Task<void> TransferPageController::sessionStarted() {
   QPointer<TransferPageController> guard(this);
   const bool shown = co_await showTransfer();
   if (!guard) co_return;
-  if (!shown) Shell::setWindowSize(kWideWidth, kHeight);
+  if (!shown) host().window().setContentSize(QSize(kWideWidth, kHeight));
   Q_EMIT updateRequested({});
 }
 
@@ -158,17 +160,16 @@ void TransferPageController::sessionFilled() {
 }
 
 QCoro::Task<bool> TransferPageController::showTransfer() {
-  const auto size =
-      co_await valueOr(Shell::windowSize(), std::optional<WindowSize>(), lcHost(), "windowSize");
-  const double width = size ? size->width : 0;
-  co_return static_cast<long long>(std::trunc(width)) != kNarrowWidth;
+  const auto size = co_await valueOr(host().window().windowSize(), std::optional<QSize>(), lcHost(),
+                                     "windowSize");
+  co_return (size ? size->width() : 0) != kNarrowWidth;
 }
 
 QCoro::Task<void> TransferPageController::narrowIfWide() {
   // Awaited into a named local: g++ 12 leaked the awaited task's frame when the co_await stood
   // in the condition (LeakSanitizer).
   const bool shown = co_await showTransfer();
-  if (shown) Shell::setWindowSize(kNarrowWidth, kHeight);
+  if (shown) host().window().setContentSize(QSize(kNarrowWidth, kHeight));
 }
 
 void TransferPageController::onInitState() {
@@ -250,9 +251,7 @@ void TransferPageController::onHandleExternalFile() {
   logFailure(sendFileIfNeeded(), lcTransfer(), "send:");
 }
 
-void TransferPageController::onHandleMenu(const QVariant&) {
-  logFailure(BusinessPlugin::showMainMenu(true), lcHost(), "showMainMenu");
-}
+void TransferPageController::onHandleMenu(const QVariant&) { host().dialogs().showMainMenu(true); }
 
 void TransferPageController::onHandleClose(const QVariant&) {
   logFailure(confirmClose(), lcHost(), "confirmClose:");
@@ -260,9 +259,9 @@ void TransferPageController::onHandleClose(const QVariant&) {
 
 QCoro::Task<void> TransferPageController::confirmClose() {
   if (!hasNavigationContext()) co_return;
-  const int answer =
-      co_await valueOr(confirmOkCancel(l10n::text("dialogExitPrompt")), 0, lcHost(), "confirm");
-  if (answer == 1) Shell::syscommand(kCloseCommand);
+  const ConfirmChoice answer = co_await valueOr(confirmOkCancel(l10n::text("dialogExitPrompt")),
+                                                ConfirmChoice::Dismissed, lcHost(), "confirm");
+  if (answer == ConfirmChoice::First) host().window().command(WindowCommand::Close);
 }
 
 QCoro::Task<void> TransferPageController::onTapDisconnect() {
@@ -276,8 +275,9 @@ QCoro::Task<void> TransferPageController::onTapDisconnect() {
   }
   // Made before the co_await: g++ 12 cannot hold an initializer list across a suspension.
   const QString message = l10n::format("dialogExitPromptPC", {userName()});
-  const int answer = co_await valueOr(confirmOkCancel(message), 0, lcHost(), "confirm");
-  if (!guard || answer != 1) co_return;
+  const ConfirmChoice answer =
+      co_await valueOr(confirmOkCancel(message), ConfirmChoice::Dismissed, lcHost(), "confirm");
+  if (!guard || answer != ConfirmChoice::First) co_return;
   co_await narrowIfWide();
   if (!guard) co_return;
   isClosing = true;
@@ -286,7 +286,7 @@ QCoro::Task<void> TransferPageController::onTapDisconnect() {
 
 QCoro::Task<void> TransferPageController::onTapFiles() {
   QPointer<TransferPageController> guard(this);
-  auto folder = co_await valueOr(SpecialFolder::CSIDL_COMMON_DOCUMENTS.path(),
+  auto folder = co_await valueOr(host().desktop().folder(Folder::SharedDocuments),
                                  std::optional<QString>(), lcHost(), "specialFolderPath");
   if (!guard) co_return;
   if (!folder) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -295,7 +295,7 @@ QCoro::Task<void> TransferPageController::onTapFiles() {
 
 QCoro::Task<void> TransferPageController::onTapPhoto() {
   QPointer<TransferPageController> guard(this);
-  const auto folder = co_await valueOr(SpecialFolder::CSIDL_COMMON_PICTURES.path(),
+  const auto folder = co_await valueOr(host().desktop().folder(Folder::SharedPictures),
                                        std::optional<QString>(), lcHost(), "specialFolderPath");
   if (!guard) co_return;
   if (!folder) {
@@ -307,10 +307,10 @@ QCoro::Task<void> TransferPageController::onTapPhoto() {
 
 QCoro::Task<void> TransferPageController::openFileDialog(QString folder) {
   QPointer<TransferPageController> guard(this);
-  const QStringList filters{QStringLiteral("All Files"), QStringLiteral("*.*")};
+  const QList<FileFilter> filters{{QStringLiteral("All Files"), QStringLiteral("*")}};
+  auto choosing = host().dialogs().openFiles(filters, folder, true);
   const auto paths =
-      co_await valueOr(Shell::showOpenFileDialog2(filters, 0, folder, true),
-                       std::optional<QStringList>(), lcHost(), "showOpenFileDialog2");
+      co_await valueOr(std::move(choosing), std::optional<QStringList>(), lcHost(), "file dialog");
   if (!guard || !paths || paths->isEmpty()) co_return;
   co_await send(*paths);
 }
@@ -319,12 +319,12 @@ QCoro::Task<void> TransferPageController::onTapHistory() {
   QPointer<TransferPageController> guard(this);
   const bool shown = co_await showTransfer();
   if (!guard) co_return;
-  Shell::setWindowSize(shown ? kNarrowWidth : kWideWidth, kHeight);
+  host().window().setContentSize(QSize(shown ? kNarrowWidth : kWideWidth, kHeight));
   Q_EMIT updateRequested({});
 }
 
 QCoro::Task<void> TransferPageController::onTapReceived() {
-  const auto path = co_await valueOr(BusinessPlugin::receivedPath(), std::optional<QString>(),
+  const auto path = co_await valueOr(host().profile().receivedFolder(), std::optional<QString>(),
                                      lcHost(), "receivedPath");
   co_await openFile(path.value_or(QString()));
 }
@@ -348,8 +348,8 @@ QCoro::Task<void> TransferPageController::onTapOption(std::shared_ptr<TransferFi
   QPointer<TransferPageController> guard(this);
   const int x = static_cast<int>(std::trunc(globalPosition->x()));
   const int y = static_cast<int>(std::trunc(globalPosition->y() + 40));
-  const int choice = co_await valueOr(BusinessPlugin::showCustomMenu(x, y, kMenuItems), 0, lcHost(),
-                                      "showCustomMenu");
+  auto asking = host().dialogs().showMenu(QPointF(x, y), kMenuItems);
+  const int choice = co_await valueOr(std::move(asking), 0, lcHost(), "menu");
   if (!guard) co_return;
   const auto path = model->item.path;
   switch (choice) {
@@ -373,15 +373,13 @@ QCoro::Task<void> TransferPageController::onTapOption(std::shared_ptr<TransferFi
 QCoro::Task<bool> TransferPageController::openFile(QString path) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) co_return false;
-  co_return co_await valueOr(Shell::execute(QStringLiteral("open"), path), false, lcHost(),
-                             "execute");
+  co_return co_await valueOr(host().desktop().open(path), false, lcHost(), "open");
 }
 
 QCoro::Task<bool> TransferPageController::openDir(QString path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) co_return false;
-  co_return co_await valueOr(Shell::execute(QStringLiteral("open"), QStringLiteral("explorer.exe"),
-                                            QStringLiteral("/select,\"%1\"").arg(path)),
-                             false, lcHost(), "execute");
+  co_return co_await valueOr(host().desktop().showInFolder(path), false, lcHost(),
+                             "show in folder");
 }
 
 void TransferPageController::deleteModel(const TransferFileEntry& model) {

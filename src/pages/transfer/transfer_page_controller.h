@@ -39,7 +39,6 @@ class TransferPageController : public QObject {
   static constexpr int kHeight = 640;
   static constexpr int kScrollExtra = 400;
   static constexpr int kScrollDurationMs = 250;
-  static constexpr int kCloseCommand = 61536;  // SC_CLOSE
 
   // What the page needs of the application around it. Unset members count as "no navigation
   // context" and "nothing to tell".

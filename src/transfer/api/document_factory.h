@@ -53,8 +53,8 @@ struct TempFile {
 // has been prepared on disk: its folder exists (and a temporary file exists, empty).
 //
 // Failures: a folder or file that cannot be made throws StorageFolderError; a failed host call
-// throws ChannelCallError. Operations keep no reference to the factory once they wait, so the
-// factory may be dropped while one is under way.
+// throws (HostError from the host). Operations keep no reference to the factory once they wait, so
+// the factory may be dropped while one is under way.
 class DocumentFactory {
  public:
   using TempFolder = std::function<QCoro::Task<QString>()>;

@@ -18,7 +18,7 @@
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
 #include "identity/app_settings.h"
-#include "plugins/business_plugin.h"
+#include "platform/locale_code.h"
 #include "ui/views/picture_view.h"
 #include "ui/views/plain_text.h"
 #include "ui/views/resource_picture.h"
@@ -30,7 +30,7 @@ namespace {
 constexpr int kAvatars = 8;
 
 QString languageName(const QString& code) {
-  const auto locale = BusinessPlugin::localeForCode(code);
+  const auto locale = LocaleCode::forCode(code);
   if (!locale) return code;
   const QLocale q = locale->toQLocale();
   // Qt names the default English "American English"; the code means the language.

@@ -5,7 +5,7 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
-#include "plugins/shell.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -19,7 +19,7 @@ QHash<QString, OneShot<PicturePtr>>& cache() {
 QCoro::Task<void> fetch(QString name, ResourcePicture::Fallback fallback, OneShot<PicturePtr> out) {
   QByteArray bytes;
   try {
-    if (const auto data = co_await Shell::loadResourceData(name)) bytes = *data;
+    if (const auto data = co_await host().desktop().resource(name)) bytes = *data;
   } catch (...) {
     qCWarning(lcPages) << "picture" << name << "not loaded: the host did not answer";
   }

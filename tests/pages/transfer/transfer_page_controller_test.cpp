@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include "analytics/analytics.h"
-#include "common/channel_names.h"
 #include "host_events/external_service.h"
 #include "host_events/platform_mediator.h"
 #include "support/await.h"
@@ -22,9 +21,6 @@ namespace {
 
 using test::runAwait;
 using test::waitUntil;
-
-const QString& kBiz = channel_names::kBusiness;
-const QString& kShell = channel_names::kShell;
 
 // A connection without a socket whose state the test sets.
 class StubController : public SocketTransferController {
@@ -93,13 +89,11 @@ class TransferPageControllerTest : public test::FakeHostTest {
     // The trash lives below the (test-mode) data folder; without that folder Qt would put it
     // in the working directory.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    host.answerNull(kShell, "setWindowSize");
-    host.answerNull(kShell, "syscommand");
-    host.answer(kShell, "windowSize", QVariantMap{{"width", 400.0}, {"height", 640.0}});
-    host.answer(kBiz, "username", "Me");
-    host.answer(kBiz, "avatar", 1);
-    host.answer(kBiz, "language", "en");
-    host.answer(kBiz, "userid", "PC-1");
+    host.fake.windowSize.answer(std::optional<QSize>(QSize(400, 640)));
+    host.fake.userName.answer(QStringLiteral("Me"));
+    host.fake.avatar.answer(1);
+    host.fake.language.answer(QStringLiteral("en"));
+    host.fake.userId.answer(QStringLiteral("PC-1"));
     PlatformMediator::resetForTesting();
     ExternalService::resetForTesting();
     page = std::make_unique<TransferPageController>(
@@ -191,8 +185,8 @@ TEST_F(TransferPageControllerTest, AFilledSessionRebuildsAndScrollsOnceAndWidens
   add(session, "r3");
   EXPECT_EQ(scrolls, 1);
   // The narrow window is widened once the session starts.
-  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "setWindowSize") == 1; }));
-  EXPECT_EQ(host.calls(kShell, "setWindowSize").front().arguments, (QVariantList{800, 640}));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.setContentSize.count() == 1; }));
+  EXPECT_EQ(host.fake.setContentSize.argument(0), QSize(800, 640));
 
   const auto next = announce(TransferType::send(), 1);
   add(next, "s1");
@@ -298,7 +292,7 @@ TEST_F(TransferPageControllerTest, PeerLossClosesThePageUnlessTheUserIsAlreadyCl
   stub->notifyState(ConnectionState::notConnected, "P-1");
   EXPECT_EQ(page->connectionState, ConnectionState::notConnected);
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(host.calls(kShell, "setWindowSize").value(0).arguments, (QVariantList{400, 640}));
+  EXPECT_EQ(host.fake.setContentSize.argument(0), QSize(400, 640));
 
   page->isClosing = true;
   stub->notifyState(ConnectionState::notConnected, "P-1");
@@ -312,34 +306,36 @@ TEST_F(TransferPageControllerTest, PeerLossClosesThePageUnlessTheUserIsAlreadyCl
 
 TEST_F(TransferPageControllerTest, DisconnectAsksOnlyWhileConnected) {
   page->isActive = true;
-  host.answerInTurn(kBiz, "confirm", {2, 1});
+  host.fake.confirm.answerInTurn(
+      QList<ConfirmAnswer>{{ConfirmChoice::Second, false}, {ConfirmChoice::First, false}});
   runAwait(page->onTapDisconnect());
   EXPECT_EQ(closes, 0);
   EXPECT_FALSE(page->isClosing);
   runAwait(page->onTapDisconnect());
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(page->isClosing);
-  ASSERT_EQ(host.count(kBiz, "confirm"), 2);
-  EXPECT_EQ(host.calls(kBiz, "confirm").front().arguments.value(1), "Disconnect from Ann?");
+  ASSERT_EQ(host.fake.confirm.count(), 2);
+  EXPECT_EQ(host.fake.confirm.argument(0).message, "Disconnect from Ann?");
 
   // After the peer dropped, no question.
   page->isClosing = false;
   page->connectionState = ConnectionState::notConnected;
   runAwait(page->onTapDisconnect());
   EXPECT_EQ(closes, 2);
-  EXPECT_EQ(host.count(kBiz, "confirm"), 2);
+  EXPECT_EQ(host.fake.confirm.count(), 2);
 }
 
 TEST_F(TransferPageControllerTest, NativeCloseAsksAndClosesTheWindowOnlyOnYes) {
   page->onInitState();
-  host.answerInTurn(kBiz, "confirm", {0, 1});
+  host.fake.confirm.answerInTurn(
+      QList<ConfirmAnswer>{{ConfirmChoice::Dismissed, false}, {ConfirmChoice::First, false}});
   PlatformMediator::shared().raise(NativeEvent::close);
-  ASSERT_TRUE(waitUntil([&] { return host.count(kBiz, "confirm") == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.confirm.count() == 1; }));
   test::spin(std::chrono::milliseconds(20));
-  EXPECT_EQ(host.count(kShell, "syscommand"), 0);
+  EXPECT_EQ(host.fake.command.count(), 0);
   PlatformMediator::shared().raise(NativeEvent::close);
-  ASSERT_TRUE(waitUntil([&] { return host.count(kShell, "syscommand") == 1; }));
-  EXPECT_EQ(host.calls(kShell, "syscommand").front().arguments, (QVariantList{61536}));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.command.count() == 1; }));
+  EXPECT_EQ(host.fake.command.argument(0), WindowCommand::Close);
   page->onDispose();
 }
 
@@ -371,14 +367,14 @@ TEST_F(TransferPageControllerTest, EntryMenuPlacesTheMenuBelowTheTapAndDeletesOn
   const auto session = announce(TransferType::send(), 1);
   add(session, "s1");
   runAwait(page->onTapOption(entryOf("s1"), std::nullopt));
-  EXPECT_EQ(host.count(kBiz, "showCustomMenu"), 0);
+  EXPECT_EQ(host.fake.showMenu.count(), 0);
 
-  host.answer(kBiz, "showCustomMenu", 3);
+  host.fake.showMenu.answer(3);
   runAwait(page->onTapOption(entryOf("s1"), QPointF(10.7, 20.9)));
-  ASSERT_EQ(host.count(kBiz, "showCustomMenu"), 1);
-  const QVariantList arguments = host.calls(kBiz, "showCustomMenu").front().arguments;
-  EXPECT_EQ(arguments.value(0).toInt(), 10);
-  EXPECT_EQ(arguments.value(1).toInt(), 60);
+  ASSERT_EQ(host.fake.showMenu.count(), 1);
+  const QPointF at = std::get<0>(host.fake.showMenu.arguments(0));
+  EXPECT_EQ(int(at.x()), 10);
+  EXPECT_EQ(int(at.y()), 60);
   EXPECT_TRUE(listing().isEmpty());
 }
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "base/logging.h"
-#include "file_system/file_system.h"
+#include "file_system/file_cache.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/file_format.h"
 
@@ -244,7 +244,7 @@ QCoro::Task<void> AssetTransferRecord::destroyCache() {
   const QString path = *cachePath;
   auto self = shared_from_this();  // the record must outlive the host call
   try {
-    co_await FileSystem::deleteCache(path);
+    co_await fileCache().deleteCache(path);
   } catch (const std::exception& e) {
     qCWarning(lcTransfer) << "destroyCache:" << e.what();
   }
@@ -254,8 +254,8 @@ QCoro::Task<std::optional<QString>> AssetPhotoTransferRecord::writeToCache() {
   auto self = shared_from_this();
   const QString asset = localId();
   // Two statements, not a conditional around co_await (g++ 12 mishandles its temporaries).
-  auto writing = livePhoto ? FileSystem::writeLivePhotoPhotoPartToCache(asset)
-                           : FileSystem::writePhotoToCache(asset);
+  auto writing =
+      fileCache().writeAsset(livePhoto ? CachedAsset::LivePhotoPhoto : CachedAsset::Photo, asset);
   const auto answer = co_await std::move(writing);
   co_return keepCache(pathOf(answer));
 }
@@ -263,8 +263,8 @@ QCoro::Task<std::optional<QString>> AssetPhotoTransferRecord::writeToCache() {
 QCoro::Task<std::optional<QString>> AssetVideoTransferRecord::writeToCache() {
   auto self = shared_from_this();
   const QString asset = localId();
-  auto writing = livePart ? FileSystem::writeLivePhotoVideoPartToCache(asset)
-                          : FileSystem::writeVideoToCache(asset);
+  auto writing =
+      fileCache().writeAsset(livePart ? CachedAsset::LivePhotoVideo : CachedAsset::Video, asset);
   const auto answer = co_await std::move(writing);
   co_return keepCache(pathOf(answer));
 }
@@ -272,7 +272,7 @@ QCoro::Task<std::optional<QString>> AssetVideoTransferRecord::writeToCache() {
 QCoro::Task<std::optional<QString>> ContactTransferRecord::writeToCache() {
   auto self = shared_from_this();
   if (cachePath && QFileInfo(*cachePath).isFile()) co_return cachePath;
-  const auto path = co_await FileSystem::writeContactToCache(localId());
+  const auto path = co_await fileCache().writeContact(localId());
   co_return keepCache(path);
 }
 

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/channel_names.h"
-#include "common/method_channel.h"
 #include "fake_command_runner.h"
 #include "host/host.h"
 #include "host/shell_host.h"
@@ -17,7 +15,7 @@ namespace {
 using test::FakeCommandRunner;
 using test::runAwait;
 
-class ShellExecuteTest : public ::testing::Test {
+class DesktopOpenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
@@ -29,32 +27,26 @@ class ShellExecuteTest : public ::testing::Test {
     LinuxHost::Options options;
     options.facts = SystemFacts{};
     host = std::make_unique<LinuxHost>(HostPaths::forProfile(root + QStringLiteral("/profile")),
-                                       runner, messenger, options);
+                                       runner, options);
     host->install();
   }
 
-  MethodResult execute(const QString& op, const QString& target, const QVariant& params) {
-    return runAwait(messenger.callHost(channel_names::kShell, QStringLiteral("execute"),
-                                       QVariantList{op, target, params, QVariant()}));
-  }
-  bool executeOk(const QString& op, const QString& target, const QVariant& params) {
-    const MethodResult r = execute(op, target, params);
-    EXPECT_TRUE(r.ok());
-    return r.value.toBool();
-  }
+  Desktop& desktop() { return host->host().desktop(); }
+  bool open(const QString& target) { return runAwait(desktop().open(target)); }
+  bool showInFolder(const QString& path) { return runAwait(desktop().showInFolder(path)); }
+  bool openInstaller(const QString& path) { return runAwait(desktop().openInstaller(path)); }
 
   QTemporaryDir dir;
   QString root;
   QString file;
-  MethodChannelMessenger messenger;
   std::shared_ptr<FakeCommandRunner> runner;
   std::unique_ptr<LinuxHost> host;
 };
 
-TEST_F(ShellExecuteTest, OpenHandsAnExistingPathToTheDesktop) {
+TEST_F(DesktopOpenTest, OpenHandsAnExistingPathToTheDesktop) {
   runner->install(QStringLiteral("xdg-open"));
-  EXPECT_TRUE(executeOk(QStringLiteral("open"), file, QVariant()));
-  EXPECT_TRUE(executeOk(QStringLiteral("open"), root, QString()));
+  EXPECT_TRUE(open(file));
+  EXPECT_TRUE(open(root));
   ASSERT_EQ(runner->calls.size(), 2);
   EXPECT_TRUE(runner->calls[0].detached);
   EXPECT_EQ(runner->calls[0].program, QStringLiteral("/usr/bin/xdg-open"));
@@ -62,22 +54,20 @@ TEST_F(ShellExecuteTest, OpenHandsAnExistingPathToTheDesktop) {
   EXPECT_EQ(runner->calls[1].arguments, QStringList{root});
 
   runner->calls.clear();
-  EXPECT_FALSE(executeOk(QStringLiteral("open"), root + QStringLiteral("/missing"), QVariant()));
-  EXPECT_FALSE(executeOk(QStringLiteral("open"), QString(), QVariant()));
-  EXPECT_FALSE(executeOk(QStringLiteral("runas"), file, QVariant()));
-  EXPECT_FALSE(executeOk(QStringLiteral("OPEN"), file, QVariant()));
-  // Installer switches on a file that is no package start nothing.
-  EXPECT_FALSE(executeOk(QStringLiteral("open"), file, QStringLiteral("/silent /RUNAPP")));
+  EXPECT_FALSE(open(root + QStringLiteral("/missing")));
+  EXPECT_FALSE(open(QString()));
+  // A file that is no package is no installer.
+  EXPECT_FALSE(openInstaller(file));
   EXPECT_TRUE(runner->calls.isEmpty());
 
   runner->installed.clear();
-  EXPECT_FALSE(executeOk(QStringLiteral("open"), file, QVariant()));
+  EXPECT_FALSE(open(file));
   runner->install(QStringLiteral("xdg-open"));
   runner->detachedStarts = false;
-  EXPECT_FALSE(executeOk(QStringLiteral("open"), file, QVariant()));
+  EXPECT_FALSE(open(file));
 }
 
-TEST_F(ShellExecuteTest, WebAddressesOpenInTheBrowserOtherSchemesStayRefused) {
+TEST_F(DesktopOpenTest, WebAddressesOpenInTheBrowserOtherSchemesStayRefused) {
   runner->install(QStringLiteral("xdg-open"));
   const std::pair<QString, QString> opened[] = {
       {"https://zelvo.example/product/zelvo", "https://zelvo.example/product/zelvo"},
@@ -87,7 +77,7 @@ TEST_F(ShellExecuteTest, WebAddressesOpenInTheBrowserOtherSchemesStayRefused) {
   for (const auto& [address, handedOn] : opened) {
     SCOPED_TRACE(address.toStdString());
     runner->calls.clear();
-    EXPECT_TRUE(executeOk(QStringLiteral("open"), address, QVariant()));
+    EXPECT_TRUE(open(address));
     ASSERT_EQ(runner->calls.size(), 1);
     EXPECT_TRUE(runner->calls[0].detached);
     EXPECT_EQ(runner->calls[0].program, QStringLiteral("/usr/bin/xdg-open"));
@@ -99,19 +89,15 @@ TEST_F(ShellExecuteTest, WebAddressesOpenInTheBrowserOtherSchemesStayRefused) {
            "file:///etc/passwd", "javascript:alert(1)", "ftp://zelvo.example/", "smb://host/share",
            "https://", "https:///path", "https://user:secret@zelvo.example/", "zelvo.example",
            "-https://zelvo.example", "https://zelvo.example/ --new-window"}) {
-    EXPECT_FALSE(executeOk(QStringLiteral("open"), refused, QVariant())) << refused.toStdString();
+    EXPECT_FALSE(open(refused)) << refused.toStdString();
   }
-  // Parameters would start something with arguments.
-  EXPECT_FALSE(executeOk(QStringLiteral("open"), QStringLiteral("https://zelvo.example/"),
-                         QStringLiteral("--incognito")));
   EXPECT_TRUE(runner->calls.isEmpty());
 }
 
-TEST_F(ShellExecuteTest, SelectAsksTheFileManagerOverDbus) {
+TEST_F(DesktopOpenTest, SelectAsksTheFileManagerOverDbus) {
   runner->install(QStringLiteral("dbus-send"));
   runner->install(QStringLiteral("xdg-open"));
-  const QString select = QStringLiteral("/select,\"") + file + QLatin1Char('"');
-  EXPECT_TRUE(executeOk(QStringLiteral("open"), QStringLiteral("explorer.exe"), select));
+  EXPECT_TRUE(showInFolder(file));
   ASSERT_EQ(runner->calls.size(), 1);
   EXPECT_FALSE(runner->calls[0].detached);
   EXPECT_EQ(runner->calls[0].program, QStringLiteral("/usr/bin/dbus-send"));
@@ -127,7 +113,7 @@ TEST_F(ShellExecuteTest, SelectAsksTheFileManagerOverDbus) {
   // No file manager answers: the folder is opened instead.
   runner->calls.clear();
   runner->respond = [](const FakeCommandRunner::Call&) { return FakeCommandRunner::failure(); };
-  EXPECT_TRUE(executeOk(QStringLiteral("open"), QStringLiteral("explorer.exe"), select));
+  EXPECT_TRUE(showInFolder(file));
   ASSERT_EQ(runner->calls.size(), 2);
   EXPECT_TRUE(runner->calls[1].detached);
   EXPECT_EQ(runner->calls[1].program, QStringLiteral("/usr/bin/xdg-open"));
@@ -136,67 +122,52 @@ TEST_F(ShellExecuteTest, SelectAsksTheFileManagerOverDbus) {
   // Without dbus-send straight to the folder.
   runner->calls.clear();
   runner->installed.remove(QStringLiteral("dbus-send"));
-  EXPECT_TRUE(executeOk(QStringLiteral("open"), QStringLiteral("explorer.exe"), select));
+  EXPECT_TRUE(showInFolder(file));
   ASSERT_EQ(runner->calls.size(), 1);
   EXPECT_EQ(runner->calls[0].arguments, QStringList{root});
 }
 
-TEST_F(ShellExecuteTest, SelectTakesOnlyItsExactForm) {
+TEST_F(DesktopOpenTest, ShowInFolderOnlyForAnExistingPath) {
   runner->install(QStringLiteral("dbus-send"));
   runner->install(QStringLiteral("xdg-open"));
-  for (const QString& params : QStringList{
-           QStringLiteral("/select,") + file, QStringLiteral("/select,\"") + file,
-           QStringLiteral("/select,\"") + file + QStringLiteral("\" /x"),
-           QStringLiteral("/select,\"") + file + QStringLiteral("\"\"x\""),
-           QStringLiteral("/select, \"") + file + QLatin1Char('"'), QStringLiteral("/select,\"\""),
-           QStringLiteral("/select,\"") + root + QStringLiteral("/missing\""), QString()}) {
-    EXPECT_FALSE(executeOk(QStringLiteral("open"), QStringLiteral("explorer.exe"), params))
-        << params.toStdString();
+  for (const QString& path :
+       QStringList{root + QStringLiteral("/missing"), file + QStringLiteral("\" /x"), QString()}) {
+    EXPECT_FALSE(showInFolder(path)) << path.toStdString();
   }
   EXPECT_TRUE(runner->calls.isEmpty());
-  EXPECT_EQ(ShellHost::selectParameterPath(QStringLiteral("/select,\"/a b\"")),
-            QStringLiteral("/a b"));
 }
 
-TEST_F(ShellExecuteTest, AnInstallerGoesToTheDesktopsPackageInstallerWithoutItsSwitches) {
+TEST_F(DesktopOpenTest, AnInstallerGoesToTheDesktopsPackageInstaller) {
   runner->install(QStringLiteral("xdg-open"));
   const QString package = root + QStringLiteral("/Zelvo-5.2.0-0a1b; rm -rf ~ $(x).deb");
   QFile f(package);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
-  const QString installer = QStringLiteral("/silent /RUNAPP");
-  EXPECT_TRUE(executeOk(QStringLiteral("open"), package, installer));
+  EXPECT_TRUE(openInstaller(package));
   ASSERT_EQ(runner->calls.size(), 1);
   EXPECT_TRUE(runner->calls[0].detached);
   EXPECT_EQ(runner->calls[0].program, QStringLiteral("/usr/bin/xdg-open"));
-  // The path is the one argument, as it is; the Windows switches go nowhere.
+  // The path is the one argument, as it is.
   EXPECT_EQ(runner->calls[0].arguments, QStringList{package});
 
   runner->calls.clear();
   const QString link = root + QStringLiteral("/link.deb");
   ASSERT_TRUE(QFile::link(package, link));
   ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("folder.deb")));
-  for (const auto& [target, params] : std::initializer_list<std::pair<QString, QString>>{
-           {root + QStringLiteral("/missing.deb"), installer},
-           {link, installer},
-           {root + QStringLiteral("/folder.deb"), installer},
-           {package, QStringLiteral("/silent")},
-           {package, QStringLiteral("/silent /RUNAPP --force")},
-       }) {
-    EXPECT_FALSE(executeOk(QStringLiteral("open"), target, params))
-        << target.toStdString() << " " << params.toStdString();
+  for (const QString& target : QStringList{root + QStringLiteral("/missing.deb"), link,
+                                           root + QStringLiteral("/folder.deb")}) {
+    EXPECT_FALSE(openInstaller(target)) << target.toStdString();
   }
   EXPECT_TRUE(runner->calls.isEmpty());
 
   runner->detachedStarts = false;
-  EXPECT_FALSE(executeOk(QStringLiteral("open"), package, installer));
+  EXPECT_FALSE(openInstaller(package));
 }
 
-TEST_F(ShellExecuteTest, NetworkSettingsOpenTheConnectionEditor) {
-  EXPECT_FALSE(executeOk(QStringLiteral("cplopen"), QStringLiteral("NCPA.cpl"), QVariant()));
+TEST_F(DesktopOpenTest, NetworkSettingsOpenTheConnectionEditor) {
+  EXPECT_FALSE(runAwait(desktop().openNetworkSettings()));
   runner->install(QStringLiteral("nm-connection-editor"));
-  EXPECT_TRUE(executeOk(QStringLiteral("cplopen"), QStringLiteral("NCPA.cpl"), QVariant()));
-  EXPECT_FALSE(executeOk(QStringLiteral("cplopen"), QStringLiteral("other.cpl"), QVariant()));
+  EXPECT_TRUE(runAwait(desktop().openNetworkSettings()));
   ASSERT_EQ(runner->calls.size(), 1);
   EXPECT_TRUE(runner->calls[0].detached);
   EXPECT_EQ(runner->calls[0].program, QStringLiteral("/usr/bin/nm-connection-editor"));

@@ -123,14 +123,17 @@ class CliTest : public ::testing::Test {
     ASSERT_TRUE(hasEvent(serveOut_, "serving")) << serve_.readAllStandardError().toStdString();
   }
 
-  // A zelvo-cli run here; its exit code, stdout and stderr.
+  // A zelvo-cli run here; its exit code, stdout and stderr. With a pace, what it sends goes no
+  // faster (see paceSendfile).
   struct Run {
     int code = -1;
     QByteArray out;
     QByteArray err;
   };
-  Run run(QStringList arguments, std::chrono::milliseconds limit = 60s) {
+  Run run(QStringList arguments, std::chrono::milliseconds limit = 60s,
+          int paceMebibytesPerSecond = 0) {
     QProcess p;
+    if (paceMebibytesPerSecond > 0) EXPECT_TRUE(paceSendfile(p, paceMebibytesPerSecond));
     p.setProgram(cliPath());
     p.setArguments(QStringList{QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
                                QStringLiteral("--name"), QStringLiteral("Sender")} +

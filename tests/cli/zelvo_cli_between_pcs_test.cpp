@@ -79,9 +79,10 @@ TEST_F(CliResumeTest, KilledSenderResumesFromTheKeptBytesAfterTheReceiverRestart
 
   serveOut_.clear();
   startServe({QStringLiteral("--accept"), QStringLiteral("all")});
+  // Paced too, so its progress shows before it ends.
   const Run again = run({QStringLiteral("--json"), QStringLiteral("send"), QStringLiteral("--to"),
                          peerAddress(), path(QStringLiteral("big.bin"))},
-                        120s);
+                        120s, 384);
   ASSERT_EQ(again.code, 0) << again.err.toStdString() << again.out.toStdString();
   // The sender sent only what was missing.
   const qint64 sent = progressOf(again.out, "big.bin");

@@ -126,7 +126,7 @@ void PagePrinter::entryAdded(const std::shared_ptr<TransferFileEntry>& entry) {
                {"name", s(item.name)},
                {"size", item.size}};
     if (item.isCollection) event["files"] = item.fileCount;
-    printLine(QString(), std::move(event));
+    printLine(QString(), event);
   }
   if (isEnd(item.state)) ended(entries_[id], item);
 }

@@ -134,7 +134,7 @@ QCoro::Task<StatisticsUpload::Outcome> StatisticsUpload::run() {
   co_await qCoro(pending).waitForFinished();
   if (!*alive) {
     // The uploader went away; its manager took the reply with it.
-    reply.release();
+    static_cast<void>(reply.release());
     co_return Outcome::Skipped;
   }
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

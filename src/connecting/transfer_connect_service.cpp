@@ -36,7 +36,7 @@ void TransferConnectService::start(SocketTransferController::UserConfirm userCon
       std::make_unique<ServerConnection>(options.port, options.timings.connection, options.lister);
   server->listen(
       [this, userConfirm](QHostAddress localAddress, std::shared_ptr<SocketConnection> connection) {
-        return onConnection(std::move(localAddress), std::move(connection), userConfirm);
+        return onConnection(localAddress, std::move(connection), userConfirm);
       });
 }
 

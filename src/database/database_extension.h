@@ -19,7 +19,7 @@ namespace zelvo {
 // passed here are fixed texts of our own; values always travel as bound parameters.
 class DatabaseExtension {
  public:
-  explicit DatabaseExtension(QSqlDatabase db) : db_(std::move(db)) {}
+  explicit DatabaseExtension(QSqlDatabase db) : db_(db) {}
   DatabaseExtension(const DatabaseExtension&) = delete;
   DatabaseExtension& operator=(const DatabaseExtension&) = delete;
 

@@ -31,7 +31,7 @@ bool fileExists(const QString& path) {
 }
 
 QString uniquePath(const QString& candidate) {
-  const QString path = freePath(candidate);
+  QString path = freePath(candidate);
   if (path == candidate) makeFolder(parentFolder(candidate));
   return path;
 }
@@ -53,7 +53,7 @@ QString freePath(const QString& candidate) {
   const QString prefix = folder == QLatin1String(".") ? QString() : joinPath(folder, QString());
   for (;;) {
     ++counter;
-    const QString path =
+    QString path =
         prefix + base + QLatin1Char('(') + QString::number(counter) + QLatin1Char(')') + extension;
     if (!fileExists(path)) return path;
   }

@@ -193,7 +193,7 @@ struct NetworkManagerClient::Private {
     QDBusMessage message = QDBusMessage::createMethodCall(
         kService, objectPath, kPropertiesInterface, QStringLiteral("GetAll"));
     message << interface;
-    const std::optional<QDBusMessage> reply = co_await call(std::move(message));
+    const std::optional<QDBusMessage> reply = co_await call(message);
     if (!reply || reply->arguments().isEmpty()) co_return QVariantMap{};
     co_return mapOf(reply->arguments().first());
   }
@@ -211,7 +211,7 @@ struct NetworkManagerClient::Private {
   QCoro::Task<ConnectionSettings> settings(QString settingsPath) {
     QDBusMessage request =
         methodCall(settingsPath, kConnectionInterface, QStringLiteral("GetSettings"));
-    const std::optional<QDBusMessage> reply = co_await call(std::move(request));
+    const std::optional<QDBusMessage> reply = co_await call(request);
     if (!reply || reply->arguments().isEmpty()) co_return ConnectionSettings{};
     co_return settingsOf(reply->arguments().first());
   }
@@ -224,7 +224,7 @@ NetworkManagerClient::~NetworkManagerClient() = default;
 QCoro::Task<QList<NetworkManagerClient::WifiDevice>> NetworkManagerClient::wifiDevices() {
   QList<WifiDevice> result;
   QDBusMessage request = methodCall(kManagerPath, kManagerInterface, QStringLiteral("GetDevices"));
-  const std::optional<QDBusMessage> reply = co_await d_->call(std::move(request));
+  const std::optional<QDBusMessage> reply = co_await d_->call(request);
   if (!reply || reply->arguments().isEmpty()) co_return result;
   const QStringList devicePaths = paths(reply->arguments().first());
   for (const QString& devicePath : devicePaths) {
@@ -283,7 +283,7 @@ QCoro::Task<std::optional<NetworkManagerClient::WifiSettings>> NetworkManagerCli
 QCoro::Task<QByteArray> NetworkManagerClient::associatedSsid(QString devicePath) {
   const QVariantMap device = co_await d_->properties(devicePath, kDeviceInterface);
   if (device.value(QStringLiteral("State")).toUInt() != kDeviceActivated) co_return QByteArray();
-  const QString activePath = path(device.value(QStringLiteral("ActiveConnection")));
+  QString activePath = path(device.value(QStringLiteral("ActiveConnection")));
   const std::optional<ActiveConnection> active = co_await activeConnection(activePath);
   if (!active) co_return QByteArray();
   const std::optional<WifiSettings> wifi = co_await wifiSettings(active->settingsPath);
@@ -295,7 +295,7 @@ QCoro::Task<QList<QByteArray>> NetworkManagerClient::visibleSsids(QString device
   QList<QByteArray> result;
   QDBusMessage request =
       methodCall(devicePath, kWirelessInterface, QStringLiteral("GetAllAccessPoints"));
-  const std::optional<QDBusMessage> reply = co_await d_->call(std::move(request));
+  const std::optional<QDBusMessage> reply = co_await d_->call(request);
   if (reply && !reply->arguments().isEmpty()) {
     const QStringList accessPoints = paths(reply->arguments().first());
     for (const QString& accessPoint : accessPoints) {
@@ -306,7 +306,7 @@ QCoro::Task<QList<QByteArray>> NetworkManagerClient::visibleSsids(QString device
   // For the next call; NetworkManager turns it down while a scan runs or one ran lately.
   QDBusMessage scan = methodCall(devicePath, kWirelessInterface, QStringLiteral("RequestScan"));
   scan << QVariantMap{};
-  co_await d_->call(std::move(scan));
+  co_await d_->call(scan);
   co_return result;
 }
 
@@ -323,10 +323,10 @@ QCoro::Task<NetworkManagerClient::Activation> NetworkManagerClient::activateNew(
           // In memory only, gone when it goes down.
           << QVariantMap{{QStringLiteral("persist"), QStringLiteral("volatile")}};
   // The settings message holds the password: it is never logged, not even on failure.
-  const std::optional<QDBusMessage> reply = co_await d_->call(std::move(message));
+  const std::optional<QDBusMessage> reply = co_await d_->call(message);
   activation.outcome = Outcome::Failed;
   if (!reply || reply->arguments().size() < 2) co_return activation;
-  const QString activePath = path(reply->arguments().at(1));
+  QString activePath = path(reply->arguments().at(1));
   if (!isObject(activePath)) co_return activation;
   if (created) created(activePath);
 
@@ -378,14 +378,14 @@ QCoro::Task<bool> NetworkManagerClient::activateStored(QString uuid, QString dev
   QDBusMessage find =
       methodCall(kSettingsPath, kSettingsInterface, QStringLiteral("GetConnectionByUuid"));
   find << uuid;
-  const std::optional<QDBusMessage> found = co_await d_->call(std::move(find));
+  const std::optional<QDBusMessage> found = co_await d_->call(find);
   if (!found || found->arguments().isEmpty()) co_return false;
   QDBusMessage activate =
       methodCall(kManagerPath, kManagerInterface, QStringLiteral("ActivateConnection"));
   activate << QVariant::fromValue(QDBusObjectPath(path(found->arguments().first())))
            << QVariant::fromValue(QDBusObjectPath(devicePath))
            << QVariant::fromValue(QDBusObjectPath(kNoObject));
-  const std::optional<QDBusMessage> activated = co_await d_->call(std::move(activate));
+  const std::optional<QDBusMessage> activated = co_await d_->call(activate);
   co_return activated.has_value();
 }
 
@@ -394,7 +394,7 @@ QCoro::Task<bool> NetworkManagerClient::deactivate(QString activePath) {
   QDBusMessage message =
       methodCall(kManagerPath, kManagerInterface, QStringLiteral("DeactivateConnection"));
   message << QVariant::fromValue(QDBusObjectPath(activePath));
-  const std::optional<QDBusMessage> reply = co_await d_->call(std::move(message));
+  const std::optional<QDBusMessage> reply = co_await d_->call(message);
   co_return reply.has_value();
 }
 
@@ -422,7 +422,7 @@ void NetworkManagerClient::activateStoredNow(const QString& uuid, const QString&
 
 QString NetworkManagerClient::activeConnectionPathNow(const QString& id,
                                                       const QString& devicePath) {
-  const QString activePath =
+  QString activePath =
       path(d_->propertyNow(devicePath, kDeviceInterface, QStringLiteral("ActiveConnection")));
   if (!isObject(activePath)) return {};
   if (d_->propertyNow(activePath, kActiveInterface, QStringLiteral("Id")).toString() != id)

@@ -24,13 +24,13 @@ bool isUuidText(const QString& text) {
 }  // namespace
 
 Profile::Profile(std::shared_ptr<SettingsStore> store, HostPaths paths, QLocale systemLocale)
-    : store_(std::move(store)), paths_(std::move(paths)), systemLocale_(std::move(systemLocale)) {}
+    : store_(std::move(store)), paths_(std::move(paths)), systemLocale_(systemLocale) {}
 
 QString Profile::userId() {
   const QVariant stored = store_->value(kUserId);
   if (stored.typeId() == QMetaType::QString && isUuidText(stored.toString()))
     return stored.toString();
-  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+  QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
   store_->setValue(kUserId, id);
   return id;
 }
@@ -143,9 +143,9 @@ QString Profile::systemUserName() {
       found != nullptr) {
     // GECOS: "Full Name,room,work phone,home phone,other".
     const QString gecos = QString::fromLocal8Bit(found->pw_gecos ? found->pw_gecos : "");
-    const QString fullName = gecos.section(QLatin1Char(','), 0, 0).trimmed();
+    QString fullName = gecos.section(QLatin1Char(','), 0, 0).trimmed();
     if (!fullName.isEmpty()) return fullName;
-    const QString login = QString::fromLocal8Bit(found->pw_name ? found->pw_name : "");
+    QString login = QString::fromLocal8Bit(found->pw_name ? found->pw_name : "");
     if (!login.isEmpty()) return login;
   }
   const QString user = qEnvironmentVariable("USER");

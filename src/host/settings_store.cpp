@@ -89,7 +89,7 @@ bool SettingsStore::remove(const QString& key) {
 
 QStringList SettingsStore::childGroups(const QString& group) const {
   settings_->beginGroup(group);
-  const QStringList groups = settings_->childGroups();
+  QStringList groups = settings_->childGroups();
   settings_->endGroup();
   return groups;
 }

@@ -92,7 +92,7 @@ QCoro::Task<std::vector<FoundPeer>> ScanController::getUsers() {
   std::vector<HotspotUser> seen;
   for (auto it = adapters.cbegin(); it != adapters.cend(); ++it) {
     if (it.value().isNull()) continue;
-    const QString adapter = it.key();
+    const QString& adapter = it.key();
     const QStringList names = co_await valueOr(host().network().scanWifi(adapter), QStringList(),
                                                lcPages(), "Wi-Fi scan");
     for (const QString& name : names) {

@@ -38,7 +38,7 @@ void TransferPageItem::setFinishedBytes(qint64 bytes, qint64 nowMs) {
 }
 
 QString TransferSessionHeader::timeString(const QDateTime& now) const {
-  const QString clock = time.toString(QStringLiteral("HH:mm:ss"));
+  QString clock = time.toString(QStringLiteral("HH:mm:ss"));
   if (time.date().day() == now.date().day()) return clock;
   return QStringLiteral("%1/%2 %3").arg(time.date().month()).arg(time.date().day()).arg(clock);
 }

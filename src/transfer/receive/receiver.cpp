@@ -37,7 +37,8 @@ namespace {
 // Every record that waits for this download, with its session.
 template <class F>
 void forEachRecord(const StoredFile& entry, F&& f) {
-  const auto notifiers = entry.notifiers();  // f may change the entry
+  // A copy: f may change the entry.
+  const auto notifiers = entry.notifiers();  // NOLINT(performance-unnecessary-copy-initialization)
   for (const auto& n : notifiers) {
     if (auto record = std::dynamic_pointer_cast<TransferRecord>(n.record)) f(record, n.session);
   }

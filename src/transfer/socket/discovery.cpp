@@ -128,7 +128,7 @@ void Discovery::broadcast() {
 QString Discovery::resolveAddress(const QString& ip, const QHostAddress& source) {
   if (!ip.contains(QLatin1Char('#'))) return ip;
   const QStringList pieces = ip.split(QLatin1Char('#'), Qt::SkipEmptyParts);
-  const QString sourceText = source.toString();
+  QString sourceText = source.toString();
   if (pieces.contains(sourceText)) return sourceText;
   return pieces.isEmpty() ? QString() : pieces.first();
 }

@@ -73,7 +73,7 @@ QCoro::Task<QTcpSocket*> connectSocket(QHostAddress host, QString localAddress, 
   co_return nullptr;
 }
 
-QCoro::Task<void> run(std::shared_ptr<_SocketConnectingSingleTask> task, OneShot<void> cancelSignal,
+QCoro::Task<void> run(std::shared_ptr<SocketConnectingSingleTask> task, OneShot<void> cancelSignal,
                       SocketConnectingTask::CreateController createController, QString host,
                       QString localAddress, quint16 port, ConnectionTimings timings) {
   OneShot<TransferControllerHandle> decided = task->result;
@@ -120,10 +120,10 @@ QCoro::Task<void> run(std::shared_ptr<_SocketConnectingSingleTask> task, OneShot
 
 }  // namespace
 
-std::shared_ptr<_SocketConnectingSingleTask> SocketConnectingTask::single(
+std::shared_ptr<SocketConnectingSingleTask> SocketConnectingTask::single(
     OneShot<void> cancelSignal, CreateController createController, QString host,
     QString localAddress, quint16 port, ConnectionTimings timings) {
-  auto task = std::make_shared<_SocketConnectingSingleTask>();
+  auto task = std::make_shared<SocketConnectingSingleTask>();
   run(task, std::move(cancelSignal), std::move(createController), std::move(host),
       std::move(localAddress), port, timings);
   return task;

@@ -14,7 +14,7 @@
 namespace zelvo {
 
 // The handle of one outgoing attempt.
-struct _SocketConnectingSingleTask {
+struct SocketConnectingSingleTask {
   // Completed with the created controller, or nullptr when the attempt yields nothing.
   OneShot<TransferControllerHandle> result;
 };
@@ -32,11 +32,11 @@ class SocketConnectingTask {
   // - A connect failure or timeout records "error-connectSocket" and yields nothing.
   // - cancelSignal completing at any point yields nothing at once and closes the socket.
   // - A nullptr from createController yields nothing (its socket is then its own to close).
-  static std::shared_ptr<_SocketConnectingSingleTask> single(OneShot<void> cancelSignal,
-                                                             CreateController createController,
-                                                             QString host, QString localAddress,
-                                                             quint16 port = kControlPort,
-                                                             ConnectionTimings timings = {});
+  static std::shared_ptr<SocketConnectingSingleTask> single(OneShot<void> cancelSignal,
+                                                            CreateController createController,
+                                                            QString host, QString localAddress,
+                                                            quint16 port = kControlPort,
+                                                            ConnectionTimings timings = {});
 };
 
 }  // namespace zelvo

@@ -70,7 +70,7 @@ void HttpServer::accept(QTcpServer* server) {
 }
 
 void HttpServer::define(const QString& path, HttpServletCreator creator) {
-  routes_.insert(path, std::move(creator));
+  routes_.insert(path, creator);
 }
 
 std::unique_ptr<HttpServlet> HttpServer::createServlet(const QString& path) const {

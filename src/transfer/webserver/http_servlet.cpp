@@ -75,7 +75,7 @@ void setCorked(int socket, bool corked) {
 // ---------------------------------------------------------------------------------------------
 
 HttpServletRequest::HttpServletRequest(HttpRequestHead head, QHostAddress peer, quint16 localPort)
-    : head_(std::move(head)), peer_(std::move(peer)), localPort_(localPort) {
+    : head_(std::move(head)), peer_(peer), localPort_(localPort) {
   uri_ = QString::fromUtf8(head_.target);
   path_ = head_.path;
   query_ = head_.query;

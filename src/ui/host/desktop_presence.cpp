@@ -216,7 +216,7 @@ quint64 DesktopPresence::notify(const DesktopNotifications::Notice& notice,
   // Clicking the notice itself opens the window (servers show no button for it).
   withDefault.actions.emplace_back(DesktopNotifications::kDefaultAction, qtTrId("desktopTrayOpen"));
   const quint64 id = notifications_->show(withDefault);
-  actions_.insert(id, std::move(onAction));
+  actions_.insert(id, onAction);
   return id;
 }
 

@@ -35,7 +35,7 @@ void PictureButton::setBase(QString base) {
 }
 
 HoverBgColorButton::HoverBgColorButton(const QString& picture, QString text, QWidget* parent)
-    : InteractiveButton({}, parent), label_(new QLabel(std::move(text), this)) {
+    : InteractiveButton({}, parent), label_(new QLabel(text, this)) {
   setFixedSize(100, 100);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 8, 4, 8);

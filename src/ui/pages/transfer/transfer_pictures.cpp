@@ -44,7 +44,7 @@ PicturePtr TransferPictures::load(const QString& resourceName) {
   if (missing_.contains(resourceName) || loading_.contains(resourceName)) return nullptr;
   const OneShot<PicturePtr> loading = ResourcePicture(resourceName).load();
   if (loading.value()) {
-    const PicturePtr picture = *loading.value();
+    PicturePtr picture = *loading.value();
     if (!picture || picture->isNull()) {
       missing_.insert(resourceName);
       return nullptr;
@@ -57,7 +57,7 @@ PicturePtr TransferPictures::load(const QString& resourceName) {
   loading.onCompleted([self, loading, resourceName] {
     if (!self) return;
     self->loading_.remove(resourceName);
-    const PicturePtr picture = loading.value() ? *loading.value() : nullptr;
+    PicturePtr picture = loading.value() ? *loading.value() : nullptr;
     if (!picture || picture->isNull()) {
       // Asked once per list: a picture the host lacks is not asked for on every repaint.
       self->missing_.insert(resourceName);

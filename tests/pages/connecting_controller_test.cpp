@@ -205,7 +205,6 @@ TEST_F(ConnectingControllerTest, GoingBackAbandonsTheJoinShowsNoBoxAndCountsAFai
   EXPECT_EQ(host.fake.adapters.count(), 0);
   EXPECT_EQ(host.fake.alert.count(), 0);
   EXPECT_TRUE(ConnectService::shared().enabled);
-  EXPECT_EQ(host.fake.setTopMargin.calls(), (QList<std::tuple<int>>{{0}, {40}}));
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0]["discover_method_result"], "lan");
   EXPECT_EQ(results[0]["result"], "connect_ap_failed");

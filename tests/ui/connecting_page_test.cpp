@@ -86,5 +86,20 @@ TEST_F(ConnectingPageTest, TitleButtonsMinimiseAndCloseTheWindowAndBackGoesHome)
   EXPECT_EQ(stack->pages().size(), 1u);
 }
 
+// The page draws its own title row: the host's title area is hidden while it shows, also while
+// the join is still pending, and comes back when the page goes.
+TEST_F(ConnectingPageTest, HidesTheHostsTitleAreaWhileItShows) {
+  const HotspotUser hotspot{QStringLiteral("wlan0"), QStringLiteral("Ann"), std::nullopt, 1,
+                            QStringLiteral("EuloL-QW5u")};
+  ConnectingPcPage* page = show(ConnectionInfo::hotspot(hotspot));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(host.fake.setTopMargin.calls(), (QList<std::tuple<int>>{{0}}));
+  ASSERT_TRUE(waitUntil([&] { return host.fake.joinWifi.heldCount() == 1; }));
+
+  tap(page->backButton());
+  EXPECT_EQ(navigator.names(), QStringList{routes::kFirst});
+  EXPECT_EQ(host.fake.setTopMargin.calls(), (QList<std::tuple<int>>{{0}, {40}}));
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -56,6 +56,7 @@ class StubController : public SocketTransferController {
     target.userIcon = 3;
   }
   void listen(std::weak_ptr<TransferSessionListener>) override {}
+  using SocketTransferController::notifyState;
 
  private:
   static ControllerTimings quickTimings() {
@@ -185,6 +186,8 @@ class TransferPageTest : public test::FakeHostTest {
   int records = 0;
   std::shared_ptr<StubController> stub = std::make_shared<StubController>();
   std::unique_ptr<TransferPageController> controller;
+  // A page's controller that closes on its own (it has a navigation context).
+  std::unique_ptr<TransferPageController> closing;
   std::unique_ptr<TransferPage> page;
 };
 
@@ -240,6 +243,53 @@ TEST_F(TransferPageTest, HistoryTogglesTheWindowBetweenNarrowAndWide) {
     click(history, QPoint(3, 3));
     ASSERT_TRUE(waitUntil([&] { return windowWidth == expected; })) << expected;
   }
+}
+
+// The window follows the history the controller shows: the first session widens a narrow window,
+// and a page that closes leaves the home page its narrow window, whether the peer went or the
+// user disconnected.
+TEST_F(TransferPageTest, ASessionWidensANarrowWindowAndClosingNarrowsIt) {
+  click(page->historyButton(), QPoint(3, 3));
+  ASSERT_TRUE(waitUntil([&] { return windowWidth == 400; }));
+  announce(TransferType::receive(), 1);
+  ASSERT_TRUE(waitUntil([&] { return windowWidth == 800; }));
+  EXPECT_EQ(host.fake.setContentSize.argument(host.fake.setContentSize.count() - 1),
+            QSize(800, 640));
+  // A later session leaves the wide window as it is.
+  announce(TransferType::send(), 1);
+  EXPECT_EQ(host.fake.setContentSize.count(), 2);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> closings = {
+      {"peer lost", [&] { stub->notifyState(ConnectionState::notConnected, "P-1"); }},
+      {"disconnect",
+       [&] {
+         host.fake.confirm.answer(ConfirmAnswer{ConfirmChoice::First, false});
+         test::runAwait(closing->onTapDisconnect());
+       }},
+  };
+  for (const auto& [name, close] : closings) {
+    SCOPED_TRACE(name);
+    host.clearCalls();
+    windowWidth = 800;
+    page.reset();
+    closing = std::make_unique<TransferPageController>(
+        stub, TransferPageController::Environment{[] { return true; }, {}, {}});
+    closing->isActive = true;  // as once shown
+    page = std::make_unique<TransferPage>(closing.get());
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return page->isTransferPlaced(); }));
+    int closes = 0;
+    QObject::connect(closing.get(), &TransferPageController::closeRequested, [&] {
+      EXPECT_EQ(windowWidth, 400) << "narrowed before the page closes";
+      ++closes;
+    });
+    close();
+    EXPECT_EQ(closes, 1);
+    ASSERT_EQ(host.fake.setContentSize.count(), 1);
+    EXPECT_EQ(host.fake.setContentSize.argument(0), QSize(400, 640));
+  }
+  page.reset();
+  closing.reset();
 }
 
 TEST_F(TransferPageTest, DroppedFilesAreSentInDropOrder) {

@@ -210,7 +210,7 @@ void shootTransferPages(Shooter& shoot, const QString& profile) {
   QCoreApplication::sendEvent(page->receivedButton(), &leave);
 
   // History hides the list again.
-  logFailure(controller->onTapHistory(), lcPages(), "history:");
+  controller->onTapHistory();
   settle(600);
   shoot.save(&w.window, QStringLiteral("transfer-history-hidden-400"));
 

@@ -105,7 +105,6 @@ void ConnectingController::onInitState() {
   if (active_) return;
   active_ = true;
   if (environment_.connectService) environment_.connectService->enabled = false;
-  host().window().setTopMargin(0);
   logFailure(readAppver(), lcPages(), "connecting: version:");
   // Last: a host that answers at once can end the page (and this controller) inside it.
   logFailure(tryConnect(), lcPages(), "connecting:");
@@ -115,7 +114,6 @@ void ConnectingController::onDispose() {
   if (!active_ || disposed_) return;
   disposed_ = true;
   if (environment_.connectService) environment_.connectService->enabled = true;
-  host().window().setTopMargin(kDefaultMargin);
   cancelSignal.complete();
   // A connection this page made counts as one: the transfer page is what replaced it.
   Statistics::connectResultEvent(connected_, kLan, connectType, startTime);

@@ -23,8 +23,7 @@ class SocketTransferController;
 // over the network both are on, or by first joining the phone's hotspot — offers a retry when
 // the attempt fails and shows the transfer page when it succeeds.
 //
-// - While the page shows, incoming connections open no page and the host's title area is
-//   hidden (the page draws its own title row).
+// - While the page shows, incoming connections open no page.
 // - Leaving the page abandons a pending attempt through `cancelSignal`; a failure that arrives
 //   after that shows no retry box.
 // - On success the connecting page's route goes (with this controller) before the transfer page
@@ -42,7 +41,6 @@ class ConnectingController : public QObject {
   static inline const QString kAp = QStringLiteral("ap");
   // How often the joined adapter is asked whether it is on the phone's network.
   static constexpr int kJoinChecks = 5;
-  static constexpr int kDefaultMargin = 40;
 
   using TransferPageOpener = std::function<void(std::shared_ptr<SocketTransferController>)>;
 

@@ -1,8 +1,6 @@
 #include "pages/guide/guide_controller.h"
 
 #include "base/logging.h"
-#include "common/log_failure.h"
-#include "platform/host.h"
 
 namespace zelvo {
 
@@ -11,8 +9,6 @@ GuideController::GuideController(Navigator* navigator, std::function<Navigator::
     : QObject(parent), navigator_(navigator), makeHome_(std::move(makeHome)) {}
 
 void GuideController::onInitState() {
-  host().window().setContentSize(QSize(kWidth, kHeight));
-  host().window().setTopMargin(0);
   pages_ = {
       {QStringLiteral("guide_1.png"), "scanPCGuide_Title1", "scanPCGuide_Content1"},
       {QStringLiteral("guide_2.png"), "scanPCGuide_Title2", "scanPCGuide_Content2"},
@@ -41,8 +37,7 @@ void GuideController::onTapJump() {
   // "Skip" and "Try now" may both be hit before the new page shows.
   if (left_) return;
   left_ = true;
-  host().window().setContentSize(QSize(kHomeWidth, kHomeHeight));
-  host().window().setTopMargin(kHomeMargin);
+  Q_EMIT leaving();
   if (navigator_ && makeHome_) navigator_->replace(makeHome_());
 }
 

@@ -28,11 +28,6 @@ class GuideController : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 800;
-  static constexpr int kHeight = 547;
-  static constexpr int kHomeWidth = 400;
-  static constexpr int kHomeHeight = 640;
-  static constexpr int kHomeMargin = 40;
   static constexpr int kPageAnimationMs = 250;
 
   // `makeHome` makes the home page's route (with a new controller) the guide hands over to.
@@ -47,14 +42,13 @@ class GuideController : public QObject {
   bool isFirst() const { return currentIndex_ == 0; }
   bool isLast() const { return currentIndex_ + 1 >= static_cast<int>(pages_.size()); }
 
-  // The window the guide wants (800 × 547, no title area), then the pages.
   void onInitState();
   void onDispose() {}
 
   void onTapNext();
   void onTapPre();
   void onPageChanged(int index);
-  // Leaves for the home page: window 400 × 640 with the title area, guide route replaced.
+  // Leaves for the home page (once): `leaving`, then the guide's route is replaced.
   void onTapJump();
 
  Q_SIGNALS:
@@ -62,6 +56,8 @@ class GuideController : public QObject {
   void updateRequested(const QStringList& ids);
   // Turn to `index`, animated.
   void pageRequested(int index);
+  // The guide hands over to the home page; its route is replaced right after.
+  void leaving();
 
  private:
   Navigator* navigator_;

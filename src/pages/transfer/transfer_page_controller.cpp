@@ -102,7 +102,7 @@ TransferPageController::TransferPageController(
       [guard](const TransferRecordListener::Session& session) {
         if (!guard) return;
         Q_EMIT guard->sessionAdded(session);
-        logFailure(guard->sessionStarted(), lcTransfer(), "sessionStarted:");
+        guard->sessionStarted();
       });
   dataSource->onEntryUpdated = [guard](const std::shared_ptr<TransferFileEntry>& entry) {
     if (guard) Q_EMIT guard->entryUpdated(entry);
@@ -141,35 +141,25 @@ int TransferPageController::userIcon() const {
 void TransferPageController::onStateChanged(ConnectionState state) {
   connectionState = state;
   if (state == ConnectionState::notConnected && !isClosing && hasNavigationContext()) {
-    host().window().setContentSize(QSize(kNarrowWidth, kHeight));
+    setHistoryShown(false);
     Q_EMIT closeRequested();
   }
 }
 
-QCoro::Task<void> TransferPageController::sessionStarted() {
-  QPointer<TransferPageController> guard(this);
-  const bool shown = co_await showTransfer();
-  if (!guard) co_return;
-  if (!shown) host().window().setContentSize(QSize(kWideWidth, kHeight));
+void TransferPageController::setHistoryShown(bool shown) {
+  if (shown == historyShown_) return;
+  historyShown_ = shown;
+  Q_EMIT historyShownChanged(shown);
+}
+
+void TransferPageController::sessionStarted() {
+  setHistoryShown(true);
   Q_EMIT updateRequested({});
 }
 
 void TransferPageController::sessionFilled() {
   Q_EMIT updateRequested({});
   Q_EMIT scrollToEndRequested(kScrollExtra, kScrollDurationMs);
-}
-
-QCoro::Task<bool> TransferPageController::showTransfer() {
-  const auto size = co_await valueOr(host().window().windowSize(), std::optional<QSize>(), lcHost(),
-                                     "windowSize");
-  co_return (size ? size->width() : 0) != kNarrowWidth;
-}
-
-QCoro::Task<void> TransferPageController::narrowIfWide() {
-  // Awaited into a named local: g++ 12 leaked the awaited task's frame when the co_await stood
-  // in the condition (LeakSanitizer).
-  const bool shown = co_await showTransfer();
-  if (shown) host().window().setContentSize(QSize(kNarrowWidth, kHeight));
 }
 
 void TransferPageController::onInitState() {
@@ -267,8 +257,7 @@ QCoro::Task<void> TransferPageController::confirmClose() {
 QCoro::Task<void> TransferPageController::onTapDisconnect() {
   QPointer<TransferPageController> guard(this);
   if (connectionState == ConnectionState::notConnected) {
-    co_await narrowIfWide();
-    if (!guard) co_return;
+    setHistoryShown(false);
     isClosing = true;
     Q_EMIT closeRequested();
     co_return;
@@ -278,8 +267,7 @@ QCoro::Task<void> TransferPageController::onTapDisconnect() {
   const ConfirmChoice answer =
       co_await valueOr(confirmOkCancel(message), ConfirmChoice::Dismissed, lcHost(), "confirm");
   if (!guard || answer != ConfirmChoice::First) co_return;
-  co_await narrowIfWide();
-  if (!guard) co_return;
+  setHistoryShown(false);
   isClosing = true;
   if (isActive) Q_EMIT closeRequested();
 }
@@ -315,11 +303,8 @@ QCoro::Task<void> TransferPageController::openFileDialog(QString folder) {
   co_await send(*paths);
 }
 
-QCoro::Task<void> TransferPageController::onTapHistory() {
-  QPointer<TransferPageController> guard(this);
-  const bool shown = co_await showTransfer();
-  if (!guard) co_return;
-  host().window().setContentSize(QSize(shown ? kNarrowWidth : kWideWidth, kHeight));
+void TransferPageController::onTapHistory() {
+  setHistoryShown(!historyShown_);
   Q_EMIT updateRequested({});
 }
 

@@ -27,16 +27,14 @@ class Navigation;
 //
 // Views listen to updateRequested (an empty list: every view; else the update ids named) and
 // scrollToEndRequested; the front end closes the page on closeRequested and then calls
-// onDispose(). Window size and dialogs go through the host, so it runs without a screen.
+// onDispose(). Dialogs go through the host, so it runs without a screen; whether the history
+// shows is page state (historyShown), and the view sizes the window from it.
 // Single event thread; coroutines check after each wait that the controller still exists.
 class TransferPageController : public QObject {
   Q_OBJECT
 
  public:
   static inline const QString kListId = QStringLiteral("transferListId");
-  static constexpr int kNarrowWidth = 400;
-  static constexpr int kWideWidth = 800;
-  static constexpr int kHeight = 640;
   static constexpr int kScrollExtra = 400;
   static constexpr int kScrollDurationMs = 250;
 
@@ -70,6 +68,12 @@ class TransferPageController : public QObject {
   int userIcon() const;
   const std::vector<std::shared_ptr<TransferEntry>>& models() const { return dataSource->models; }
 
+  // Whether the history (the transfer list) shows beside the panel. The view starts it from the
+  // window the page opens in; the first session shows it, History turns it over and closing
+  // the page hides it.
+  bool historyShown() const { return historyShown_; }
+  void setHistoryShown(bool shown);
+
   void onInitState();
   void onDispose();
 
@@ -93,7 +97,7 @@ class TransferPageController : public QObject {
   QCoro::Task<void> onTapFiles();
   QCoro::Task<void> onTapPhoto();
   QCoro::Task<void> openFileDialog(QString folder);
-  QCoro::Task<void> onTapHistory();
+  void onTapHistory();
   QCoro::Task<void> onTapReceived();
   QCoro::Task<void> onDoubleTapFileCover(std::shared_ptr<TransferFileEntry> model);
   QCoro::Task<void> onTapCancel(std::shared_ptr<TransferFileEntry> model);
@@ -109,9 +113,6 @@ class TransferPageController : public QObject {
   // received file is deleted and a source file is left alone.
   void deleteModel(const TransferFileEntry& model);
 
-  // False only when the window is exactly narrow (the list is hidden).
-  static QCoro::Task<bool> showTransfer();
-
  Q_SIGNALS:
   void updateRequested(const QStringList& ids);
   // A session of either direction begins; its entries follow as entryAdded.
@@ -124,6 +125,7 @@ class TransferPageController : public QObject {
   // After the next frame: scroll the list to its end plus `extraPixels`, animated.
   void scrollToEndRequested(int extraPixels, int durationMs);
   void closeRequested();
+  void historyShownChanged(bool shown);
 
  private:
   bool hasNavigationContext() const {
@@ -131,12 +133,12 @@ class TransferPageController : public QObject {
   }
   std::optional<Peer> peer() const;
   void onStateChanged(ConnectionState state);
-  QCoro::Task<void> sessionStarted();
+  void sessionStarted();
   void sessionFilled();
   QCoro::Task<void> confirmClose();
-  static QCoro::Task<void> narrowIfWide();
 
   Environment environment_;
+  bool historyShown_ = false;
 };
 
 }  // namespace zelvo

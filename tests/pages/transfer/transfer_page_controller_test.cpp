@@ -89,7 +89,6 @@ class TransferPageControllerTest : public test::FakeHostTest {
     // The trash lives below the (test-mode) data folder; without that folder Qt would put it
     // in the working directory.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    host.fake.windowSize.answer(std::optional<QSize>(QSize(400, 640)));
     host.fake.userName.answer(QStringLiteral("Me"));
     host.fake.avatar.answer(1);
     host.fake.language.answer(QStringLiteral("en"));
@@ -110,6 +109,8 @@ class TransferPageControllerTest : public test::FakeHostTest {
                      });
     QObject::connect(page.get(), &TransferPageController::updateRequested,
                      [this](const QStringList& ids) { updates << ids.join(','); });
+    QObject::connect(page.get(), &TransferPageController::historyShownChanged,
+                     [this](bool shown) { historyChanges << shown; });
   }
   ~TransferPageControllerTest() override {
     page.reset();
@@ -161,6 +162,7 @@ class TransferPageControllerTest : public test::FakeHostTest {
   int closes = 0;
   int scrolls = 0;
   QStringList updates;
+  QList<bool> historyChanges;
   int sessionCount = 0;
   std::unique_ptr<TransferPageController> page;
 };
@@ -177,16 +179,16 @@ TEST_F(TransferPageControllerTest, ListensWithItsDataSourceAndShowsThePeer) {
   EXPECT_EQ(page->userIcon(), 0);
 }
 
-TEST_F(TransferPageControllerTest, AFilledSessionRebuildsAndScrollsOnceAndWidensTheWindow) {
+TEST_F(TransferPageControllerTest, AFilledSessionRebuildsAndScrollsOnceAndShowsTheHistory) {
   const auto session = announce(TransferType::receive(), 3);
   add(session, "r1");
   add(session, "r2");
   EXPECT_EQ(scrolls, 0);
   add(session, "r3");
   EXPECT_EQ(scrolls, 1);
-  // The narrow window is widened once the session starts.
-  ASSERT_TRUE(waitUntil([&] { return host.fake.setContentSize.count() == 1; }));
-  EXPECT_EQ(host.fake.setContentSize.argument(0), QSize(800, 640));
+  // The hidden history shows once the session starts.
+  EXPECT_TRUE(page->historyShown());
+  EXPECT_EQ(historyChanges, (QList<bool>{true}));
 
   const auto next = announce(TransferType::send(), 1);
   add(next, "s1");
@@ -289,10 +291,11 @@ TEST_F(TransferPageControllerTest, DeletingTheOnlyEntryOfASessionTakesItsHeaderT
 }
 
 TEST_F(TransferPageControllerTest, PeerLossClosesThePageUnlessTheUserIsAlreadyClosing) {
+  page->setHistoryShown(true);
   stub->notifyState(ConnectionState::notConnected, "P-1");
   EXPECT_EQ(page->connectionState, ConnectionState::notConnected);
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(host.fake.setContentSize.argument(0), QSize(400, 640));
+  EXPECT_FALSE(page->historyShown());
 
   page->isClosing = true;
   stub->notifyState(ConnectionState::notConnected, "P-1");

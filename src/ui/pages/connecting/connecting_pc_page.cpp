@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "l10n/app_localizations.h"
+#include "platform/host.h"
 #include "ui/theme.h"
 #include "ui/views/back_button.h"
 #include "ui/views/picture_view.h"
@@ -91,6 +92,22 @@ ConnectingPcPage::ConnectingPcPage(ConnectingController* controller, QWidget* pa
     connect(back_, &InteractiveButton::tapped, controller_, &ConnectingController::onTapBack);
   }
   retranslate();
+}
+
+void ConnectingPcPage::initState() {
+  if (controller_ && !marginHidden_) {
+    marginHidden_ = true;
+    host().window().setTopMargin(0);
+  }
+  ControllerPage::initState();
+}
+
+void ConnectingPcPage::dispose() {
+  if (marginHidden_) {
+    marginHidden_ = false;
+    host().window().setTopMargin(kDefaultMargin);
+  }
+  ControllerPage::dispose();
 }
 
 void ConnectingPcPage::retranslate() {

@@ -19,8 +19,14 @@ class ConnectingPcPage : public ControllerPage<ConnectingController> {
 
  public:
   static constexpr int kTitleHeight = 40;
+  // The host's title area the page gives back when it goes.
+  static constexpr int kDefaultMargin = 40;
 
   explicit ConnectingPcPage(ConnectingController* controller, QWidget* parent = nullptr);
+
+  // Hides the host's title area before the attempt starts (which may end the page at once).
+  void initState() override;
+  void dispose() override;
 
   QWidget* titleRow() const { return titleRow_; }
   QLabel* productLabel() const { return product_; }
@@ -45,6 +51,7 @@ class ConnectingPcPage : public ControllerPage<ConnectingController> {
   RunningLightIndicator* indicator_;
   QLabel* connecting_;
   BackButton* back_;
+  bool marginHidden_ = false;
 };
 
 }  // namespace zelvo

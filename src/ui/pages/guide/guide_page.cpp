@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/host.h"
 #include "ui/theme.h"
 #include "ui/views/picture_view.h"
 
@@ -184,11 +185,24 @@ GuidePage::GuidePage(GuideController* controller, QWidget* parent)
     connect(controller_, &GuideController::updateRequested, this, [this] { rebuild(); });
     connect(controller_, &GuideController::pageRequested, this,
             [this](int index) { animateTo(index); });
+    // Before the route is replaced: the home page comes up in its own window.
+    connect(controller_, &GuideController::leaving, this, [] {
+      host().window().setContentSize(kHomeWindowSize);
+      host().window().setTopMargin(kHomeMargin);
+    });
     connect(left_, &InteractiveButton::tapped, controller_, &GuideController::onTapPre);
     connect(right_, &InteractiveButton::tapped, controller_, &GuideController::onTapNext);
     connect(skip_, &InteractiveButton::tapped, controller_, &GuideController::onTapJump);
   }
   retranslate();
+}
+
+void GuidePage::initState() {
+  if (controller_) {
+    host().window().setContentSize(kWindowSize);
+    host().window().setTopMargin(0);
+  }
+  ControllerPage::initState();
 }
 
 InteractiveButton* GuidePage::startButton() const {

@@ -31,13 +31,20 @@ class PageIndicator : public QWidget {
 };
 
 // The guide: three full-window pictures paged sideways (arrows or dragging), "Skip" at the top
-// right and the page dots at the bottom.
+// right and the page dots at the bottom. It opens the window at 800 × 547 without the title
+// area and, when left, gives the home page its 400 × 640 window with the title area.
 class GuidePage : public ControllerPage<GuideController> {
   Q_OBJECT
   Q_PROPERTY(int offset READ offset WRITE setOffset)
 
  public:
+  static constexpr QSize kWindowSize{800, 547};
+  static constexpr QSize kHomeWindowSize{400, 640};
+  static constexpr int kHomeMargin = 40;
+
   explicit GuidePage(GuideController* controller, QWidget* parent = nullptr);
+
+  void initState() override;
 
   PictureButton* leftArrow() const { return left_; }
   PictureButton* rightArrow() const { return right_; }

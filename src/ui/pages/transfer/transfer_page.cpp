@@ -7,6 +7,7 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "platform/host.h"
 #include "ui/theme.h"
 #include "ui/views/plain_text.h"
 
@@ -186,12 +187,13 @@ TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
     connect(controller_, &TransferPageController::updateRequested, this, &TransferPage::redraw);
     connect(controller_, &TransferPageController::scrollToEndRequested, list_,
             &TransferListView::scrollToEnd);
+    connect(controller_, &TransferPageController::historyShownChanged, this,
+            &TransferPage::sizeWindow);
     connect(received_, &InteractiveButton::tapped, controller_, [c] {
       if (c) logFailure(c->onTapReceived(), lcPages(), "received files:");
     });
-    connect(history_, &InteractiveButton::tapped, controller_, [c] {
-      if (c) logFailure(c->onTapHistory(), lcPages(), "history:");
-    });
+    connect(history_, &InteractiveButton::tapped, controller_,
+            &TransferPageController::onTapHistory);
     connect(files_, &InteractiveButton::tapped, controller_, [c] {
       if (c) logFailure(c->onTapFiles(), lcPages(), "files:");
     });
@@ -324,14 +326,23 @@ void TransferPage::changeEvent(QEvent* event) {
 QCoro::Task<void> TransferPage::placeTransfer() {
   QPointer<TransferPage> self(this);
   placing_ = true;
-  co_await TransferPageController::showTransfer();
+  const auto size = co_await valueOr(host().window().windowSize(), std::optional<QSize>(), lcHost(),
+                                     "windowSize");
   if (!self) co_return;
   placing_ = false;
+  // The page keeps the window it opened in: only an exactly narrow one hides the history.
+  if (controller_) controller_->setHistoryShown((size ? size->width() : 0) != kNarrowWidth);
   // Whatever the answer: in a narrow window the panel covers the list.
   placed_ = true;
   list_->show();
   shadow_->setVisible(true);
   panel_->raise();
+}
+
+void TransferPage::sizeWindow(bool historyShown) {
+  // Until the page knows its window, the controller's answer is only where it starts.
+  if (!placed_) return;
+  host().window().setContentSize(QSize(historyShown ? kWideWidth : kNarrowWidth, kWindowHeight));
 }
 
 void TransferPage::redraw(const QStringList& ids) {

@@ -35,12 +35,16 @@ class ReceivedButton : public InteractiveButton {
 
 // The page of a live connection. A fixed left panel (the peer, the received files, History, the
 // Files and Pictures buttons, the drop hint and Disconnect) above the transfer list, which sits
-// at the right edge once the controller has told whether it shows: in a narrow window the panel
-// covers it. Files dropped anywhere on the page are sent in drop order.
+// at the right edge once the page knows the window it opened in: in a narrow window the panel
+// covers it. The window is narrow or wide as the controller's history is hidden or shown. Files
+// dropped anywhere on the page are sent in drop order.
 class TransferPage : public ControllerPage<TransferPageController> {
   Q_OBJECT
 
  public:
+  static constexpr int kNarrowWidth = 400;
+  static constexpr int kWideWidth = 800;
+  static constexpr int kWindowHeight = 640;
   static constexpr int kPanelWidth = 400;
   static constexpr int kListWidth = 400;
   static constexpr int kHeaderHeight = 112;
@@ -62,7 +66,7 @@ class TransferPage : public ControllerPage<TransferPageController> {
   HoverBgColorButton* picturesButton() const { return pictures_; }
   QLabel* dropHint() const { return hint_; }
   InteractiveButton* disconnectButton() const { return disconnect_; }
-  // The list and its shadow are placed (the controller answered whether the list shows).
+  // The list and its shadow are placed (the window the page opened in is known).
   bool isTransferPlaced() const { return placed_; }
 
  protected:
@@ -75,6 +79,7 @@ class TransferPage : public ControllerPage<TransferPageController> {
   QWidget* makeStrip();
   void redraw(const QStringList& ids);
   QCoro::Task<void> placeTransfer();
+  void sizeWindow(bool historyShown);
   void layoutContent();
   void layoutPanel();
   // `box` as placed in a left-to-right page of `width`, turned for the page's direction.

@@ -3,7 +3,7 @@
 #include "analytics/analytics.h"
 #include "base/logging.h"
 #include "common/utils.h"
-#include "storage/platform_service.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -33,15 +33,15 @@ QCoro::Task<void> Statistics::fireLaunchEvent() {
   qint64 times = 1;
   qint64 firstTime = utils::nowMs();
   try {
-    PlatformService& platform = platformService();
-    const QVariant count = co_await platform.getStorageValue(kLaunchCountKey);
+    ProfileStore& profile = host().profile();
+    const QVariant count = co_await profile.storedValue(kLaunchCountKey);
     times = storedInteger(count).value_or(0) + 1;
-    co_await platform.setStorageValue(kLaunchCountKey, times);
-    const QVariant first = co_await platform.getStorageValue(kLaunchFirstTimeKey);
+    co_await profile.setStoredValue(kLaunchCountKey, times);
+    const QVariant first = co_await profile.storedValue(kLaunchFirstTimeKey);
     if (const auto stored = storedInteger(first)) {
       firstTime = *stored;
     } else {
-      co_await platform.setStorageValue(kLaunchFirstTimeKey, firstTime);
+      co_await profile.setStoredValue(kLaunchFirstTimeKey, firstTime);
     }
   } catch (const std::exception& error) {
     qCWarning(lcStatistics) << "launch counters:" << error.what();

@@ -5,7 +5,7 @@
 #include "analytics/upload_envelope.h"
 #include "base/logging.h"
 #include "identity/app_settings.h"
-#include "storage/platform_service.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -40,10 +40,10 @@ std::optional<bool> StatisticsSettings::switchValue(const QVariant& value) {
 QCoro::Task<StatisticsSettings> StatisticsSettings::read() {
   StatisticsSettings settings;
   try {
-    PlatformService& platform = platformService();
-    const QVariant enabled = co_await platform.getStorageValue(kEnabledKey);
-    const QVariant url = co_await platform.getStorageValue(kUrlKey);
-    const QVariant key = co_await platform.getStorageValue(kPublicKeyKey);
+    ProfileStore& profile = host().profile();
+    const QVariant enabled = co_await profile.storedValue(kEnabledKey);
+    const QVariant url = co_await profile.storedValue(kUrlKey);
+    const QVariant key = co_await profile.storedValue(kPublicKeyKey);
     settings.enabled = switchValue(enabled).value_or(false);
     if (url.typeId() == QMetaType::QString) settings.url = url.toString().trimmed();
     if (key.typeId() == QMetaType::QString) settings.publicKey = key.toString().trimmed();

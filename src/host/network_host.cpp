@@ -115,7 +115,7 @@ QHash<QString, QStringList> NetworkHost::parseDefaultGateways(const QByteArray& 
   return result;
 }
 
-QCoro::Task<QVariantMap> NetworkHost::adapters() {
+QCoro::Task<QList<NetworkAdapter>> NetworkHost::adapters() {
   const QList<InterfaceInfo> list = interfaces();
   QByteArray routeTable;
   QFile routes(options_.routeFile);
@@ -133,25 +133,21 @@ QCoro::Task<QVariantMap> NetworkHost::adapters() {
       if (device.connected) associated.append(device.interface);
   }
 
-  QVariantMap map;
+  QList<NetworkAdapter> adapters;
   for (const InterfaceInfo& info : list) {
     if (info.loopback || info.ipv4.isEmpty()) continue;
-    QVariantList addresses;
-    for (const InterfaceAddress& a : info.ipv4) {
-      addresses.append(QVariantMap{{QStringLiteral("Address"), a.address},
-                                   {QStringLiteral("IpMask"), a.netmask}});
-    }
-    QVariantList gatewayList;
-    for (const QString& gw : gateways.value(info.name))
-      gatewayList.append(QVariantMap{{QStringLiteral("Address"), gw}});
-    const bool wireless = isWireless(info.name);
-    const bool onNetwork = wireless && associated.contains(info.name);
-    map.insert(info.name, QVariantMap{{QStringLiteral("AddressList"), addresses},
-                                      {QStringLiteral("GatewayList"), gatewayList},
-                                      {QStringLiteral("Wireless"), wireless},
-                                      {QStringLiteral("WirelessState"), onNetwork ? 1 : 0}});
+    NetworkAdapter adapter;
+    adapter.key = info.name;
+    for (const InterfaceAddress& a : info.ipv4) adapter.addresses.append({a.address, a.netmask});
+    adapter.gateways = gateways.value(info.name);
+    adapter.wireless = isWireless(info.name);
+    if (adapter.wireless && associated.contains(info.name))
+      adapter.state = WirelessState::Connected;
+    adapters.append(std::move(adapter));
   }
-  co_return map;
+  std::sort(adapters.begin(), adapters.end(),
+            [](const NetworkAdapter& a, const NetworkAdapter& b) { return a.key < b.key; });
+  co_return adapters;
 }
 
 QCoro::Task<QStringList> NetworkHost::connectedSsids() {
@@ -262,17 +258,15 @@ QCoro::Task<std::optional<NetworkHost::Device>> NetworkHost::hotspotDevice() {
   co_return chosen;
 }
 
-QCoro::Task<QVariant> NetworkHost::startWifi(QString ssid, QString password) {
+QCoro::Task<std::optional<HotspotStart>> NetworkHost::startWifi(QString ssid, QString password) {
   // Without a password the network would be open; WPA2 takes 8 to 63 characters.
   if (ssid.isEmpty() || ssid.toUtf8().size() > 32 || password.size() < 8 || password.size() > 63)
-    co_return QVariant();
-  QVariantMap answer{{QStringLiteral("active"), false},
-                     {QStringLiteral("adapter"), QString()},
-                     {QStringLiteral("ssid"), ssid}};
+    co_return std::nullopt;
+  HotspotStart answer;
   const std::weak_ptr<NetworkHost> weak = weak_from_this();
   const std::optional<Device> device = co_await hotspotDevice();
   if (weak.expired() || !device) co_return answer;
-  answer.insert(QStringLiteral("adapter"), device->interface);
+  answer.adapter = device->interface;
 
   // Remember the connection the device leaves for the hotspot. Replacing our own running
   // hotspot keeps what that one displaced; on a free device an earlier record is stale.
@@ -303,7 +297,7 @@ QCoro::Task<QVariant> NetworkHost::startWifi(QString ssid, QString password) {
     co_await restoreDisplaced(device->path);
     co_return answer;
   }
-  answer.insert(QStringLiteral("active"), true);
+  answer.active = true;
   co_return answer;
 }
 

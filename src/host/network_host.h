@@ -5,13 +5,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
+
+#include "platform/networking.h"
 
 namespace zelvo {
 
@@ -84,9 +85,8 @@ class NetworkHost : public std::enable_shared_from_this<NetworkHost> {
   explicit NetworkHost(Options options);
   ~NetworkHost();
 
-  // The "adapters" map: interface name → {"AddressList", "GatewayList", "Wireless",
-  // "WirelessState"}, for every interface with an IPv4 address except loopback.
-  QCoro::Task<QVariantMap> adapters();
+  // Every interface with an IPv4 address except loopback, by name.
+  QCoro::Task<QList<NetworkAdapter>> adapters();
   // SSIDs of the networks the PC is connected to.
   QCoro::Task<QStringList> connectedSsids();
   // SSIDs seen by the wireless interface `adapter` (each once, hidden networks left out).
@@ -96,10 +96,10 @@ class NetworkHost : public std::enable_shared_from_this<NetworkHost> {
   // Leaves a joined phone's network and brings back the connection it displaced; nothing when
   // none is joined.
   QCoro::Task<void> leaveJoinedNetwork();
-  // Null for a name or password that cannot make a hotspot; otherwise {"active", "adapter",
-  // "ssid"}, also when it could not start: the answer says the request was handled, so the
-  // program does not ask again later (by then the device may have joined a network).
-  QCoro::Task<QVariant> startWifi(QString ssid, QString password);
+  // Nullopt for a name or password that cannot make a hotspot; otherwise an answer, also when it
+  // could not start: the answer says the request was handled, so the program does not ask again
+  // later (by then the device may have joined a network).
+  QCoro::Task<std::optional<HotspotStart>> startWifi(QString ssid, QString password);
   // Stops the hotspot and brings back the connection it displaced, if any.
   QCoro::Task<void> stopWifi();
   // Nothing active and no device without NetworkManager or a device that can be an access point.

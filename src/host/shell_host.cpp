@@ -75,17 +75,15 @@ QCoro::Task<std::optional<QSize>> ShellHost::windowSize() { co_return std::nullo
 // ---- Wi-Fi: the network host's own, held by copy so a call outlives this object. Calls with
 // arguments are made into named tasks first (g++ 12 and temporaries inside co_await).
 
-QCoro::Task<QVariantMap> ShellHost::adapters() {
+QCoro::Task<QList<NetworkAdapter>> ShellHost::adapters() {
   const std::shared_ptr<NetworkHost> network = network_;
   co_return co_await network->adapters();
 }
 
-QCoro::Task<std::optional<QVariantMap>> ShellHost::startHotspot(QString name, QString password) {
+QCoro::Task<std::optional<HotspotStart>> ShellHost::startHotspot(QString name, QString password) {
   const std::shared_ptr<NetworkHost> network = network_;
   auto starting = network->startWifi(name, password);
-  const QVariant answer = co_await std::move(starting);
-  if (answer.typeId() != QMetaType::QVariantMap) co_return std::nullopt;
-  co_return answer.toMap();
+  co_return co_await std::move(starting);
 }
 
 QCoro::Task<void> ShellHost::stopHotspot() {

@@ -48,8 +48,8 @@ class ShellHost : public Desktop, public Networking, public WindowControl, publi
   QCoro::Task<bool> openNetworkSettings() override;
 
   // Networking
-  QCoro::Task<QVariantMap> adapters() override;
-  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password) override;
+  QCoro::Task<QList<NetworkAdapter>> adapters() override;
+  QCoro::Task<std::optional<HotspotStart>> startHotspot(QString name, QString password) override;
   QCoro::Task<void> stopHotspot() override;
   QCoro::Task<WifiHotspotState> hotspotState() override;
   QCoro::Task<QStringList> scanWifi(QString adapter) override;

@@ -53,8 +53,8 @@ class MissingHost final : public ProfileStore,
   QCoro::Task<bool> openInstaller(QString) override { return Missing{}; }
   QCoro::Task<bool> openNetworkSettings() override { return Missing{}; }
 
-  QCoro::Task<QVariantMap> adapters() override { return Missing{}; }
-  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString, QString) override {
+  QCoro::Task<QList<NetworkAdapter>> adapters() override { return Missing{}; }
+  QCoro::Task<std::optional<HotspotStart>> startHotspot(QString, QString) override {
     return Missing{};
   }
   QCoro::Task<void> stopHotspot() override { return Missing{}; }
@@ -128,11 +128,11 @@ HostInstallation::HostInstallation(Host& host)
 
 HostInstallation::~HostInstallation() { installed() = previous_; }
 
-QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password,
-                                                     std::chrono::milliseconds retryDelay) {
+QCoro::Task<std::optional<HotspotStart>> startHotspot(QString name, QString password,
+                                                      std::chrono::milliseconds retryDelay) {
   // Named tasks and no co_await in a condition: g++ 12 mishandles temporaries there.
   auto first = host().network().startHotspot(name, password);
-  std::optional<QVariantMap> answer = co_await std::move(first);
+  std::optional<HotspotStart> answer = co_await std::move(first);
   if (answer) co_return answer;
   const bool wifiDirect = co_await host().system().wifiDirect();
   if (wifiDirect) co_return answer;

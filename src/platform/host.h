@@ -101,7 +101,7 @@ inline constexpr std::chrono::milliseconds kStartHotspotRetryDelay{4000};
 
 // Starts the hotspot. A refusal on a radio without Wi-Fi Direct is retried once after
 // `retryDelay`; the answer of the last request is the result.
-QCoro::Task<std::optional<QVariantMap>> startHotspot(
+QCoro::Task<std::optional<HotspotStart>> startHotspot(
     QString name, QString password, std::chrono::milliseconds retryDelay = kStartHotspotRetryDelay);
 
 }  // namespace zelvo

@@ -1,13 +1,47 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
 
 namespace zelvo {
+
+// One IPv4 address of an adapter.
+struct AdapterAddress {
+  QString address;
+  QString netmask;
+  friend bool operator==(const AdapterAddress&, const AdapterAddress&) = default;
+};
+
+enum class WirelessState {
+  // Not wireless, or a wireless adapter on no network.
+  NotConnected,
+  // A wireless adapter on a network.
+  Connected,
+};
+
+// A network adapter with an IPv4 address.
+struct NetworkAdapter {
+  // The host's name for it (an interface name).
+  QString key;
+  QList<AdapterAddress> addresses;
+  QStringList gateways;
+  bool wireless = false;
+  WirelessState state = WirelessState::NotConnected;
+  friend bool operator==(const NetworkAdapter&, const NetworkAdapter&) = default;
+};
+
+// What the host did with a hotspot start it could act on, also when the start failed.
+struct HotspotStart {
+  // The access point came up.
+  bool active = false;
+  // The Wi-Fi adapter it went to, or empty when none could carry it.
+  QString adapter;
+  friend bool operator==(const HotspotStart&, const HotspotStart&) = default;
+};
 
 // The PC's hotspot as the host reports it.
 struct WifiHotspotState {
@@ -30,12 +64,10 @@ class Networking {
  public:
   virtual ~Networking() = default;
 
-  // Adapter key → map of the adapter's properties ("AddressList", "GatewayList", "Wireless",
-  // "WirelessState").
-  virtual QCoro::Task<QVariantMap> adapters() = 0;
-  // Starts the hotspot: {"active", "adapter", "ssid"}, nullopt when the host refused the name or
-  // password.
-  virtual QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password) = 0;
+  // The adapters in key order.
+  virtual QCoro::Task<QList<NetworkAdapter>> adapters() = 0;
+  // Starts the hotspot; nullopt when the host refused the name or password.
+  virtual QCoro::Task<std::optional<HotspotStart>> startHotspot(QString name, QString password) = 0;
   virtual QCoro::Task<void> stopHotspot() = 0;
   virtual QCoro::Task<WifiHotspotState> hotspotState() = 0;
   // The SSIDs the adapter sees.

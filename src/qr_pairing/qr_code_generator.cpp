@@ -18,22 +18,6 @@ namespace zelvo {
 
 namespace {
 
-// The first element of a host list that is a map, with its text entries only (what the
-// host's loosely typed lists are read as everywhere).
-std::optional<QVariantMap> firstTextMap(const QVariant& list) {
-  if (!variantIs<QVariantList>(list)) return std::nullopt;
-  for (const QVariant& element : list.toList()) {
-    if (!variantIs<QVariantMap>(element)) continue;
-    QVariantMap texts;
-    const QVariantMap map = element.toMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-      if (variantIs<QString>(it.value())) texts.insert(it.key(), it.value());
-    }
-    return texts;
-  }
-  return std::nullopt;
-}
-
 QString authorityOf(const QString& webAddress) {
   QUrl url(app_settings::isHttpUrl(webAddress) ? webAddress : app_settings::kDefaultWebAddress);
   url.setUserInfo(QString());
@@ -61,22 +45,14 @@ QString QrCodeGenerator::encodeComponent(const QString& text) {
   return out;
 }
 
-QString QrCodeGenerator::ipEntries(const QVariantMap& adapters, bool* wireless) {
+QString QrCodeGenerator::ipEntries(const QList<NetworkAdapter>& adapters, bool* wireless) {
   QStringList entries;
   bool anyWireless = false;
-  for (auto it = adapters.cbegin(); it != adapters.cend(); ++it) {
-    if (!variantIs<QVariantMap>(it.value())) continue;
-    const QVariantMap adapter = it.value().toMap();
-    const auto address = firstTextMap(adapter.value(QStringLiteral("AddressList")));
-    const auto gateway = firstTextMap(adapter.value(QStringLiteral("GatewayList")));
-    const QString key = QStringLiteral("Address");
-    if (!address || !gateway || !address->contains(key) || !gateway->contains(key)) continue;
-    const QVariant flag = adapter.value(QStringLiteral("Wireless"));
-    const bool isWireless = variantIs<bool>(flag) && flag.toBool();
-    anyWireless = anyWireless || isWireless;
-    entries << (isWireless ? QStringLiteral("2") : QStringLiteral("1")) + QLatin1Char(':') +
-                   address->value(key).toString() + QLatin1Char(':') +
-                   gateway->value(key).toString();
+  for (const NetworkAdapter& adapter : adapters) {
+    if (adapter.addresses.isEmpty() || adapter.gateways.isEmpty()) continue;
+    anyWireless = anyWireless || adapter.wireless;
+    entries << (adapter.wireless ? QStringLiteral("2") : QStringLiteral("1")) + QLatin1Char(':') +
+                   adapter.addresses.first().address + QLatin1Char(':') + adapter.gateways.first();
   }
   if (wireless) *wireless = anyWireless;
   return entries.join(QLatin1Char('#'));

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QVariantMap>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
 
 #include "hotspot/hotspot.h"
+#include "platform/networking.h"
 
 namespace zelvo {
 
@@ -24,7 +25,7 @@ class QrCodeGenerator {
     QString webAddress;  // the setting: only its host (and port) are used
     QString userId;
     QString userName;
-    QVariantMap adapters;  // the shell channel's adapter map
+    QList<NetworkAdapter> adapters;
     QString verName;
     QString osVersion;
     QString wifiName;  // the Wi-Fi network the PC was on at start-up, or empty
@@ -39,7 +40,7 @@ class QrCodeGenerator {
   static QString build(const Inputs& inputs);
 
   // The "ip" value; `wireless` tells whether an entry is of a Wi-Fi adapter.
-  static QString ipEntries(const QVariantMap& adapters, bool* wireless = nullptr);
+  static QString ipEntries(const QList<NetworkAdapter>& adapters, bool* wireless = nullptr);
   // first × 100 + second of the dotted version; a part that is not a number counts as 0.
   static int windowsVersionNumber(const QString& osVersion);
   // The password XORed with a byte of the name, in Base64; empty when either is empty.

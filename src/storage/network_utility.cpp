@@ -1,6 +1,6 @@
 #include "storage/network_utility.h"
 
-#include "storage/platform_service.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -19,8 +19,8 @@ State& state() {
 }  // namespace
 
 QCoro::Task<void> NetworkUtility::setup() {
-  const QVariantMap adapters = co_await platformService().getAdapters();
-  const QStringList ssids = co_await platformService().getConnectedSsids();
+  const QList<NetworkAdapter> adapters = co_await host().network().adapters();
+  const QStringList ssids = co_await host().network().connectedSsids();
   State& s = state();
   s.adapterCount = static_cast<int>(adapters.size());
   s.wifiName = ssids.isEmpty() ? std::nullopt : std::optional<QString>(ssids.first());

@@ -12,7 +12,7 @@ class NetworkUtility {
  public:
   NetworkUtility() = delete;
 
-  // Asks the platform service for the adapters and the connected Wi-Fi names and keeps them.
+  // Asks the host for the adapters and the connected Wi-Fi names and keeps them.
   static QCoro::Task<void> setup();
 
   static int adapterCount();

@@ -4,7 +4,7 @@
 
 #include "base/logging.h"
 #include "identity/app_settings.h"
-#include "storage/platform_service.h"
+#include "platform/host.h"
 
 namespace zelvo {
 
@@ -21,9 +21,9 @@ QUrl UpgradeSettings::feedUrl() const {
 QCoro::Task<UpgradeSettings> UpgradeSettings::read() {
   UpgradeSettings settings;
   try {
-    PlatformService& platform = platformService();
-    const QVariant url = co_await platform.getStorageValue(kUrlKey);
-    const QVariant key = co_await platform.getStorageValue(kPublicKeyKey);
+    ProfileStore& profile = host().profile();
+    const QVariant url = co_await profile.storedValue(kUrlKey);
+    const QVariant key = co_await profile.storedValue(kPublicKeyKey);
     if (url.typeId() == QMetaType::QString) settings.url = url.toString().trimmed();
     if (key.typeId() == QMetaType::QString) settings.publicKey = key.toString().trimmed();
   } catch (const std::exception& error) {

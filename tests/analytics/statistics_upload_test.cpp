@@ -15,7 +15,6 @@
 #include "host/shell_host.h"
 #include "identity/application.h"
 #include "statistics_fixture.h"
-#include "storage/platform_service.h"
 #include "support/netns.h"
 #include "support/statistics_collector.h"
 

@@ -79,16 +79,16 @@ TEST_F(HeadlessHostTest, FactsAndHeadlessAnswers) {
   EXPECT_EQ(runAwait(host().dialogs().showMenu(QPointF(10, 50.5), {QStringLiteral("t")})), 0);
   EXPECT_FALSE(runAwait(host().profile().verifyUpgradeFeed(QStringLiteral("<feed/>"))));
   Networking& network = host().network();
-  EXPECT_EQ(runAwait(network.adapters()), QVariantMap{});
+  EXPECT_EQ(runAwait(network.adapters()), QList<NetworkAdapter>{});
   EXPECT_EQ(runAwait(network.connectedSsids()), QStringList{});
   EXPECT_TRUE(runAwait(network.noWirelessAdapter()));
   EXPECT_EQ(runAwait(network.hotspotState()),
             (WifiHotspotState{false, QString(), QString(), QString(), true}));
   // Handled (so the program does not ask again), not started.
-  const std::optional<QVariantMap> started =
+  const std::optional<HotspotStart> started =
       runAwait(network.startHotspot(QStringLiteral("N"), QStringLiteral("abcdefgh")));
   ASSERT_TRUE(started.has_value());
-  EXPECT_EQ(started->value(QStringLiteral("active")), QVariant(false));
+  EXPECT_FALSE(started->active);
   // The window's methods do nothing without a window.
   host().window().setContentSize(QSize(400, 640));
   host().window().command(WindowCommand::Close);

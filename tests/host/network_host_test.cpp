@@ -50,8 +50,8 @@ TEST(RouteTable, DefaultGatewaysPerInterfaceByMetric) {
 // `out` is shared: a start the test abandons (quitting during a creation) may still end after the
 // test's own variables are gone.
 QCoro::Task<void> startInto(std::shared_ptr<NetworkHost> host, QString ssid, QString password,
-                            std::shared_ptr<std::optional<QVariantMap>> out) {
-  *out = (co_await host->startWifi(ssid, password)).toMap();
+                            std::shared_ptr<std::optional<HotspotStart>> out) {
+  *out = co_await host->startWifi(ssid, password);
 }
 
 // Every text and byte array in a value, to find where a secret went.
@@ -138,18 +138,19 @@ class NetworkManagerTest : public ::testing::Test {
   QString homeUuid;
 };
 
-TEST_F(NetworkManagerTest, AdapterMapTakesTheWirelessStateFromNetworkManager) {
+TEST_F(NetworkManagerTest, AdaptersTakeTheWirelessStateFromNetworkManager) {
   onHome();
-  const QVariantMap map = runAwait(make()->adapters());
-  EXPECT_EQ(map.keys(), (QStringList{QStringLiteral("eth0"), QStringLiteral("wlan0")}));
-  const QVariantMap eth0 = map.value(QStringLiteral("eth0")).toMap();
-  EXPECT_EQ(eth0.value(QStringLiteral("Wireless")), QVariant(false));
-  EXPECT_EQ(eth0.value(QStringLiteral("WirelessState")), QVariant(0));
-  EXPECT_EQ(eth0.value(QStringLiteral("GatewayList")).toList().value(0).toMap(),
-            (QVariantMap{{QStringLiteral("Address"), QStringLiteral("192.168.1.1")}}));
-  const QVariantMap wifi = map.value(QStringLiteral("wlan0")).toMap();
-  EXPECT_EQ(wifi.value(QStringLiteral("Wireless")), QVariant(true));
-  EXPECT_EQ(wifi.value(QStringLiteral("WirelessState")), QVariant(1));
+  const QList<NetworkAdapter> adapters = runAwait(make()->adapters());
+  ASSERT_EQ(adapters.size(), 2);
+  const NetworkAdapter& eth0 = adapters[0];
+  EXPECT_EQ(eth0.key, QStringLiteral("eth0"));
+  EXPECT_FALSE(eth0.wireless);
+  EXPECT_EQ(eth0.state, WirelessState::NotConnected);
+  EXPECT_EQ(eth0.gateways.value(0), QStringLiteral("192.168.1.1"));
+  const NetworkAdapter& wifi = adapters[1];
+  EXPECT_EQ(wifi.key, QStringLiteral("wlan0"));
+  EXPECT_TRUE(wifi.wireless);
+  EXPECT_EQ(wifi.state, WirelessState::Connected);
   EXPECT_EQ(runAwait(make()->connectedSsids()), QStringList{QStringLiteral("Home")});
 }
 
@@ -162,9 +163,8 @@ TEST_F(NetworkManagerTest, HotspotIsVolatileAndStoppingItBringsTheNetworkBack) {
   const QString ssid = QStringLiteral("Etu1A-QW5uIExlZQ==");
   const QString password = QStringLiteral("qwertyui");
 
-  const QVariantMap answer = runAwait(make()->startWifi(ssid, password)).toMap();
-  EXPECT_EQ(answer.value(QStringLiteral("active")), QVariant(true));
-  EXPECT_EQ(answer.value(QStringLiteral("adapter")), QVariant(QStringLiteral("wlan0")));
+  const std::optional<HotspotStart> answer = runAwait(make()->startWifi(ssid, password));
+  EXPECT_EQ(answer, (HotspotStart{true, QStringLiteral("wlan0")}));
 
   const auto [settings, options] = sent();
   EXPECT_EQ(options, (QVariantMap{{QStringLiteral("persist"), QStringLiteral("volatile")}}));
@@ -221,8 +221,8 @@ TEST_F(NetworkManagerTest, StartFollowsTheStateSignal) {
   nm.setActivationState(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto answered = std::make_shared<std::optional<QVariantMap>>();
-    std::optional<QVariantMap>& answer = *answered;
+    auto answered = std::make_shared<std::optional<HotspotStart>>();
+    std::optional<HotspotStart>& answer = *answered;
     const int before = nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).size();
     const int restoredBefore = reactivated().size();
     const int downBefore = nm.managerCalls(QStringLiteral("DeactivateConnection")).size();
@@ -236,7 +236,7 @@ TEST_F(NetworkManagerTest, StartFollowsTheStateSignal) {
     const QString active = nm.deviceActiveConnection(wlan0);
     if (c.signalled) nm.emitStateChanged(active, *c.signalled);
     ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
-    EXPECT_EQ(answer->value(QStringLiteral("active")).toBool(), c.up);
+    EXPECT_EQ(answer->active, c.up);
     const QList<QVariantList> downs = nm.managerCalls(QStringLiteral("DeactivateConnection"));
     EXPECT_EQ(downs.size() > downBefore, !c.signalled.has_value());
     EXPECT_EQ(reactivated().size() > restoredBefore, !c.up);
@@ -256,10 +256,8 @@ TEST_F(NetworkManagerTest, TheDeviceUsedCanBeAnAccessPoint) {
   nm.setAccessPointCapable(noAccessPoint, false);
   auto host = make();
   EXPECT_TRUE(runAwait(host->isNotWirelessAdapter()));
-  EXPECT_FALSE(runAwait(host->startWifi(QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh")))
-                   .toMap()
-                   .value(QStringLiteral("active"))
-                   .toBool());
+  EXPECT_FALSE(
+      runAwait(host->startWifi(QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh")))->active);
   EXPECT_TRUE(nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).isEmpty());
 
   const QString busy =
@@ -270,9 +268,10 @@ TEST_F(NetworkManagerTest, TheDeviceUsedCanBeAnAccessPoint) {
   const NetworkHost::HotspotState state = runAwait(host->hotspotState());
   EXPECT_EQ(state.device, QStringLiteral("wlan2"));
   EXPECT_TRUE(state.otherConnection.isEmpty());
-  const QVariantMap answer =
-      runAwait(host->startWifi(QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"))).toMap();
-  EXPECT_EQ(answer.value(QStringLiteral("adapter")), QVariant(QStringLiteral("wlan2")));
+  const std::optional<HotspotStart> answer =
+      runAwait(host->startWifi(QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh")));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->adapter, QStringLiteral("wlan2"));
   EXPECT_EQ(nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).value(0).value(1),
             QVariant(free));
   // A free device displaced nothing.
@@ -353,7 +352,7 @@ TEST_F(NetworkManagerTest, QuittingDuringACreationStopsItAndGivesTheNetworkBack)
   const QString home = onHome();
   nm.setActivationState(1);
   auto host = make();
-  auto answered = std::make_shared<std::optional<QVariantMap>>();
+  auto answered = std::make_shared<std::optional<HotspotStart>>();
   auto task = startInto(host, QStringLiteral("Etu1A-QW5u"), QStringLiteral("abcdefgh"), answered);
   ASSERT_TRUE(waitUntil(
       [&] { return !nm.managerCalls(QStringLiteral("AddAndActivateConnection2")).isEmpty(); }));
@@ -377,13 +376,13 @@ TEST(NetworkManagerAbsent, EveryWifiOperationAnswersNothing) {
   EXPECT_TRUE(runAwait(host->scanWifi(QStringLiteral("wlan0"))).isEmpty());
   EXPECT_FALSE(runAwait(host->joinWifi(QStringLiteral("wlan0"), QStringLiteral("N"), QString())));
   EXPECT_EQ(runAwait(host->hotspotState()), NetworkHost::HotspotState{});
-  EXPECT_FALSE(runAwait(host->startWifi(QStringLiteral("Net"), QStringLiteral("abcdefgh")))
-                   .toMap()
-                   .value(QStringLiteral("active"))
-                   .toBool());
+  // Handled, not started.
+  EXPECT_EQ(runAwait(host->startWifi(QStringLiteral("Net"), QStringLiteral("abcdefgh"))),
+            HotspotStart{});
   // Values that cannot make a WPA2 hotspot are refused before anything is asked.
-  EXPECT_FALSE(runAwait(host->startWifi(QStringLiteral("Net"), QStringLiteral("short"))).isValid());
-  EXPECT_FALSE(runAwait(host->startWifi(QString(), QStringLiteral("abcdefgh"))).isValid());
+  EXPECT_EQ(runAwait(host->startWifi(QStringLiteral("Net"), QStringLiteral("short"))),
+            std::nullopt);
+  EXPECT_EQ(runAwait(host->startWifi(QString(), QStringLiteral("abcdefgh"))), std::nullopt);
   runAwait(host->stopWifi());
   host->shutdown();
 }
@@ -396,18 +395,14 @@ TEST(NetworkHostNetns, AdaptersListVethWithAddressAndGateway) {
   NetworkHost::Options options;
   options.networkManagerBus = QStringLiteral("unix:path=/nonexistent/zelvo-test-bus");
   NetworkHost host(options);
-  const QVariantMap map = runAwait(host.adapters());
-  EXPECT_EQ(map.keys(), QStringList{QStringLiteral("zt0")});  // no loopback, zt1 has no IPv4
-  const QVariantMap zt0 = map.value(QStringLiteral("zt0")).toMap();
+  // No loopback, and zt1 has no IPv4.
   EXPECT_EQ(
-      zt0.value(QStringLiteral("AddressList")).toList(),
-      (QVariantList{QVariantMap{{QStringLiteral("Address"), QStringLiteral("10.77.0.1")},
-                                {QStringLiteral("IpMask"), QStringLiteral("255.255.255.0")}}}));
-  EXPECT_EQ(
-      zt0.value(QStringLiteral("GatewayList")).toList(),
-      (QVariantList{QVariantMap{{QStringLiteral("Address"), QStringLiteral("10.77.0.254")}}}));
-  EXPECT_EQ(zt0.value(QStringLiteral("Wireless")), QVariant(false));
-  EXPECT_EQ(zt0.value(QStringLiteral("WirelessState")), QVariant(0));
+      runAwait(host.adapters()),
+      (QList<NetworkAdapter>{{QStringLiteral("zt0"),
+                              {{QStringLiteral("10.77.0.1"), QStringLiteral("255.255.255.0")}},
+                              {QStringLiteral("10.77.0.254")},
+                              false,
+                              WirelessState::NotConnected}}));
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ class HotspotServiceTest : public test::FakeHostTest {
     host.fake.noWirelessAdapter.script([this]() -> QCoro::Task<bool> { co_return noAdapter; });
     scriptState();
     host.fake.startHotspot.script(
-        [this](QString name, QString) -> QCoro::Task<std::optional<QVariantMap>> {
+        [this](QString name, QString) -> QCoro::Task<std::optional<HotspotStart>> {
           if (!hostStarts) co_return std::nullopt;
           displaced = network;
           network.clear();
           activeSsid = name;
-          co_return QVariantMap{{"adapter", QStringLiteral("wlan0")}};
+          co_return HotspotStart{false, QStringLiteral("wlan0")};
         });
     host.fake.stopHotspot.script([this]() -> QCoro::Task<void> {
       activeSsid.clear();

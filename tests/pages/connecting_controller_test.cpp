@@ -43,14 +43,10 @@ Peer peerAt(const QString& address) {
   return user;
 }
 
-// The adapter entry "adapters" reports: on the network or not, with its addresses.
-QVariantMap adapterEntry(int wirelessState, const QString& address, const QString& gateway) {
-  const QVariantList addresses{QVariantMap{{"Address", address}}};
-  const QVariantList gateways{QVariantMap{{"Address", gateway}}};
-  return QVariantMap{{"Wireless", true},
-                     {"WirelessState", wirelessState},
-                     {"AddressList", addresses},
-                     {"GatewayList", gateways}};
+// The joining adapter as "adapters" reports it: on the network or not, with its addresses.
+QList<NetworkAdapter> joiningAdapter(WirelessState state, const QString& address,
+                                     const QString& gateway) {
+  return {NetworkAdapter{kAdapter, {{address, QString()}}, {gateway}, true, state}};
 }
 
 // The connecting page above the scan page and the home page, on a scripted host; the transfer
@@ -67,7 +63,7 @@ class ConnectingControllerTest : public test::FakeHostTest {
     host.fake.deviceCategory.answer(QStringLiteral("desktop"));
     host.fake.screenSize.answer(QSize(1920, 1080));
     host.fake.joinWifi.answer(false);
-    host.fake.adapters.answer(QVariantMap{});
+    host.fake.adapters.answer(QList<NetworkAdapter>{});
     host.fake.leaveWifi.answer();
     Analytics::setObserver([this](const QString& name, const Json& values) {
       if (name == QLatin1String("UF_SendScanConnect")) results.push_back(values);
@@ -126,10 +122,12 @@ TEST_F(ConnectingControllerTest, AnAdapterThatIsNotOnTheNetworkByTheFifthCheckFa
   // On the phone's network only from the sixth question on (as an adapter that needs 3 s).
   int checks = 0;
   host.fake.joinWifi.answer(true);
-  host.fake.adapters.script([&]() -> QCoro::Task<QVariantMap> {
+  host.fake.adapters.script([&]() -> QCoro::Task<QList<NetworkAdapter>> {
     ++checks;
-    const int state = checks > ConnectingController::kJoinChecks ? 1 : 0;
-    co_return QVariantMap{{kAdapter, adapterEntry(state, "192.168.43.20", "192.168.43.1")}};
+    const WirelessState state = checks > ConnectingController::kJoinChecks
+                                    ? WirelessState::Connected
+                                    : WirelessState::NotConnected;
+    co_return joiningAdapter(state, "192.168.43.20", "192.168.43.1");
   });
   open(ConnectionInfo::hotspot(phoneHotspot(QStringLiteral("pass1234"))));
 
@@ -251,7 +249,7 @@ TEST_F(ConnectingOutTest, AnAnsweringPeerOpensTheTransferPageWithOnlyTheHomePage
        "connect_ap_success", 1},
   };
   host.fake.joinWifi.answer(true);
-  host.fake.adapters.answer(QVariantMap{{kAdapter, adapterEntry(1, kLoopback, kLoopback)}});
+  host.fake.adapters.answer(joiningAdapter(WirelessState::Connected, kLoopback, kLoopback));
   ASSERT_TRUE(listener.listen(QHostAddress(kLoopback), kControlPort));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

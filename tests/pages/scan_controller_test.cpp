@@ -26,6 +26,13 @@ using test::waitUntil;
 const QString kLocalId = QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B");
 
 // A phone's network name of the scheme with a password mode, an avatar and a user name.
+// Wi-Fi adapters with these keys.
+QList<NetworkAdapter> wifiAdapters(const QStringList& keys) {
+  QList<NetworkAdapter> adapters;
+  for (const QString& key : keys) adapters.append(NetworkAdapter{key, {}, {}, true});
+  return adapters;
+}
+
 QString phoneSsid(QChar prefix, int passwordMode, int icon, const QString& userName) {
   const int value = (passwordMode << 13) | (icon << 9) | 0x55;
   const QString& a = SsidHelper::kAlphabet;
@@ -54,8 +61,9 @@ class ScanControllerTest : public test::FakeHostTest {
     host.fake.avatar.answer(3);
     host.fake.language.answer(std::optional<QString>());
     // Copies: QCoro moves a value that co_return names out of its place.
-    host.fake.adapters.script(
-        [this]() -> QCoro::Task<QVariantMap> { co_return QVariantMap(adapters); });
+    host.fake.adapters.script([this]() -> QCoro::Task<QList<NetworkAdapter>> {
+      co_return QList<NetworkAdapter>(adapters);
+    });
     host.fake.scanWifi.script([this](QString adapter) -> QCoro::Task<QStringList> {
       co_return networks.value(adapter).toStringList();
     });
@@ -102,7 +110,7 @@ class ScanControllerTest : public test::FakeHostTest {
     return out;
   }
 
-  QVariantMap adapters;
+  QList<NetworkAdapter> adapters;
   QHash<QString, QVariant> networks;  // adapter → list of names (absent: none)
   std::optional<QString> typed;
   std::unique_ptr<Navigator> navigator;
@@ -114,27 +122,26 @@ class ScanControllerTest : public test::FakeHostTest {
 TEST_F(ScanControllerTest, AWifiScanListsThePhonesHotspotsOfEveryAdapter) {
   const QString pcName = SsidHelper::generateSsid(QStringLiteral("Bob"), 4);
   const QString fixed = phoneSsid(u'A', 1, 5, QStringLiteral("Eve"));
-  const QVariantMap adapter{{QStringLiteral("Description"), QStringLiteral("Wi-Fi")}};
   struct Case {
     const char* what;
-    QVariantMap adapters;
+    QList<NetworkAdapter> adapters;
     QHash<QString, QVariant> networks;
     QStringList shown;
     QString notAsked = {};
   };
   const std::vector<Case> cases = {
       {"phones' forms kept, other networks dropped",
-       {{"wlan0", adapter}},
+       wifiAdapters({"wlan0"}),
        {{"wlan0", QStringList{"HomeWifi", "AndroidAP_3f2a", "DIRECT-xy-Pixel", pcName, "E-Zm9v",
                               fixed, "androidAP", "Bx-Qm9i"}}},
        {"wlan0 AndroidAP_3f2a", "wlan0 DIRECT-xy-Pixel", "wlan0 " + pcName, "wlan0 " + fixed}},
       {"the same network from two adapters twice, from one adapter once",
-       {{"wlan0", adapter}, {"wlan1", adapter}},
+       wifiAdapters({"wlan0", "wlan1"}),
        {{"wlan0", QStringList{"AndroidAP_1", "AndroidAP_1"}},
         {"wlan1", QStringList{"AndroidAP_1"}}},
        {"wlan0 AndroidAP_1", "wlan1 AndroidAP_1"}},
-      {"an adapter without an entry is not asked; one that answers null gives nothing",
-       {{"wlan0", QVariant()}, {"wlan1", adapter}, {"wlan2", adapter}},
+      {"an adapter the host does not list is not asked; one that sees nothing gives nothing",
+       wifiAdapters({"wlan1", "wlan2"}),
        {{"wlan0", QStringList{"AndroidAP_0"}}, {"wlan2", QStringList{"AndroidAP_2"}}},
        {"wlan2 AndroidAP_2"},
        "wlan0"},
@@ -156,7 +163,7 @@ TEST_F(ScanControllerTest, HotspotsCarryWhatTheirNamesTell) {
   const QString pcName = SsidHelper::generateSsid(QStringLiteral("Bob"), 4);
   const QString fixed = phoneSsid(u'A', 1, 5, QStringLiteral("Eve"));
   const QString open = QStringLiteral("Fa3c-") + QString::fromLatin1(QByteArray("Kim").toBase64());
-  adapters = {{QStringLiteral("wlan0"), true}};
+  adapters = wifiAdapters({"wlan0"});
   networks = {{QStringLiteral("wlan0"), QStringList{pcName, fixed, open, "AndroidAP_1"}}};
   ScanController scan(nullptr, ScanType::mobile);
   const std::vector<FoundPeer> users = runAwait(scan.getUsers());
@@ -185,7 +192,7 @@ TEST_F(ScanControllerTest, HotspotsCarryWhatTheirNamesTell) {
 }
 
 TEST_F(ScanControllerTest, TheScanRepeatsAndListsEachNetworkOnce) {
-  adapters = {{QStringLiteral("wlan0"), true}};
+  adapters = wifiAdapters({"wlan0"});
   networks = {{QStringLiteral("wlan0"), QStringList{"AndroidAP_1", "DIRECT-ab-TV"}}};
   ScanController& scan = open(ScanType::mobile, 1ms);
   ASSERT_TRUE(waitUntil([&] { return host.fake.scanWifi.count() >= 4; }));
@@ -204,7 +211,7 @@ TEST_F(ScanControllerTest, TheScanRepeatsAndListsEachNetworkOnce) {
 }
 
 TEST_F(ScanControllerTest, ThePCsOwnHotspotEmptiesTheListAndTheNextScanFillsItAgain) {
-  adapters = {{QStringLiteral("wlan0"), true}};
+  adapters = wifiAdapters({"wlan0"});
   networks = {{QStringLiteral("wlan0"), QStringList{"AndroidAP_1"}}};
   ScanController& scan = open(ScanType::mobile, 1ms);
   Q_EMIT DiscoverService::shared().discovered(announcement("PEER-1", "Pixel 8"));
@@ -297,7 +304,7 @@ TEST(RadarTest, PositionsSitOnTheRingUpwardsFirstAndInsideTheBox) {
 }
 
 TEST_F(ScanControllerTest, TappingAPeerOpensTheConnectingPageWithWhatJoinsIt) {
-  adapters = {{QStringLiteral("wlan0"), true}};
+  adapters = wifiAdapters({"wlan0"});
   const QString pcName = SsidHelper::generateSsid(QStringLiteral("Bob"), 4);
   networks = {{QStringLiteral("wlan0"), QStringList{pcName}}};
   ScanController& scan = open(ScanType::pc);
@@ -325,7 +332,7 @@ TEST_F(ScanControllerTest, TappingAPeerOpensTheConnectingPageWithWhatJoinsIt) {
 }
 
 TEST_F(ScanControllerTest, AHotspotWithoutPasswordAsksForOne) {
-  adapters = {{QStringLiteral("wlan0"), true}};
+  adapters = wifiAdapters({"wlan0"});
   networks = {{QStringLiteral("wlan0"), QStringList{"AndroidAP_1"}}};
   struct Case {
     const char* what;

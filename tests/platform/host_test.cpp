@@ -61,20 +61,20 @@ TEST(LocaleCodeTable, HoldsTheThirtyNineCodes) {
 class StartHotspotTest : public test::FakeHostTest {
  protected:
   static constexpr auto kDelay = 150ms;
-  QCoro::Task<std::optional<QVariantMap>> start(QString name, QString password) {
+  QCoro::Task<std::optional<HotspotStart>> start(QString name, QString password) {
     return startHotspot(std::move(name), std::move(password), kDelay);
   }
 };
 
 TEST_F(StartHotspotTest, ARefusalWithoutWifiDirectAsksOnceMoreAfterTheDelay) {
   host.fake.startHotspot.answerInTurn(
-      QList<std::optional<QVariantMap>>{std::nullopt, QVariantMap{{"state", "on"}}});
+      QList<std::optional<HotspotStart>>{std::nullopt, HotspotStart{true, "wlan0"}});
   host.fake.wifiDirect.answer(false);
 
-  QCoro::Task<std::optional<QVariantMap>> starting = start("Zelvo-1", "pw123456");
+  QCoro::Task<std::optional<HotspotStart>> starting = start("Zelvo-1", "pw123456");
   EXPECT_EQ(host.fake.startHotspot.count(), 1);
-  const std::optional<QVariantMap> result = runAwait(std::move(starting));
-  EXPECT_EQ(result, (QVariantMap{{"state", "on"}}));
+  const std::optional<HotspotStart> result = runAwait(std::move(starting));
+  EXPECT_EQ(result, (HotspotStart{true, "wlan0"}));
 
   const auto& calls = host.fake.startHotspot.calls();
   ASSERT_EQ(calls.size(), 2);
@@ -87,20 +87,20 @@ TEST_F(StartHotspotTest, ARefusalWithoutWifiDirectAsksOnceMoreAfterTheDelay) {
 }
 
 TEST_F(StartHotspotTest, ASecondRefusalIsTheResult) {
-  host.fake.startHotspot.answer(std::optional<QVariantMap>());
+  host.fake.startHotspot.answer(std::optional<HotspotStart>());
   host.fake.wifiDirect.answer(false);
   EXPECT_EQ(runAwait(start("n", "p")), std::nullopt);
   EXPECT_EQ(host.fake.startHotspot.count(), 2);
 }
 
 TEST_F(StartHotspotTest, NoRetryWithWifiDirectOrAnAnswer) {
-  host.fake.startHotspot.answer(std::optional<QVariantMap>());
+  host.fake.startHotspot.answer(std::optional<HotspotStart>());
   host.fake.wifiDirect.answer(true);
   EXPECT_EQ(runAwait(start("n", "p")), std::nullopt);
 
-  host.fake.startHotspot.answer(std::optional<QVariantMap>(QVariantMap{}));
+  host.fake.startHotspot.answer(std::optional<HotspotStart>(HotspotStart{}));
   host.fake.wifiDirect.answer(false);
-  EXPECT_EQ(runAwait(start("n", "p")), QVariantMap{});
+  EXPECT_EQ(runAwait(start("n", "p")), HotspotStart{});
   test::spin(2 * kDelay);
   EXPECT_EQ(host.fake.startHotspot.count(), 2);
   // An answer needs no look at the radio.

@@ -16,12 +16,9 @@ namespace {
 
 using test::runAwait;
 
-QVariantMap adapter(const char* address, const char* gateway, QVariant wireless = false) {
-  QVariantMap map{
-      {"AddressList", QVariantList{QVariantMap{{"Address", address}, {"IpMask", "255.255.255.0"}}}},
-      {"GatewayList", QVariantList{QVariantMap{{"Address", gateway}}}}};
-  if (wireless.isValid()) map.insert("Wireless", wireless);
-  return map;
+NetworkAdapter adapter(const char* key, const char* address, const char* gateway,
+                       bool wireless = false) {
+  return NetworkAdapter{key, {{address, "255.255.255.0"}}, {gateway}, wireless};
 }
 
 const QString kUserId = QStringLiteral("0E4F2C1A-7B3D-11EE-8C90-0242AC120002");
@@ -37,7 +34,8 @@ class QrCodeGeneratorTest : public test::FakeHostTest {
     host.fake.appVersion.answer(QStringLiteral("1.0.0"));
     host.fake.osVersion.answer(QStringLiteral("10.0"));
     host.fake.storedValue.answer(QVariant());
-    host.fake.adapters.answer(QVariantMap{{"eth0", adapter("192.168.1.20", "192.168.1.1")}});
+    host.fake.adapters.answer(
+        QList<NetworkAdapter>{adapter("eth0", "192.168.1.20", "192.168.1.1")});
   }
   ~QrCodeGeneratorTest() override {
     HotspotService::resetForTesting();
@@ -82,7 +80,7 @@ QrCodeGenerator::Inputs inputs() {
   in.webAddress = QStringLiteral("https://zelvo.example");
   in.userId = QStringLiteral("U1");
   in.userName = QStringLiteral("Ann");
-  in.adapters = QVariantMap{{"eth0", adapter("192.168.1.20", "192.168.1.1")}};
+  in.adapters = {adapter("eth0", "192.168.1.20", "192.168.1.1")};
   in.verName = QStringLiteral("2.3.4");
   in.osVersion = QStringLiteral("10.0.19045");
   in.nowMs = 1712345678901;
@@ -102,24 +100,20 @@ TEST(QrCodeGenerator, QueryVariants) {
   const Case cases[] = {
       {"as it is", [](auto&) {}, kBase},
       {"two adapters joined by #, one of them Wi-Fi",
-       [](auto& in) { in.adapters.insert("wlan0", adapter("10.0.0.5", "10.0.0.1", true)); },
+       [](auto& in) { in.adapters.append(adapter("wlan0", "10.0.0.5", "10.0.0.1", true)); },
        QStringLiteral("http://zelvo.example/device/?id=U1&na=Ann"
                       "&ip=1:192.168.1.20:192.168.1.1#2:10.0.0.5:10.0.0.1&ma=8901"
                       "&ex=2.3.4_win_1000_1_0")},
-      {"adapters without an address or gateway, and a Wireless that is no boolean",
+      {"adapters without an address or gateway left out; the first address and gateway count",
        [](auto& in) {
-         in.adapters = QVariantMap{
-             {"a", adapter("10.0.0.5", "10.0.0.1", QStringLiteral("true"))},
-             {"b", QVariantMap{{"AddressList", QVariantList{}},
-                               {"GatewayList", QVariantList{QVariantMap{{"Address", "1.1.1.1"}}}}}},
-             {"c", QVariantMap{{"AddressList", QVariantList{QVariantMap{{"IpMask", "x"}},
-                                                            QVariantMap{{"Address", "1.2.3.4"}}}},
-                               {"GatewayList", QVariantList{QVariantMap{{"Address", "1.1.1.1"}}}}}},
-             {"d", QStringLiteral("not a map")},
-             {"e",
-              QVariantMap{{"AddressList", QVariantList{3, QVariantMap{{"Address", "5.5.5.5"}}}},
-                          {"GatewayList", QVariantList{QVariantMap{{"Address", "5.5.5.1"}}}},
-                          {"Wireless", true}}},
+         in.adapters = {
+             adapter("a", "10.0.0.5", "10.0.0.1"),
+             NetworkAdapter{"b", {}, {"1.1.1.1"}},
+             NetworkAdapter{"c", {{"1.2.3.4", "255.0.0.0"}}, {}},
+             NetworkAdapter{"e",
+                            {{"5.5.5.5", "255.255.255.0"}, {"6.6.6.6", "255.255.255.0"}},
+                            {"5.5.5.1", "6.6.6.1"},
+                            true},
          };
        },
        QStringLiteral("http://zelvo.example/device/?id=U1&na=Ann"

@@ -2,7 +2,6 @@
 
 #include "identity/application.h"
 #include "storage/network_utility.h"
-#include "storage/platform_service.h"
 
 namespace zelvo::test {
 
@@ -13,7 +12,6 @@ FakeHost::~FakeHost() = default;
 void resetHostStateForTesting() {
   Application::resetForTesting();
   NetworkUtility::resetForTesting();
-  setPlatformServiceForTesting(nullptr);
 }
 
 FakeHostTest::FakeHostTest() { resetHostStateForTesting(); }

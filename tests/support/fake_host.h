@@ -246,8 +246,8 @@ class FakeHost : public ProfileStore,
     FakeMethod<bool, QString> openInstaller{log, "openInstaller"};
     FakeMethod<bool> openNetworkSettings{log, "openNetworkSettings"};
 
-    FakeMethod<QVariantMap> adapters{log, "adapters"};
-    FakeMethod<std::optional<QVariantMap>, QString, QString> startHotspot{log, "startHotspot"};
+    FakeMethod<QList<NetworkAdapter>> adapters{log, "adapters"};
+    FakeMethod<std::optional<HotspotStart>, QString, QString> startHotspot{log, "startHotspot"};
     FakeMethod<void> stopHotspot{log, "stopHotspot"};
     FakeMethod<WifiHotspotState> hotspotState{log, "hotspotState"};
     FakeMethod<QStringList, QString> scanWifi{log, "scanWifi"};
@@ -333,8 +333,8 @@ class FakeHost : public ProfileStore,
   QCoro::Task<bool> openNetworkSettings() override { return fake.openNetworkSettings(); }
 
   // Networking
-  QCoro::Task<QVariantMap> adapters() override { return fake.adapters(); }
-  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password) override {
+  QCoro::Task<QList<NetworkAdapter>> adapters() override { return fake.adapters(); }
+  QCoro::Task<std::optional<HotspotStart>> startHotspot(QString name, QString password) override {
     return fake.startHotspot(name, password);
   }
   QCoro::Task<void> stopHotspot() override { return fake.stopHotspot(); }

@@ -25,7 +25,7 @@ class HomeFixture : public FakeHostTest {
     host.fake.userName.answer(QStringLiteral("Ann"));
     host.fake.avatar.answer(3);
     host.fake.userId.answer(QStringLiteral("0B7A1C52-5D43-4C38-9E5B-0C1D2E3F4A5B"));
-    host.fake.adapters.answer(QVariantMap{});
+    host.fake.adapters.answer(QList<NetworkAdapter>{});
     host.fake.connectedSsids.answer(QStringList{});
     host.fake.setStoredValue.answer(true);
     host.fake.storedValue.answer(QVariant());
@@ -38,12 +38,12 @@ class HomeFixture : public FakeHostTest {
     host.fake.promotionChannel.answer(QString());
     host.fake.noWirelessAdapter.script([this]() -> QCoro::Task<bool> { co_return noAdapter; });
     host.fake.startHotspot.script(
-        [this](QString name, QString) -> QCoro::Task<std::optional<QVariantMap>> {
+        [this](QString name, QString) -> QCoro::Task<std::optional<HotspotStart>> {
           ++starts;
           if (holdStarts) co_await release.wait();
           if (!cardStarts) co_return std::nullopt;
           ssid = name;
-          co_return QVariantMap{{"adapter", QStringLiteral("wlan0")}};
+          co_return HotspotStart{false, QStringLiteral("wlan0")};
         });
     host.fake.hotspotState.script([this]() -> QCoro::Task<WifiHotspotState> {
       co_return WifiHotspotState{!ssid.isEmpty(), ssid, QStringLiteral("wlan0"),

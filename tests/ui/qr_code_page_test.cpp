@@ -70,7 +70,7 @@ class QrCodePageControllerTest : public test::FakeHostTest {
 };
 
 TEST_F(QrCodePageControllerTest, TheWebAddressShowsUntilThePayloadIsReady) {
-  host.fake.adapters.hold(QVariantMap{});
+  host.fake.adapters.hold(QList<NetworkAdapter>{});
   QrCodePageController page(nullptr);
   page.onInitState();
   ASSERT_TRUE(test::waitUntil([&] { return host.fake.adapters.heldCount() == 1; }));
@@ -86,19 +86,16 @@ TEST_F(QrCodePageControllerTest, TheWebAddressShowsUntilThePayloadIsReady) {
   EXPECT_FALSE(page.showsHotspotPassword());
 }
 
-QVariantMap adapterAt(const char* address) {
-  return QVariantMap{
-      {"AddressList", QVariantList{QVariantMap{{"Address", address}, {"IpMask", "255.255.255.0"}}}},
-      {"GatewayList", QVariantList{QVariantMap{{"Address", "10.9.0.1"}}}},
-      {"Wireless", false}};
+QList<NetworkAdapter> wiredAt(const char* address) {
+  return {NetworkAdapter{"eth0", {{address, "255.255.255.0"}}, {"10.9.0.1"}, false}};
 }
 
 // A new hotspot redraws the code; when two builds overlap and the newer ends first, the older one
 // ending later does not put its stale code back.
 TEST_F(QrCodePageControllerTest, ANewHotspotRedrawsAndTheNewerOfTwoBuildsStays) {
-  std::vector<OneShot<QVariantMap>> gates;
-  host.fake.adapters.script([&gates]() -> QCoro::Task<QVariantMap> {
-    OneShot<QVariantMap> gate;
+  std::vector<OneShot<QList<NetworkAdapter>>> gates;
+  host.fake.adapters.script([&gates]() -> QCoro::Task<QList<NetworkAdapter>> {
+    OneShot<QList<NetworkAdapter>> gate;
     gates.push_back(gate);
     co_return co_await gate;
   });
@@ -110,13 +107,13 @@ TEST_F(QrCodePageControllerTest, ANewHotspotRedrawsAndTheNewerOfTwoBuildsStays) 
 
   Q_EMIT HotspotService::shared().announced(Hotspot::success("EueFk-QW5u", "abcdefgh"));
   ASSERT_TRUE(test::waitUntil([&] { return gates.size() == 2; }));
-  gates[1].complete(QVariantMap{{"eth0", adapterAt("10.9.0.22")}});
+  gates[1].complete(wiredAt("10.9.0.22"));
   ASSERT_TRUE(test::waitUntil([&] { return page.payload().has_value(); }));
   EXPECT_TRUE(page.codeText().contains("10.9.0.22")) << page.codeText().toStdString();
   const int afterNewer = redraws;
   EXPECT_GE(afterNewer, 1);
 
-  gates[0].complete(QVariantMap{{"eth0", adapterAt("10.9.0.11")}});
+  gates[0].complete(wiredAt("10.9.0.11"));
   test::spin(std::chrono::milliseconds(100));
   EXPECT_TRUE(page.codeText().contains("10.9.0.22")) << page.codeText().toStdString();
   EXPECT_FALSE(page.codeText().contains("10.9.0.11"));
@@ -131,7 +128,7 @@ TEST_F(QrCodePageControllerTest, ANewHotspotRedrawsAndTheNewerOfTwoBuildsStays) 
 // "Connect to PC" from the menu while the code shows: the scan page for PCs takes the code
 // page's place above the home page.
 TEST_F(QrCodePageControllerTest, ConnectToPcReplacesTheCodePageWithThePcScan) {
-  host.fake.adapters.answer(QVariantMap{});
+  host.fake.adapters.answer(QList<NetworkAdapter>{});
   Navigator navigator(Navigator::Route{routes::kHome, nullptr});
   auto page = std::make_shared<QrCodePageController>(&navigator);
   navigator.push(Navigator::Route{routes::kQrCode, page});

@@ -47,7 +47,7 @@ class ScanPageTest : public test::FakeHostTest {
     host.fake.userName.answer(QStringLiteral("Ann"));
     host.fake.avatar.answer(3);
     host.fake.language.answer(std::optional<QString>());
-    host.fake.adapters.answer(QVariantMap{});
+    host.fake.adapters.answer(QList<NetworkAdapter>{});
     navigator = std::make_unique<Navigator>(Navigator::Route{routes::kHome, nullptr});
     auto made = std::make_shared<ScanController>(
         navigator.get(), ScanType::mobile, 1h, [this](Navigator*, ConnectionInfo info) {

@@ -87,8 +87,8 @@ void collectRecords(const Json& json, std::vector<Json>& out) {
 class NoAccessPoint : public Networking {
  public:
   explicit NoAccessPoint(Networking& real) : real_(real) {}
-  QCoro::Task<QVariantMap> adapters() override { return real_.adapters(); }
-  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password) override {
+  QCoro::Task<QList<NetworkAdapter>> adapters() override { return real_.adapters(); }
+  QCoro::Task<std::optional<HotspotStart>> startHotspot(QString name, QString password) override {
     return real_.startHotspot(name, password);
   }
   QCoro::Task<void> stopHotspot() override { return real_.stopHotspot(); }

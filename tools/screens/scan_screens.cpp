@@ -48,9 +48,11 @@ ScanController* openScan(Client& c, const QString& mode, int count) {
   QStringList networks;
   for (int i = 0; i < count; ++i)
     if (peers()[i].hotspot) networks << peers()[i].name;
-  c.wifi.onAdapters = []() -> QCoro::Task<QVariantMap> {
-    co_return QVariantMap{
-        {QStringLiteral("wlan0"), QVariantMap{{QStringLiteral("Wireless"), true}}}};
+  c.wifi.onAdapters = []() -> QCoro::Task<QList<NetworkAdapter>> {
+    NetworkAdapter wifi;
+    wifi.key = QStringLiteral("wlan0");
+    wifi.wireless = true;
+    co_return QList<NetworkAdapter>{wifi};
   };
   c.wifi.onScan = [networks](QString) -> QCoro::Task<QStringList> { co_return networks; };
   c.navigator->push(makePageRoute(c.navigator.get(), routes::kScan, mode));

@@ -100,17 +100,17 @@ class ScriptedWifi : public Networking, public SystemInfo {
   ScriptedWifi(const ScriptedWifi&) = delete;
   ScriptedWifi& operator=(const ScriptedWifi&) = delete;
 
-  std::function<QCoro::Task<QVariantMap>()> onAdapters;
+  std::function<QCoro::Task<QList<NetworkAdapter>>()> onAdapters;
   std::function<QCoro::Task<QStringList>(QString)> onScan;
   std::function<QCoro::Task<bool>(QString, QString, QString)> onJoin;
   std::function<QCoro::Task<bool>()> onNoWirelessAdapter;
-  std::function<QCoro::Task<std::optional<QVariantMap>>(QString, QString)> onStart;
+  std::function<QCoro::Task<std::optional<HotspotStart>>(QString, QString)> onStart;
   std::function<QCoro::Task<WifiHotspotState>()> onState;
 
-  QCoro::Task<QVariantMap> adapters() override {
+  QCoro::Task<QList<NetworkAdapter>> adapters() override {
     return onAdapters ? onAdapters() : real_.network->adapters();
   }
-  QCoro::Task<std::optional<QVariantMap>> startHotspot(QString name, QString password) override {
+  QCoro::Task<std::optional<HotspotStart>> startHotspot(QString name, QString password) override {
     return onStart ? onStart(name, password) : real_.network->startHotspot(name, password);
   }
   QCoro::Task<void> stopHotspot() override { return real_.network->stopHotspot(); }
@@ -155,11 +155,11 @@ inline void scriptWifi(ScriptedWifi& scripted, Wifi wifi) {
     co_return wifi == Wifi::NoAdapter;
   };
   scripted.onStart = [wifi, ssid](QString name,
-                                  QString) -> QCoro::Task<std::optional<QVariantMap>> {
+                                  QString) -> QCoro::Task<std::optional<HotspotStart>> {
     if (wifi == Wifi::Pending) co_await OneShot<void>().wait(std::chrono::hours(1));
     if (wifi != Wifi::Up) co_return std::nullopt;
     *ssid = name;
-    co_return QVariantMap{{QStringLiteral("adapter"), QStringLiteral("wlan0")}};
+    co_return HotspotStart{false, QStringLiteral("wlan0")};
   };
   scripted.onState = [ssid, wifi]() -> QCoro::Task<WifiHotspotState> {
     const QString network = wifi == Wifi::OnNetwork ? QStringLiteral("Home Wi-Fi 5G") : QString();

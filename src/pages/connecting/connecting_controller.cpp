@@ -2,14 +2,11 @@
 
 #include <QHostAddress>
 #include <QPointer>
-#include <QVariant>
-#include <QVariantMap>
 #include <exception>
 #include <optional>
 
 #include "analytics/statistics.h"
 #include "base/logging.h"
-#include "base/variant_type.h"
 #include "common/log_failure.h"
 #include "common/utils.h"
 #include "connecting/connect_service.h"
@@ -25,21 +22,15 @@ namespace zelvo {
 
 namespace {
 
-// The "Address" text of the first entry of a host list that is a map; "" when there is none.
-QString firstAddress(const QVariant& list) {
-  if (!variantIs<QVariantList>(list)) return {};
-  for (const QVariant& element : list.toList()) {
-    if (!variantIs<QVariantMap>(element)) continue;
-    const QVariant address = element.toMap().value(QStringLiteral("Address"));
-    return variantIs<QString>(address) ? address.toString() : QString();
+// The adapter called `key` once it is on a network.
+std::optional<NetworkAdapter> onNetwork(const QList<NetworkAdapter>& adapters, const QString& key) {
+  for (const NetworkAdapter& adapter : adapters) {
+    if (adapter.key == key) {
+      if (adapter.state != WirelessState::Connected) return std::nullopt;
+      return adapter;
+    }
   }
-  return {};
-}
-
-bool isOnNetwork(const QVariant& adapter) {
-  if (!variantIs<QVariantMap>(adapter)) return false;
-  const QVariant state = adapter.toMap().value(QStringLiteral("WirelessState"));
-  return variantIs<qint64>(state) && state.toLongLong() == 1;
+  return std::nullopt;
 }
 
 // A connection nobody can show would hold the peer for nothing.
@@ -209,19 +200,19 @@ QCoro::Task<bool> ConnectingController::joinWifi(HotspotUser hotspotUser) {
       qCInfo(lcPages) << "connecting: the adapter was not told to join";
       co_return false;
     }
-    std::optional<QVariantMap> adapter;
+    std::optional<NetworkAdapter> adapter;
     for (int check = 0; check < kJoinChecks && !adapter; ++check) {
       // The page went meanwhile: nothing more to wait for.
       if (co_await cancel.wait(interval)) co_return false;
-      const QVariant entry = (co_await host().network().adapters()).value(hotspotUser.adapter);
-      if (isOnNetwork(entry)) adapter = entry.toMap();
+      const QList<NetworkAdapter> adapters = co_await host().network().adapters();
+      adapter = onNetwork(adapters, hotspotUser.adapter);
     }
     if (!adapter) {
       qCInfo(lcPages) << "connecting: the adapter did not get onto the phone's network";
       co_return false;
     }
-    gateway = firstAddress(adapter->value(QStringLiteral("GatewayList")));
-    address = firstAddress(adapter->value(QStringLiteral("AddressList")));
+    gateway = adapter->gateways.value(0);
+    address = adapter->addresses.value(0).address;
   } catch (const std::exception& error) {
     qCWarning(lcPages) << "connecting: joining the phone's network:" << error.what();
     co_return false;

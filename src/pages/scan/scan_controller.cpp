@@ -87,12 +87,11 @@ QCoro::Task<void> ScanController::scan() {
 
 QCoro::Task<std::vector<FoundPeer>> ScanController::getUsers() {
   QPointer<ScanController> self(this);
-  const QVariantMap adapters =
-      co_await valueOr(host().network().adapters(), QVariantMap(), lcPages(), "adapters");
+  const QList<NetworkAdapter> adapters =
+      co_await valueOr(host().network().adapters(), QList<NetworkAdapter>(), lcPages(), "adapters");
   std::vector<HotspotUser> seen;
-  for (auto it = adapters.cbegin(); it != adapters.cend(); ++it) {
-    if (it.value().isNull()) continue;
-    const QString& adapter = it.key();
+  for (const NetworkAdapter& each : adapters) {
+    const QString& adapter = each.key;
     const QStringList names = co_await valueOr(host().network().scanWifi(adapter), QStringList(),
                                                lcPages(), "Wi-Fi scan");
     for (const QString& name : names) {

@@ -102,6 +102,8 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   QByteArray headerValue;
   bool readingValue = false;
   std::shared_ptr<ContentDigest> digest;
+  std::shared_ptr<QByteArray> collected;
+  qint64 collectLimit = 0;
   qint64 resumeFrom = 0;
   qint64 expectedSize = -1;
   OneShot<Outcome> outcome;
@@ -252,6 +254,15 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
       http_parser_pause(parser, 1);
       return 0;
     }
+    if (self.collected && (self.contentLength < 0 || self.contentLength > self.collectLimit)) {
+      self.finish(Failure{QString::fromLatin1(name::kDownloadFile), kLargerThanCollected,
+                          QStringLiteral("the answer holds more than the announced ") +
+                              QString::number(self.collectLimit) + QStringLiteral(" bytes")},
+                  true);
+      http_parser_pause(parser, 1);
+      return 0;
+    }
+    if (self.collected) self.collected->reserve(self.contentLength);
     if (!self.placeBody(partial)) http_parser_pause(parser, 1);
     return 0;
   }
@@ -289,7 +300,13 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     }
     const qint64 n = static_cast<qint64>(length);
     errno = 0;
-    const qint64 written = self.sink && self.sink->isOpen() ? self.sink->write(at, n) : -1;
+    qint64 written = -1;
+    if (self.collected) {
+      self.collected->append(at, n);
+      written = n;
+    } else if (self.sink && self.sink->isOpen()) {
+      written = self.sink->write(at, n);
+    }
     if (written != n) {
       const int osError = errno;
       // The system's own words when it gave a reason: after a short write (a disk that just
@@ -437,7 +454,7 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
   state->releaseSocket(!failure && !state->stopped && state->keepable());
   state->closeSink();
   if (!failure && state->stopped) failure = cancelled();
-  if (!failure && state->sink->error() != QFileDevice::NoError) {
+  if (!failure && state->sink && state->sink->error() != QFileDevice::NoError) {
     failure =
         Failure{QString::fromLatin1(name::kDownloadFile), std::nullopt, state->sink->errorString()};
   }
@@ -471,7 +488,7 @@ QCoro::Task<std::optional<Failure>> DownloadTask::State::fetch(std::shared_ptr<S
 
   Result openFailure;
   try {
-    if (hooks.output) state->sink = co_await hooks.output();
+    if (hooks.output && !hooks.collectInto) state->sink = co_await hooks.output();
   } catch (const FileSystemError& e) {
     openFailure = Failure{QString::fromLatin1(name::kDownloadOpenWrite), osErrorCode(e.osError()),
                           e.message()};
@@ -481,7 +498,7 @@ QCoro::Task<std::optional<Failure>> DownloadTask::State::fetch(std::shared_ptr<S
   if (state->sink) state->sinkPath = state->sink->fileName();
   if (state->stopped) co_return Result(cancelled());
   if (openFailure) co_return openFailure;
-  if (!state->sink) {
+  if (!state->sink && !hooks.collectInto) {
     co_return Result(Failure{QString::fromLatin1(name::kDownloadOpenWrite), std::nullopt,
                              QStringLiteral("sink is null")});
   }
@@ -515,6 +532,8 @@ QCoro::Task<std::optional<Failure>> DownloadTask::State::fetch(std::shared_ptr<S
   state->bodyStart = hooks.bodyStart;
   state->header = hooks.header;
   state->digest = hooks.digest;
+  state->collected = hooks.collectInto;
+  state->collectLimit = hooks.collectLimit;
   auto extra = hooks.extraHeaders;
   if (hooks.resumeFrom > 0) {
     extra.emplace_back("range", "bytes=" + QByteArray::number(hooks.resumeFrom) + '-');

@@ -5,8 +5,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QPromise>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "file_system/safe_path.h"
 #include "file_system/storage_paths.h"
 #include "transfer/airdrop/asset_import.h"
+#include "transfer/airdrop/file_thread.h"
 #include "transfer/airdrop/partial_downloads.h"
 #include "transfer/api/records/asset_transfer_record.h"
 #include "transfer/api/records/collection_transfer_record.h"
@@ -77,28 +76,6 @@ constexpr std::chrono::milliseconds kDigestTimeout{120000};
 constexpr qint64 kGatheredBodyLimit = 64 * 1024;
 // Gathered bytes not yet written out beyond which a lane waits for the disk.
 constexpr qint64 kBodiesInFlightLimit = 4 * 1024 * 1024;
-
-// One thread: the files are named in the order they were handed over.
-QThreadPool& fileThread() {
-  static QThreadPool* pool = [] {
-    auto* made = new QThreadPool;
-    made->setMaxThreadCount(1);
-    return made;
-  }();
-  return *pool;
-}
-
-QFuture<FileTransferDataWriter::Placed> placeOnFileThread(QString destination,
-                                                          std::shared_ptr<QByteArray> body) {
-  auto promise = std::make_shared<QPromise<FileTransferDataWriter::Placed>>();
-  QFuture<FileTransferDataWriter::Placed> future = promise->future();
-  promise->start();
-  fileThread().start([promise, destination = std::move(destination), body = std::move(body)] {
-    promise->addResult(FileTransferDataWriter::place(destination, *body));
-    promise->finish();
-  });
-  return future;
-}
 
 }  // namespace
 
@@ -799,7 +776,7 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
 QCoro::Task<std::optional<QString>> Receiver::placeBody(std::shared_ptr<Receiver> self,
                                                         Record record, QString destination,
                                                         std::shared_ptr<QByteArray> body) {
-  QFuture<FileTransferDataWriter::Placed> writing = placeOnFileThread(destination, body);
+  FileThread::Placing writing = FileThread::shared().placing(destination, body);
   FileTransferDataWriter::Placed placed = co_await writing;
   if (placed.unsupported) {
     // No unnamed files there: through a temporary file, as a body written as it comes.

@@ -12,6 +12,8 @@
 
 #include <http_parser.h>
 
+#include <fcntl.h>
+
 #include "base/logging.h"
 #include "base/one_shot.h"
 #include "file_system/content_digest.h"
@@ -27,6 +29,8 @@ namespace name = transfer_error_name;
 
 // Bytes taken from the socket per read.
 constexpr qint64 kChunkSize = 256 * 1024;
+// Bodies from this size on have their room taken before they are written.
+constexpr qint64 kReserveFrom = 1024 * 1024;
 
 struct Failure {
   QString code;
@@ -124,6 +128,7 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   QByteArray reason;
   qint64 contentLength = -1;
   qint64 received = 0;
+  bool reserved = false;  // blocks beyond what was written are taken (reserveRoom)
 
   // Decides the outcome once; `dropConnection` aborts the socket (which may emit its signals
   // inside the call; they then find the outcome decided).
@@ -263,8 +268,29 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
       return 0;
     }
     if (self.collected) self.collected->reserve(self.contentLength);
-    if (!self.placeBody(partial)) http_parser_pause(parser, 1);
+    if (!self.placeBody(partial)) {
+      http_parser_pause(parser, 1);
+      return 0;
+    }
+    self.reserveRoom();
     return 0;
+  }
+
+  // The blocks of a large body taken in one go before it is written: the file system then finds
+  // them allocated instead of reserving them page by page, which cost more than the copy. Its
+  // size stays what was written (a kept partial is measured by it); a file system that cannot
+  // do it just writes as before.
+  void reserveRoom() {
+    if (!sink || contentLength < kReserveFrom) return;
+    const qint64 start = sink->pos();
+    reserved = ::fallocate(sink->handle(), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(start),
+                           static_cast<off_t>(contentLength)) == 0;
+  }
+
+  // A body kept after it broke off gives back the room taken for the rest of it.
+  void releaseReservedRoom() {
+    if (reserved && sink && sink->isOpen()) sink->resize(sink->size());
+    reserved = false;
   }
 
   // Where the body goes: after the kept bytes when the answer is exactly the rest, else from
@@ -452,6 +478,7 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
   // it. (Awaiting into a named value, not `co_return co_await`, which GCC 12 miscompiles.)
   std::optional<Failure> failure = co_await State::fetch(state, hooks);
   state->releaseSocket(!failure && !state->stopped && state->keepable());
+  if ((failure || state->stopped) && hooks.keepOutputOnFailure) state->releaseReservedRoom();
   state->closeSink();
   if (!failure && state->stopped) failure = cancelled();
   if (!failure && state->sink && state->sink->error() != QFileDevice::NoError) {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "support/await.h"
 #include "support/netns.h"
 #include "support/test_http_server.h"
@@ -412,6 +414,29 @@ TEST_F(DownloadTaskTest, BrokenOrStalledBodiesFail) {
     }
     EXPECT_FALSE(tempExists());
   }
+}
+
+// Room for a large body is taken before it is written; a body that breaks off and is kept holds
+// what arrived and gives back the room of the rest, which a kept partial would otherwise hold on
+// the disk for days.
+TEST_F(DownloadTaskTest, AKeptBrokenBodyHoldsNoRoomBeyondWhatArrived) {
+  ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
+  startServer();
+  const QByteArray body = randomBytes(8 * 1024 * 1024);
+  server_.setResponse(QStringLiteral("/cut"), {.body = body, .cutAfter = 1024 * 1024});
+  Outcome out;
+  DownloadHooks hooks = hooksFor(&out, script(QStringLiteral("/cut")));
+  hooks.keepOutputOnFailure = true;
+  DownloadTask task;
+  test::runAwait(task.start(hooks));
+  ASSERT_EQ(out.failures.size(), 1u);
+  EXPECT_EQ(out.failures[0].errorCode, "RemoteHostClosedError");
+  const QByteArray kept = tempBytes();
+  EXPECT_EQ(kept, body.left(kept.size()));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(tempPath_).constData(), &st), 0);
+  // Blocks of 512 bytes: at most what the file holds, rounded to a few of the file system's.
+  EXPECT_LE(static_cast<qint64>(st.st_blocks) * 512, kept.size() + 64 * 1024);
 }
 
 // A file that refuses writes: the failure carries the system's error, the file goes.

@@ -74,8 +74,9 @@ constexpr std::chrono::milliseconds kDigestTimeout{120000};
 // the file thread: for thousands of small files, creating, writing and naming them was half of
 // the event thread's time.
 constexpr qint64 kGatheredBodyLimit = 64 * 1024;
-// Gathered bytes not yet written out beyond which a lane waits for the disk.
-constexpr qint64 kBodiesInFlightLimit = 4 * 1024 * 1024;
+// Gathered bodies not yet written out (bytes, files) beyond which a lane waits for the disk.
+constexpr qint64 kBodiesInFlightLimit = 2 * 1024 * 1024;
+constexpr int kFilesInFlightLimit = 256;
 
 }  // namespace
 
@@ -584,9 +585,11 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     hooks.success = [self, record, entry, gathered]() -> QCoro::Task<void> {
       if (settled(*record)) co_return;  // cancelled or failed meanwhile: nothing to put in place
       self->bodiesInFlight_ += gathered->size();
+      ++self->filesInFlight_;
       auto placing = fileDownloaded(self, record, entry, nullptr, nullptr, nullptr, gathered);
       // The lane goes on at once unless the disk has fallen behind.
-      if (self->bodiesInFlight_ > kBodiesInFlightLimit) {
+      if (self->bodiesInFlight_ > kBodiesInFlightLimit ||
+          self->filesInFlight_ > kFilesInFlightLimit) {
         co_await std::move(placing);
       } else {
         logFailure(std::move(placing), lcTransfer(), "Receiver download success:");
@@ -740,6 +743,7 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
   }
   if (body) {
     self->bodiesInFlight_ -= body->size();
+    --self->filesInFlight_;
     body.reset();
   }
   if (!path) {

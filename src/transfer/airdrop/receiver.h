@@ -186,6 +186,7 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   QSet<QString> notGathered_;
   // Bytes of gathered bodies not yet on disk; past a limit a lane waits for its own.
   qint64 bodiesInFlight_ = 0;
+  int filesInFlight_ = 0;
 };
 
 }  // namespace zelvo

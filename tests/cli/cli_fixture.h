@@ -78,6 +78,14 @@ class CliTest : public ::testing::Test {
 
   QString path(const QString& name) const { return dir_.filePath(name); }
 
+  // The link held to 1 Gbit/s both ways: a body of hundreds of MiB then takes seconds however
+  // fast this machine receives, so a test that stops one side mid-body finds it mid-body.
+  void slowLink() {
+    const std::string shaping = " root tbf rate 1gbit burst 1mb latency 100ms";
+    ASSERT_TRUE(test::runCommand("tc qdisc add dev " + peer_->options().localInterface + shaping));
+    ASSERT_TRUE(peer_->runInPeer("tc qdisc add dev " + peer_->options().peerInterface + shaping));
+  }
+
   // `serve` in the peer's namespace, its own profile; returns once it listens.
   void startServe(QStringList arguments) {
     serve_.setProgram(cliPath());

@@ -36,6 +36,7 @@ qint64 progressOf(const QByteArray& output, const std::string& name) {
 class CliResumeTest : public CliTest {};
 
 TEST_F(CliResumeTest, KilledSenderResumesFromTheKeptBytesAfterTheReceiverRestarts) {
+  slowLink();
   constexpr qint64 kMiB = 1 << 20;
   constexpr qint64 kSize = 768 * kMiB;
   writeNumbered(path(QStringLiteral("big.bin")), kSize / kMiB);

@@ -263,6 +263,7 @@ TEST_F(CliTest, DiscoverSeesTheServingPeer) {
 }
 
 TEST_F(CliTest, KilledSenderLeavesNoPartialFileAndTheNextPeerIsServed) {
+  slowLink();
   writeBig(QStringLiteral("big.bin"), 512, 'z');
   write(QStringLiteral("small.txt"), "small");
   startServe({QStringLiteral("--accept"), QStringLiteral("all")});
@@ -329,6 +330,7 @@ TEST_F(CliTest, EachSendersGoodbyeLetsTheNextOneIn) {
 
 // The other direction: the peer pulling a file from serve is killed mid-download.
 TEST_F(CliTest, KilledReceiverLeavesAFailureAndTheNextPeerIsServed) {
+  slowLink();
   writeBig(QStringLiteral("big.bin"), 512, 'y');
   write(QStringLiteral("small.txt"), "small");
   startServe({QStringLiteral("--accept"), QStringLiteral("all"), QStringLiteral("--send"),

@@ -745,6 +745,11 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
     self->bodiesInFlight_ -= body->size();
     --self->filesInFlight_;
     body.reset();
+    // Cancelled while the file thread wrote it: what the user stopped does not stay.
+    if (path && record->state == TransferState::cancelled()) {
+      QFile::remove(*path);
+      co_return;
+    }
   }
   if (!path) {
     if (writer) writer->removeTemp();

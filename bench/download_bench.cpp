@@ -46,13 +46,13 @@
 #include "history/transfer_history.h"
 #include "support/folder_per_kind.h"
 #include "support/netns.h"
-#include "transfer/airdrop/download_task.h"
-#include "transfer/airdrop/downloader.h"
-#include "transfer/airdrop/file_transfer_data_writer.h"
-#include "transfer/airdrop/receiver.h"
 #include "transfer/api/document_factory.h"
 #include "transfer/api/transfer_session.h"
 #include "transfer/message/content_items_message.h"
+#include "transfer/receive/download_task.h"
+#include "transfer/receive/downloader.h"
+#include "transfer/receive/file_transfer_data_writer.h"
+#include "transfer/receive/receiver.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -363,7 +363,7 @@ double receiveOnce(const QStringList& names, qint64 size) {
     const QString path = co_await std::move(making);
     co_return std::make_shared<FileTransferDataWriter>(path);
   };
-  options.interceptor = std::make_shared<ReceiveTransferHistory>();
+  options.history = std::make_shared<ReceiveTransferHistory>();
   options.dataSource = counter;
   options.nickname = QStringLiteral("bench");
   auto receiver = Receiver::create(std::move(options));

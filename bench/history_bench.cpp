@@ -1,4 +1,4 @@
-// History writes as the transfer interceptors issue them: for each of 10,000 records a save
+// History writes as the transfer history writers issue them: for each of 10,000 records a save
 // ("waiting"), then "transfering", then "finished" with a timestamp, fired without awaiting each
 // write before the next, then all awaited. Reports rows written per second and the longest gap
 // between ticks of a 1 ms timer on the event thread during the run (the event thread must never
@@ -80,9 +80,9 @@ TransferModel waitingRow(int i) {
 }
 
 // Issues the three writes of each record in slices of `slice` records, returning to the event
-// loop between slices the way separate interceptor calls do, then awaits every write.
+// loop between slices the way separate history writer calls do, then awaits every write.
 QCoro::Task<void> run(int records, int slice) {
-  TransferDAOQueue* transfer = DatabaseController::shared()->transfer();
+  TransferTableQueue* transfer = DatabaseController::shared()->transfer();
   // A deque, each write dropped once awaited: one 30,000-entry buffer freed at the end makes
   // glibc consolidate its whole heap in one go on this thread, which no caller would do.
   std::deque<QCoro::Task<void>> writes;
@@ -101,7 +101,7 @@ QCoro::Task<void> run(int records, int slice) {
   }
 }
 
-void BM_InterceptorWrites(benchmark::State& state) {
+void BM_HistoryWrites(benchmark::State& state) {
   application();
   QLoggingCategory::setFilterRules(QStringLiteral("zelvo.database.info=false"));
   const int records = static_cast<int>(state.range(0));
@@ -134,7 +134,7 @@ void BM_InterceptorWrites(benchmark::State& state) {
   state.counters["writes/sec"] = writesPerSec / static_cast<double>(state.iterations());
   state.counters["max_stall_ms"] = worstStallMs;
 }
-BENCHMARK(BM_InterceptorWrites)
+BENCHMARK(BM_HistoryWrites)
     ->ArgName("records")
     ->Arg(10'000)
     ->Iterations(3)

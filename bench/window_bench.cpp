@@ -30,6 +30,8 @@
 
 #include "app/app_root.h"
 #include "app/window/window_client.h"
+#include "connecting/connect_service.h"
+#include "connecting/transfer_connect_service.h"
 #include "host/host.h"
 #include "host/host_channel.h"
 #include "host/shell_host.h"
@@ -37,8 +39,6 @@
 #include "pages/navigator.h"
 #include "pages/routes.h"
 #include "pages/transfer/transfer_page_controller.h"
-#include "service/connect_service.h"
-#include "service/transfer_connect_service.h"
 #include "support/await.h"
 #include "support/netns.h"
 #include "support/phone_side.h"

@@ -12,18 +12,21 @@
 #include <cstdio>
 
 #include "analytics/analytics.h"
-#include "analytics/ostrel_encrypt.h"
 #include "analytics/statistics.h"
 #include "analytics/statistics_settings.h"
+#include "analytics/upload_envelope.h"
 #include "app/app_root.h"
 #include "app/stop_signals.h"
 #include "base/logging.h"
 #include "base/one_shot.h"
 #include "common/log_failure.h"
 #include "common/utils.h"
+#include "connecting/connect_service.h"
+#include "connecting/peer_document_factory.h"
+#include "connecting/transfer_connect_service.h"
 #include "database/database_controller.h"
 #include "database/database_error.h"
-#include "database/transfer_dao_queue.h"
+#include "database/transfer_table_queue.h"
 #include "event_printer.h"
 #include "feed_sign.h"
 #include "file_system/storage_folder_error.h"
@@ -37,24 +40,21 @@
 #include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
+#include "host_events/navigation.h"
+#include "hotspot/hotspot_service.h"
+#include "identity/app_settings.h"
+#include "identity/application.h"
 #include "page_printer.h"
 #include "pages/transfer/transfer_page_controller.h"
 #include "plugins/shell.h"
-#include "service/app_settings.h"
-#include "service/application.h"
-#include "service/connect_service.h"
-#include "service/hotspot_service.h"
-#include "service/navigation.h"
-#include "service/network_utility.h"
-#include "service/peer_document_factory.h"
-#include "service/qr_code_generator.h"
-#include "service/qr_symbol.h"
-#include "service/transfer_connect_service.h"
-#include "service/user_directory.h"
+#include "qr_pairing/qr_code_generator.h"
+#include "qr_pairing/qr_symbol.h"
+#include "storage/network_utility.h"
+#include "storage/user_directory.h"
 #include "terminal_qr.h"
-#include "transfer/airdrop/partial_downloads.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/api/transfer_session.h"
+#include "transfer/receive/partial_downloads.h"
 #include "transfer/socket/discovery.h"
 #include "transfer/socket/transfer_controller.h"
 #include "transfer/webserver/web_file_server.h"
@@ -273,7 +273,7 @@ QCoro::Task<int> send(const Options& options, Context& context) {
   }
   WebFileServer::shared().start();
   const QString from = options.from.isEmpty() ? localAddressTowards(options.to) : options.from;
-  const ADUser localUser =
+  const Peer localUser =
       co_await Application::makeUser(from, QString::number(WebFileServer::shared().port()));
 
   OneShot<QString> peerModel;
@@ -339,7 +339,7 @@ class DiscoveryPrinter : public DiscoveryDelegate {
  public:
   explicit DiscoveryPrinter(const EventPrinter& printer) : printer_(printer) {}
   void onDiscovered(const UserPresenceMessage& message, const QHostAddress& localAddress) override {
-    const ADUser peer = ADUser::fromMessage(message);
+    const Peer peer = Peer::fromMessage(message);
     if (!message.fields().presence || seen_.contains(peer.id)) return;
     seen_.insert(peer.id);
     printer_.print(
@@ -364,8 +364,8 @@ QCoro::Task<int> discover(const Options& options, Context& context) {
   discovery.addDelegate(&printer);
   const bool running = discovery.startService(
       [](QHostAddress localAddress, QString to) -> QCoro::Task<std::optional<UserPresenceMessage>> {
-        const ADUser user = co_await Application::makeUser(localAddress.toString());
-        ADUser::PresenceOptions presence;
+        const Peer user = co_await Application::makeUser(localAddress.toString());
+        Peer::PresenceOptions presence;
         presence.to = to;
         co_return user.presenceMessage(presence);
       });
@@ -565,7 +565,7 @@ std::optional<QString> setConfigValue(const QString& name, const QString& value,
        name == UpgradeSettings::kUrlKey) &&
       !app_settings::isHttpUrl(value))
     return refused(QStringLiteral("wants an http or https URL"));
-  if (name == StatisticsSettings::kPublicKeyKey && !OstrelEncrypt::publicKeyFromBase64(value))
+  if (name == StatisticsSettings::kPublicKeyKey && !UploadEnvelope::publicKeyFromBase64(value))
     return refused(QStringLiteral("wants the base64 of an RSA SubjectPublicKeyInfo"));
   if (name == UpgradeSettings::kPublicKeyKey && !FeedSignature::publicKeyFromBase64(value))
     return refused(QStringLiteral("wants the base64 of an Ed25519 SubjectPublicKeyInfo"));

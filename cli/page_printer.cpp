@@ -32,7 +32,7 @@ QString durationText(qint64 seconds) {
   return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-Json peerEvent(const char* event, const ADUser& peer, const QString& address) {
+Json peerEvent(const char* event, const Peer& peer, const QString& address) {
   return Json{{"event", event},
               {"id", s(peer.id)},
               {"name", s(peer.name)},
@@ -66,7 +66,7 @@ PagePrinter::Style PagePrinter::styleFor(const EventPrinter& printer) {
 }
 
 void PagePrinter::printConnected() {
-  const ADUser& peer = page_.transferController->target;
+  const Peer& peer = page_.transferController->target;
   // Kept: the connection, and with it the address, is gone when the page says goodbye.
   address_ = page_.transferController->remoteAddress();
   printer_.print(QStringLiteral("connected %1 (%2, %3) id %4")
@@ -77,7 +77,7 @@ void PagePrinter::printConnected() {
 void PagePrinter::printDisconnected() {
   for (auto& session : sessions_) summarize(*session);
   clearLive();
-  const ADUser& peer = page_.transferController->target;
+  const Peer& peer = page_.transferController->target;
   const QString address = address_.isEmpty() ? page_.transferController->remoteAddress() : address_;
   printer_.print(QStringLiteral("disconnected %1 (%2)").arg(peer.name, address),
                  peerEvent("disconnected", peer, address));

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "service/qr_symbol.h"
+#include "qr_pairing/qr_symbol.h"
 
 namespace zelvo::cli {
 

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "analytics/ostrel_encrypt.h"
-#include "analytics/tellam_collector.h"
-#include "analytics/tellam_db_provider.h"
-#include "analytics/tellam_upload.h"
+#include "analytics/statistics_recorder.h"
+#include "analytics/statistics_store.h"
+#include "analytics/statistics_upload.h"
+#include "analytics/upload_envelope.h"
 #include "base/logging.h"
 #include "database/database_controller.h"
 
@@ -22,12 +22,12 @@ Analytics::Observer& observer() {
 
 // What runs while statistics are active. The collector and the uploader point at the store, so
 // they go first.
-struct Tellam {
-  std::unique_ptr<TellamDbProvider> store;
-  std::unique_ptr<TellamUpload> upload;
-  std::unique_ptr<TellamCollector> collector;
+struct StatisticsPipeline {
+  std::unique_ptr<StatisticsStore> store;
+  std::unique_ptr<StatisticsUpload> upload;
+  std::unique_ptr<StatisticsRecorder> collector;
 
-  ~Tellam() {
+  ~StatisticsPipeline() {
     collector.reset();
     upload.reset();
     store.reset();
@@ -40,8 +40,8 @@ QString& setupFolder() {
   return folder;
 }
 
-std::unique_ptr<Tellam>& tellam() {
-  static std::unique_ptr<Tellam> current;
+std::unique_ptr<StatisticsPipeline>& tellam() {
+  static std::unique_ptr<StatisticsPipeline> current;
   return current;
 }
 
@@ -57,15 +57,15 @@ void Analytics::event(const QString& name, const Json& values) {
 
 void Analytics::setObserver(Observer observer_) { observer() = std::move(observer_); }
 
-TellamOptions Analytics::programOptions(const QString& dataFolder,
-                                        const StatisticsSettings& settings) {
-  TellamOptions options;
+StatisticsOptions Analytics::programOptions(const QString& dataFolder,
+                                            const StatisticsSettings& settings) {
+  StatisticsOptions options;
   options.uploadIntervalTimeMax = std::chrono::milliseconds(60000);
   options.dbPath = dataFolder;
   options.urlPath = settings.url;
   options.publicKeyDer =
-      OstrelEncrypt::publicKeyFromBase64(settings.publicKey).value_or(QByteArray());
-  options.generateTellamHeader = [] { return TellamHeaderWrapper::toTellamHeader(); };
+      UploadEnvelope::publicKeyFromBase64(settings.publicKey).value_or(QByteArray());
+  options.generateStatisticsHeader = [] { return StatisticsHeaderWrapper::toStatisticsHeader(); };
   return options;
 }
 
@@ -94,30 +94,30 @@ QCoro::Task<void> Analytics::apply(QString dataFolder, StatisticsSettings settin
   }
   // Switched off: what was collected before goes too. No store is made where none was.
   DatabaseController* database = DatabaseController::shared();
-  if (!database || !QFileInfo::exists(QDir(dataFolder).filePath(TellamDbProvider::kFileName)))
+  if (!database || !QFileInfo::exists(QDir(dataFolder).filePath(StatisticsStore::kFileName)))
     co_return;
-  TellamDbProvider store(database->worker());
+  StatisticsStore store(database->worker());
   if (co_await store.init(dataFolder)) co_await store.clear();
 }
 
-QCoro::Task<bool> Analytics::init(TellamOptions options) {
+QCoro::Task<bool> Analytics::init(StatisticsOptions options) {
   stop();
   DatabaseController* database = DatabaseController::shared();
   if (!database) {
     qCWarning(lcStatistics) << "no database: statistics are only logged";
     co_return false;
   }
-  auto state = std::make_unique<Tellam>();
-  state->store = std::make_unique<TellamDbProvider>(database->worker());
-  TellamDbProvider* const store = state->store.get();
+  auto state = std::make_unique<StatisticsPipeline>();
+  state->store = std::make_unique<StatisticsStore>(database->worker());
+  StatisticsStore* const store = state->store.get();
   // Published only once the store is open; events meanwhile are only logged.
   auto opened = store->init(options.dbPath);
   const bool ok = co_await std::move(opened);
   if (!ok) co_return false;
-  state->upload = std::make_unique<TellamUpload>(options, store);
-  TellamUpload* const upload = state->upload.get();
-  state->collector =
-      std::make_unique<TellamCollector>(options, store, [upload] { upload->tryUploadPeriodic(); });
+  state->upload = std::make_unique<StatisticsUpload>(options, store);
+  StatisticsUpload* const upload = state->upload.get();
+  state->collector = std::make_unique<StatisticsRecorder>(
+      options, store, [upload] { upload->tryUploadPeriodic(); });
   stop();
   tellam() = std::move(state);
   upload->tryUploadPeriodic();
@@ -133,10 +133,12 @@ void Analytics::stop() { tellam().reset(); }
 
 bool Analytics::collecting() { return tellam() && tellam()->collector; }
 
-TellamCollector* Analytics::collector() { return tellam() ? tellam()->collector.get() : nullptr; }
+StatisticsRecorder* Analytics::collector() {
+  return tellam() ? tellam()->collector.get() : nullptr;
+}
 
-TellamUpload* Analytics::uploader() { return tellam() ? tellam()->upload.get() : nullptr; }
+StatisticsUpload* Analytics::uploader() { return tellam() ? tellam()->upload.get() : nullptr; }
 
-TellamDbProvider* Analytics::store() { return tellam() ? tellam()->store.get() : nullptr; }
+StatisticsStore* Analytics::store() { return tellam() ? tellam()->store.get() : nullptr; }
 
 }  // namespace zelvo

@@ -5,15 +5,15 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "analytics/statistics_options.h"
 #include "analytics/statistics_settings.h"
-#include "analytics/tellam_options.h"
 #include "common/json.h"
 
 namespace zelvo {
 
-class TellamCollector;
-class TellamDbProvider;
-class TellamUpload;
+class StatisticsRecorder;
+class StatisticsStore;
+class StatisticsUpload;
 
 // Set-up of usage statistics and the generic event call.
 //
@@ -40,20 +40,20 @@ class Analytics {
   // switched off, also delete every stored row.
   static QCoro::Task<void> apply(QString dataFolder, StatisticsSettings settings);
   // The program's options for these settings (upload every 60 s, the header of this machine).
-  static TellamOptions programOptions(const QString& dataFolder,
-                                      const StatisticsSettings& settings);
+  static StatisticsOptions programOptions(const QString& dataFolder,
+                                          const StatisticsSettings& settings);
   // Opens the store on the history database's worker and starts collecting with `options`;
   // false (and not collecting) when the store cannot be opened.
-  static QCoro::Task<bool> init(TellamOptions options);
+  static QCoro::Task<bool> init(StatisticsOptions options);
   // Saves the events still in memory (before the program ends).
   static QCoro::Task<void> flush();
   // Stops collecting and uploading; stored rows stay.
   static void stop();
 
   static bool collecting();
-  static TellamCollector* collector();
-  static TellamUpload* uploader();
-  static TellamDbProvider* store();
+  static StatisticsRecorder* collector();
+  static StatisticsUpload* uploader();
+  static StatisticsStore* store();
 };
 
 }  // namespace zelvo

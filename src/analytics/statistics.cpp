@@ -3,7 +3,7 @@
 #include "analytics/analytics.h"
 #include "base/logging.h"
 #include "common/utils.h"
-#include "service/platform_service.h"
+#include "storage/platform_service.h"
 
 namespace zelvo {
 

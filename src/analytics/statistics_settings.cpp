@@ -2,16 +2,16 @@
 
 #include <QUrl>
 
-#include "analytics/ostrel_encrypt.h"
+#include "analytics/upload_envelope.h"
 #include "base/logging.h"
-#include "service/app_settings.h"
-#include "service/platform_service.h"
+#include "identity/app_settings.h"
+#include "storage/platform_service.h"
 
 namespace zelvo {
 
 bool StatisticsSettings::active() const {
   return enabled && app_settings::isHttpUrl(url) &&
-         OstrelEncrypt::publicKeyFromBase64(publicKey).has_value();
+         UploadEnvelope::publicKeyFromBase64(publicKey).has_value();
 }
 
 std::optional<bool> StatisticsSettings::switchValue(const QVariant& value) {

@@ -157,18 +157,18 @@ QCoro::Task<bool> DatabaseController::reserve() {
   co_return true;
 }
 
-TransferDAOQueue* DatabaseController::transfer() {
-  if (!transfer_) transfer_ = std::make_unique<TransferDAOQueue>(worker_, runner_.get());
+TransferTableQueue* DatabaseController::transfer() {
+  if (!transfer_) transfer_ = std::make_unique<TransferTableQueue>(worker_, runner_.get());
   return transfer_.get();
 }
 
-FileDAOQueue* DatabaseController::file() {
-  if (!file_) file_ = std::make_unique<FileDAOQueue>(worker_, runner_.get());
+FileTableQueue* DatabaseController::file() {
+  if (!file_) file_ = std::make_unique<FileTableQueue>(worker_, runner_.get());
   return file_.get();
 }
 
-PlaylistDAOQueue* DatabaseController::playlist() {
-  if (!playlist_) playlist_ = std::make_unique<PlaylistDAOQueue>(worker_, runner_.get());
+PlaylistTableQueue* DatabaseController::playlist() {
+  if (!playlist_) playlist_ = std::make_unique<PlaylistTableQueue>(worker_, runner_.get());
   return playlist_.get();
 }
 

@@ -9,9 +9,9 @@
 
 #include "base/task_runner.h"
 #include "database/database_worker.h"
-#include "database/file_dao_queue.h"
-#include "database/playlist_dao_queue.h"
-#include "database/transfer_dao_queue.h"
+#include "database/file_table_queue.h"
+#include "database/playlist_table_queue.h"
+#include "database/transfer_table_queue.h"
 
 namespace zelvo {
 
@@ -49,9 +49,9 @@ class DatabaseController {
   // while a probe waits to run share that probe.
   QCoro::Task<bool> reserve();
 
-  TransferDAOQueue* transfer();
-  FileDAOQueue* file();
-  PlaylistDAOQueue* playlist();
+  TransferTableQueue* transfer();
+  FileTableQueue* file();
+  PlaylistTableQueue* playlist();
 
   const QString& path() const { return path_; }
   // The worker thread and its connection, for stores that live beside the history (attached to
@@ -67,9 +67,9 @@ class DatabaseController {
   std::shared_ptr<DatabaseWorker> worker_;
   // Declared after the worker, destroyed before it: jobs waiting for a lane are dropped first.
   std::unique_ptr<TaskRunner> runner_;
-  std::unique_ptr<TransferDAOQueue> transfer_;
-  std::unique_ptr<FileDAOQueue> file_;
-  std::unique_ptr<PlaylistDAOQueue> playlist_;
+  std::unique_ptr<TransferTableQueue> transfer_;
+  std::unique_ptr<FileTableQueue> file_;
+  std::unique_ptr<PlaylistTableQueue> playlist_;
   std::optional<JobReply<void>> pendingReserve_;
   std::shared_ptr<std::atomic<bool>> reserveStarted_;
 };

@@ -7,8 +7,8 @@
 #include "common/log_failure.h"
 #include "common/utils.h"
 #include "database/database_controller.h"
-#include "database/file_dao_queue.h"
-#include "database/transfer_dao_queue.h"
+#include "database/file_table_queue.h"
+#include "database/transfer_table_queue.h"
 #include "file_system/storage_paths.h"
 #include "transfer/api/records/asset_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
@@ -19,19 +19,19 @@ namespace zelvo {
 namespace {
 
 // Looked up at each use, never kept across a suspension: the database may be closed meanwhile.
-TransferDAOQueue* transferQueue() {
+TransferTableQueue* transferQueue() {
   DatabaseController* db = DatabaseController::shared();
   return db ? db->transfer() : nullptr;
 }
 
-FileDAOQueue* fileQueue() {
+FileTableQueue* fileQueue() {
   DatabaseController* db = DatabaseController::shared();
   return db ? db->file() : nullptr;
 }
 
 QCoro::Task<void> setState(QString id, TransferState state, std::optional<QString> path,
                            const char* what) {
-  TransferDAOQueue* queue = transferQueue();
+  TransferTableQueue* queue = transferQueue();
   if (!queue) co_return;
   co_await logFailure(
       queue->updateField(std::move(id), std::move(state), std::move(path), utils::nowMs()),
@@ -95,49 +95,49 @@ TransferModel makeTransferModel(const TransferRecord& record, const QString& sid
 
 QCoro::Task<void> SendTransferHistory::transferSaveDb(std::shared_ptr<TransferRecord> record,
                                                       QString sid, QString nickname) {
-  TransferDAOQueue* queue = transferQueue();
+  TransferTableQueue* queue = transferQueue();
   if (!queue) co_return;
   // Not awaited: registration goes on while the row is written.
   logFailure(queue->save(makeTransferModel(*record, sid, nickname, TransferType::send())),
-             lcDatabase(), "ADSendTransferInterceptor transferSaveDb: ");
+             lcDatabase(), "SendHistoryWriter transferSaveDb: ");
   co_return;
 }
 
 QCoro::Task<bool> SendTransferHistory::transferWillStart(std::shared_ptr<TransferRecord> record) {
   co_await setState(record->id, TransferState::transferring(), std::nullopt,
-                    "ADSendTransferInterceptor transferWillStart: ");
+                    "SendHistoryWriter transferWillStart: ");
   co_return true;
 }
 
 QCoro::Task<void> SendTransferHistory::transferDidFinish(std::shared_ptr<TransferRecord> record) {
   co_await record->destroyCache();
   co_await setState(record->id, TransferState::finished(), std::nullopt,
-                    "ADSendTransferInterceptor transferDidFinish: ");
+                    "SendHistoryWriter transferDidFinish: ");
 }
 
 QCoro::Task<void> SendTransferHistory::transferDidFailure(std::shared_ptr<TransferRecord> record) {
   co_await record->destroyCache();
   co_await setState(record->id, TransferState::failure(), std::nullopt,
-                    "ADSendTransferInterceptor transferDidFailure: ");
+                    "SendHistoryWriter transferDidFailure: ");
 }
 
 QCoro::Task<void> SendTransferHistory::transferExist(QString recordId) {
-  TransferDAOQueue* queue = transferQueue();
+  TransferTableQueue* queue = transferQueue();
   if (!queue) co_return;
   try {
     if (!co_await queue->load(recordId, std::nullopt)) co_return;
   } catch (const std::exception& e) {
-    qCWarning(lcDatabase) << "ADSendTransferInterceptor transferExist:" << e.what();
+    qCWarning(lcDatabase) << "SendHistoryWriter transferExist:" << e.what();
     co_return;
   }
   co_await setState(recordId, TransferState::finished(), std::nullopt,
-                    "ADSendTransferInterceptor transferExist: ");
+                    "SendHistoryWriter transferExist: ");
 }
 
 QCoro::Task<void> SendTransferHistory::transferWillCancelled(
     std::shared_ptr<TransferRecord> record) {
   co_await setState(record->id, TransferState::cancelled(), std::nullopt,
-                    "ADSendTransferInterceptor transferWillCancelled: ");
+                    "SendHistoryWriter transferWillCancelled: ");
 }
 
 // --- receiving ---
@@ -150,7 +150,7 @@ QCoro::Task<bool> ReceiveTransferHistory::hasRoom() {
 
 QCoro::Task<void> ReceiveTransferHistory::transferSaveDb(std::shared_ptr<TransferRecord> record,
                                                          QString sid, QString nickname) {
-  TransferDAOQueue* queue = transferQueue();
+  TransferTableQueue* queue = transferQueue();
   if (!queue) co_return;
   co_await queue->save(makeTransferModel(*record, sid, nickname, TransferType::receive()));
 }
@@ -159,7 +159,7 @@ QCoro::Task<void> ReceiveTransferHistory::transferSaveDb(
     std::vector<std::pair<std::shared_ptr<TransferSession>, std::shared_ptr<TransferRecord>>>
         records,
     QString nickname) {
-  TransferDAOQueue* queue = transferQueue();
+  TransferTableQueue* queue = transferQueue();
   if (!queue) co_return;
   QList<TransferModel> rows;
   rows.reserve(static_cast<qsizetype>(records.size()));
@@ -173,9 +173,8 @@ QCoro::Task<void> ReceiveTransferHistory::transferSaveDb(
 namespace {
 
 // A finished record of these sessions with the same content as `record`, or nullptr.
-std::shared_ptr<TransferRecord> finishedTwin(
-    const std::shared_ptr<TransferRecord>& record,
-    const ADReceiveTransferInterceptor::Sessions& sessions) {
+std::shared_ptr<TransferRecord> finishedTwin(const std::shared_ptr<TransferRecord>& record,
+                                             const ReceiveHistoryWriter::Sessions& sessions) {
   const bool asset = isAsset(*record);
   for (const auto& session : sessions) {
     if (!session) continue;
@@ -204,7 +203,7 @@ QCoro::Task<bool> ReceiveTransferHistory::takeTwin(std::shared_ptr<TransferRecor
   record->localPath = twin->localPath;
   record->state = TransferState::finished();
   co_await setState(record->id, TransferState::finished(), twin->localPath.value_or(QString()),
-                    "ADReceiveTransferInterceptor queryExisted: ");
+                    "ReceiveHistoryWriter queryExisted: ");
   co_return true;
 }
 
@@ -259,21 +258,21 @@ QCoro::Task<bool> ReceiveTransferHistory::storedBefore(std::shared_ptr<TransferR
   record->state = TransferState::finished();
   record->localPath = absolute;
   co_await setState(record->id, TransferState::finished(), stored,
-                    "ADReceiveTransferInterceptor queryExisted: ");
+                    "ReceiveHistoryWriter queryExisted: ");
   co_return true;
 }
 
 QCoro::Task<void> ReceiveTransferHistory::transferWillStart(
     std::shared_ptr<TransferRecord> record) {
   co_await setState(record->id, TransferState::transferring(), std::nullopt,
-                    "ADReceiveTransferInterceptor transferWillStart: ");
+                    "ReceiveHistoryWriter transferWillStart: ");
 }
 
 QCoro::Task<void> ReceiveTransferHistory::transferDidFinish(std::shared_ptr<TransferRecord> record,
                                                             std::optional<QString> path,
                                                             std::optional<QString> assetId) {
   if (!transferQueue()) co_return;
-  const char* what = "ADReceiveTransferInterceptor transferDidFinish: ";
+  const char* what = "ReceiveHistoryWriter transferDidFinish: ";
   if (path) {
     if (!fileExists(*path)) {
       co_await setState(record->id, TransferState::failure(), std::nullopt, what);
@@ -312,22 +311,22 @@ QCoro::Task<void> ReceiveTransferHistory::transferDidFinish(std::shared_ptr<Tran
 QCoro::Task<void> ReceiveTransferHistory::transferDidFailure(
     std::shared_ptr<TransferRecord> record) {
   co_await setState(record->id, TransferState::failure(), std::nullopt,
-                    "ADReceiveTransferInterceptor transferDidFailure: ");
+                    "ReceiveHistoryWriter transferDidFailure: ");
 }
 
 QCoro::Task<void> ReceiveTransferHistory::transferWillCancelled(
     std::shared_ptr<TransferRecord> record) {
   co_await setState(record->id, TransferState::cancelled(), std::nullopt,
-                    "ADReceiveTransferInterceptor transferWillCancelled: ");
+                    "ReceiveHistoryWriter transferWillCancelled: ");
 }
 
 QCoro::Task<void> ReceiveTransferHistory::transferSuperseded(QString earlierRecordId) {
-  TransferDAOQueue* queue = transferQueue();
+  TransferTableQueue* queue = transferQueue();
   if (!queue) co_return;
   try {
     co_await queue->remove(std::move(earlierRecordId));
   } catch (const std::exception& e) {
-    qCWarning(lcDatabase) << "ADReceiveTransferInterceptor transferSuperseded:" << e.what();
+    qCWarning(lcDatabase) << "ReceiveHistoryWriter transferSuperseded:" << e.what();
   }
 }
 

@@ -9,14 +9,14 @@
 #include <qcoro/qcorotask.h>
 
 #include "database/transfer_model.h"
-#include "transfer/api/transfer_interceptors.h"
+#include "transfer/api/history_writers.h"
 
 namespace zelvo {
 
 // Keeps the transfer history in step with the records of the file server: one "transfer" row
 // per outgoing record. History failures are logged and never stop a transfer. Without an open
 // database every call does nothing.
-class SendTransferHistory : public ADSendTransferInterceptor {
+class SendTransferHistory : public SendHistoryWriter {
  public:
   QCoro::Task<void> transferSaveDb(std::shared_ptr<TransferRecord> record, QString sid,
                                    QString nickname) override;
@@ -30,7 +30,7 @@ class SendTransferHistory : public ADSendTransferInterceptor {
 // The receiving side: rows of announced records, "file" rows of stored files, the room check
 // and the question whether an announced item is on this PC already. Without an open database
 // there is always room, nothing is found and nothing is written.
-class ReceiveTransferHistory : public ADReceiveTransferInterceptor {
+class ReceiveTransferHistory : public ReceiveHistoryWriter {
  public:
   QCoro::Task<bool> hasRoom() override;
   QCoro::Task<void> transferSaveDb(std::shared_ptr<TransferRecord> record, QString sid,

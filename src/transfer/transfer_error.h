@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/un_throw_error.h"
+#include "base/error_value.h"
 #include "common/json.h"
 
 namespace zelvo {
@@ -34,10 +34,10 @@ inline constexpr char kReceiveCollection[] = "error-receiveCollection";
 
 // A failure of the transfer machinery, passed as a value. `code` carries an OS error code, an
 // HTTP status or a type name as text when one applies.
-class TransferError : public UnThrowError {
+class TransferError : public ErrorValue {
  public:
   TransferError(QString name, std::optional<QString> code, QString message)
-      : UnThrowError(std::move(name), std::move(message)), code_(std::move(code)) {}
+      : ErrorValue(std::move(name), std::move(message)), code_(std::move(code)) {}
 
   const std::optional<QString>& code() const { return code_; }
   QString className() const override { return QStringLiteral("TransferError"); }

@@ -23,8 +23,8 @@
 #include "common/log_failure.h"
 #include "l10n/app_localizations.h"
 #include "plugins/shell.h"
-#include "service/user_directory.h"
-#include "transfer/airdrop/file_transfer_data_writer.h"
+#include "storage/user_directory.h"
+#include "transfer/receive/file_transfer_data_writer.h"
 #include "upgrade/upgrade_file_version.h"
 #include "upgrade/upgrade_settings.h"
 

@@ -9,7 +9,7 @@
 
 #include "base/one_shot.h"
 #include "plugins/business_plugin.h"
-#include "transfer/airdrop/download_task.h"
+#include "transfer/receive/download_task.h"
 #include "upgrade/upgrade_subscription.h"
 
 namespace zelvo {

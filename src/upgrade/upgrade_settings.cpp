@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "base/logging.h"
-#include "service/app_settings.h"
-#include "service/platform_service.h"
+#include "identity/app_settings.h"
+#include "storage/platform_service.h"
 
 namespace zelvo {
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "analytics/analytics.h"
-#include "analytics/tellam_db_provider.h"
-#include "analytics/tellam_options.h"
+#include "analytics/statistics_options.h"
+#include "analytics/statistics_store.h"
 #include "database/database_controller.h"
 #include "database/history_fixture.h"
 
@@ -19,7 +19,7 @@ class StatisticsFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     await(DatabaseController::setup(dir_.filePath(QStringLiteral("zelvo.db"))));
-    store_ = std::make_unique<TellamDbProvider>(DatabaseController::shared()->worker());
+    store_ = std::make_unique<StatisticsStore>(DatabaseController::shared()->worker());
     ASSERT_TRUE(await(store_->init(folder())));
   }
   void TearDown() override {
@@ -30,23 +30,23 @@ class StatisticsFixture : public ::testing::Test {
 
   QString folder() const { return dir_.path(); }
 
-  TellamOptions options() const {
-    TellamOptions o;
+  StatisticsOptions options() const {
+    StatisticsOptions o;
     o.dbPath = folder();
     o.waitPeriod = std::chrono::milliseconds(50);
     o.uploadIntervalTimeMax = std::chrono::hours(1);
-    o.generateTellamHeader = []() -> QCoro::Task<TellamHeader> {
-      TellamHeader header;
-      header.tellamId = QStringLiteral("TEST-ID");
+    o.generateStatisticsHeader = []() -> QCoro::Task<StatisticsHeader> {
+      StatisticsHeader header;
+      header.statisticsId = QStringLiteral("TEST-ID");
       co_return header;
     };
     return o;
   }
 
-  QList<TellamLog> rows() { return await(store_->getItems(1000)); }
+  QList<StatisticsBatch> rows() { return await(store_->getItems(1000)); }
 
   QTemporaryDir dir_;
-  std::unique_ptr<TellamDbProvider> store_;
+  std::unique_ptr<StatisticsStore> store_;
 };
 
 }  // namespace zelvo::test

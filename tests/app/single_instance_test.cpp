@@ -7,7 +7,7 @@
 
 #include "app/app_options.h"
 #include "app/single_instance.h"
-#include "service/external_service.h"
+#include "host_events/external_service.h"
 #include "support/await.h"
 
 namespace zelvo {

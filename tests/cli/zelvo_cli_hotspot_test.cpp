@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 
 #include "cli_fixture.h"
+#include "hotspot/ssid_helper.h"
 #include "network_manager_mock.h"
-#include "service/qr_code_generator.h"
-#include "service/ssid_helper.h"
+#include "qr_pairing/qr_code_generator.h"
 
 namespace zelvo {
 namespace {

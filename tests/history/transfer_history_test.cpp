@@ -2,9 +2,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "database/file_dao_queue.h"
+#include "database/file_table_queue.h"
 #include "database/history_fixture.h"
-#include "database/transfer_dao_queue.h"
+#include "database/transfer_table_queue.h"
 #include "history/transfer_history.h"
 #include "transfer/api/records/asset_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
@@ -15,7 +15,7 @@ namespace {
 
 using test::runAwait;
 
-class InterceptorTest : public test::HistoryTest {
+class HistoryWriterTest : public test::HistoryTest {
  protected:
   void SetUp() override {
     HistoryTest::SetUp();
@@ -51,7 +51,7 @@ class InterceptorTest : public test::HistoryTest {
   }
 };
 
-TEST_F(InterceptorTest, SendSideRowsFollowTheRecord) {
+TEST_F(HistoryWriterTest, SendSideRowsFollowTheRecord) {
   SendTransferHistory send;
   auto record =
       FileTransferRecord::fromPath(writeFile(QStringLiteral("doc.pdf")), QStringLiteral("PC"), {});
@@ -85,7 +85,7 @@ TEST_F(InterceptorTest, SendSideRowsFollowTheRecord) {
   EXPECT_FALSE(row(QStringLiteral("never-saved")));
 }
 
-TEST_F(InterceptorTest, FinishedPhotoInMemoryMatchesByLibraryIdEvenWithOtherName) {
+TEST_F(HistoryWriterTest, FinishedPhotoInMemoryMatchesByLibraryIdEvenWithOtherName) {
   ReceiveTransferHistory receive;
   auto photo = [](QString name) {
     ContentItem item;
@@ -115,7 +115,7 @@ TEST_F(InterceptorTest, FinishedPhotoInMemoryMatchesByLibraryIdEvenWithOtherName
   EXPECT_FALSE(runAwait(receive.queryExisted(third, {session})));
 }
 
-TEST_F(InterceptorTest, HistoryCountsOnlyWhileTheStoredFileExists) {
+TEST_F(HistoryWriterTest, HistoryCountsOnlyWhileTheStoredFileExists) {
   ReceiveTransferHistory receive;
   auto first = incoming(QStringLiteral("R1"), QStringLiteral("/sdcard/a.txt"), 1000);
   runAwait(receive.transferSaveDb(first, QStringLiteral("S1"), QStringLiteral("Bob")));
@@ -143,7 +143,7 @@ TEST_F(InterceptorTest, HistoryCountsOnlyWhileTheStoredFileExists) {
   EXPECT_EQ(third->state, TransferState::waiting());
 }
 
-TEST_F(InterceptorTest, FinishOnAVanishedPathIsAFailureWithoutFileRow) {
+TEST_F(HistoryWriterTest, FinishOnAVanishedPathIsAFailureWithoutFileRow) {
   ReceiveTransferHistory receive;
   auto record = incoming(QStringLiteral("R1"), QStringLiteral("/sdcard/a.txt"), 1000);
   runAwait(receive.transferSaveDb(record, QStringLiteral("S1"), {}));
@@ -153,7 +153,7 @@ TEST_F(InterceptorTest, FinishOnAVanishedPathIsAFailureWithoutFileRow) {
   EXPECT_FALSE(runAwait(db().file()->load(gone)));
 }
 
-TEST(InterceptorWithoutDatabase, DoesNothing) {
+TEST(HistoryWriterWithoutDatabase, DoesNothing) {
   SendTransferHistory send;
   ReceiveTransferHistory receive;
   auto record = FileTransferRecord::create();

@@ -6,10 +6,10 @@
 #include "analytics/analytics.h"
 #include "common/channel_names.h"
 #include "common/utils.h"
+#include "connecting/connect_service.h"
+#include "connecting/peer_document_factory.h"
 #include "pages/routes.h"
 #include "pages/scan/scan_controller.h"
-#include "service/connect_service.h"
-#include "service/peer_document_factory.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "support/fake_phone.h"
@@ -38,8 +38,8 @@ HotspotUser phoneHotspot(std::optional<QString> password) {
                      QStringLiteral("EuloL-QW5u")};
 }
 
-ADUser peerAt(const QString& address) {
-  ADUser user;
+Peer peerAt(const QString& address) {
+  Peer user;
   user.id = kPhoneId;
   user.name = QStringLiteral("Ann's phone");
   user.address = address;

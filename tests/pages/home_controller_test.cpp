@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 
 #include "common/channel_names.h"
+#include "connecting/connect_service.h"
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
 #include "l10n/app_localizations.h"
-#include "service/connect_service.h"
-#include "service/external_service.h"
-#include "service/hotspot_service.h"
-#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "support/home_fixture.h"

@@ -7,13 +7,13 @@
 #include <numbers>
 
 #include "common/channel_names.h"
+#include "connecting/discover_service.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
+#include "hotspot/ssid_helper.h"
 #include "l10n/app_localizations.h"
 #include "pages/connecting/peer_address.h"
 #include "pages/routes.h"
-#include "service/discover_service.h"
-#include "service/hotspot_service.h"
-#include "service/platform_mediator.h"
-#include "service/ssid_helper.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 

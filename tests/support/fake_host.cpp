@@ -4,11 +4,11 @@
 
 #include "common/channel_names.h"
 #include "file_system/file_system.h"
+#include "identity/application.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/application.h"
-#include "service/network_utility.h"
-#include "service/platform_service.h"
+#include "storage/network_utility.h"
+#include "storage/platform_service.h"
 
 namespace zelvo::test {
 

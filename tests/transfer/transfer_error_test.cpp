@@ -50,7 +50,7 @@ TEST(TransferError, NamedConstructorsCarryTheirNamesCodesAndMessages) {
 }
 
 TEST(TransferError, TextFormNamesTheClass) {
-  const UnThrowError& base = TransferError::heartBeat(QStringLiteral("broken pipe"));
+  const ErrorValue& base = TransferError::heartBeat(QStringLiteral("broken pipe"));
   EXPECT_EQ(base.toString(),
             QStringLiteral("TransferError: name = error-heartBeat message = broken pipe"));
 }

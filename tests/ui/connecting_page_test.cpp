@@ -53,7 +53,7 @@ class ConnectingPageTest : public test::FakeHostTest {
 };
 
 TEST_F(ConnectingPageTest, NamesThePeerAndShowsTheShortVersion) {
-  ADUser peer;
+  Peer peer;
   peer.name = QStringLiteral("Pixel 8");
   peer.address = QStringLiteral("10.0.0.9");
   const HotspotUser hotspot{QStringLiteral("wlan0"), QStringLiteral("Ann"), std::nullopt, 1,

@@ -3,12 +3,12 @@
 #include <QTest>
 
 #include "host/host.h"
+#include "host_events/platform_mediator.h"
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
 #include "pages/routes.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"

@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 
 #include "common/channel_names.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
 #include "pages/navigator.h"
 #include "pages/qr_code/qr_code_page_controller.h"
 #include "pages/routes.h"
-#include "service/hotspot_service.h"
-#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "support/netns.h"

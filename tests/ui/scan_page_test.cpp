@@ -4,12 +4,12 @@
 #include <QTest>
 
 #include "common/channel_names.h"
+#include "connecting/discover_service.h"
+#include "host_events/platform_mediator.h"
 #include "hostile_names.h"
+#include "hotspot/hotspot_service.h"
 #include "pages/routes.h"
 #include "pages/scan/scan_controller.h"
-#include "service/discover_service.h"
-#include "service/hotspot_service.h"
-#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "ui/pages/scan/scan_pc_page.h"

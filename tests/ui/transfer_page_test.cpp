@@ -12,9 +12,9 @@
 #include <QUrl>
 
 #include "common/channel_names.h"
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
 #include "l10n/app_localizations.h"
-#include "service/external_service.h"
-#include "service/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "transfer/api/records/file_transfer_record.h"
@@ -52,7 +52,7 @@ TEST(DroppedPathsTest, LocalFilesInDropOrderWithTheirRealNames) {
 // A connection without a socket, as far as the page can tell.
 class StubController : public SocketTransferController {
  public:
-  StubController() : SocketTransferController(TransferConfig{}, ADUser{}, quickTimings()) {
+  StubController() : SocketTransferController(TransferConfig{}, Peer{}, quickTimings()) {
     target.id = "P-1";
     target.name = "Ann";
     target.deviceModel = "Pixel 8";
@@ -121,7 +121,7 @@ class TransferPageTest : public test::FakeHostTest {
     });
     host.answer(kShell, "execute", true);
     host.answer(kBusiness, "showCustomMenu", 0);
-    ZipDataImage::clearCache();
+    ResourcePicture::clearCache();
     l10n::installCatalogue(QLocale(QLocale::English));
     controller = std::make_unique<TransferPageController>(stub);
     page = std::make_unique<TransferPage>(controller.get());
@@ -133,7 +133,7 @@ class TransferPageTest : public test::FakeHostTest {
     page.reset();
     controller.reset();
     l10n::removeCatalogue();
-    ZipDataImage::clearCache();
+    ResourcePicture::clearCache();
     WebFileServer::resetForTesting();
     PlatformMediator::resetForTesting();
     ExternalService::resetForTesting();

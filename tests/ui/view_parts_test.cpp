@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "support/await.h"
-#include "ui/views/image_ex.h"
 #include "ui/views/interactive_button.h"
+#include "ui/views/picture_view.h"
 #include "ui/views/running_light_indicator.h"
 
 namespace zelvo {
@@ -108,19 +108,19 @@ TEST(RunningLightIndicatorTest, TheLightTravelsAlongTheDots) {
   }
 }
 
-TEST(ImageExTest, ResourceNames) {
-  EXPECT_EQ(image_ex::iconName(0), "basic/Avatar/DefaultID.png");
-  EXPECT_EQ(image_ex::iconName(9), "basic/Avatar/DefaultID.png");
-  EXPECT_EQ(image_ex::iconName(-1), "basic/Avatar/DefaultID.png");
-  EXPECT_EQ(image_ex::iconName(1), "basic/Avatar/ID_1.png");
-  EXPECT_EQ(image_ex::iconName(8), "basic/Avatar/ID_8.png");
-  EXPECT_EQ(image_ex::resourceName("ID_3.png"), "basic/Avatar/ID_3.png");
-  EXPECT_EQ(image_ex::resourceName("guide_1.png"), "pc/guide_1.png");
+TEST(PictureViewTest, ResourceNames) {
+  EXPECT_EQ(pictures::iconName(0), "basic/Avatar/DefaultID.png");
+  EXPECT_EQ(pictures::iconName(9), "basic/Avatar/DefaultID.png");
+  EXPECT_EQ(pictures::iconName(-1), "basic/Avatar/DefaultID.png");
+  EXPECT_EQ(pictures::iconName(1), "basic/Avatar/ID_1.png");
+  EXPECT_EQ(pictures::iconName(8), "basic/Avatar/ID_8.png");
+  EXPECT_EQ(pictures::resourceName("ID_3.png"), "basic/Avatar/ID_3.png");
+  EXPECT_EQ(pictures::resourceName("guide_1.png"), "pc/guide_1.png");
   // Only a leading "ID_" means an avatar.
-  EXPECT_EQ(image_ex::resourceName("xID_3.png"), "pc/xID_3.png");
+  EXPECT_EQ(pictures::resourceName("xID_3.png"), "pc/xID_3.png");
 }
 
-TEST(ImageExTest, FileIcons) {
+TEST(PictureViewTest, FileIcons) {
   const std::vector<std::pair<FileFormatType, const char*>> table = {
       {FileFormatType::unsupported, "file_default.png"},
       {FileFormatType::contact, "contact.png"},
@@ -139,11 +139,11 @@ TEST(ImageExTest, FileIcons) {
   };
   for (const auto& [format, picture] : table) {
     SCOPED_TRACE(picture);
-    EXPECT_EQ(image_ex::fileIcon(format), QString::fromLatin1(picture));
+    EXPECT_EQ(pictures::fileIcon(format), QString::fromLatin1(picture));
   }
 }
 
-TEST(ImageExTest, LocalFilesShowThemselvesOrTheirKind) {
+TEST(PictureViewTest, LocalFilesShowThemselvesOrTheirKind) {
   QTemporaryDir dir;
   QImage photo(400, 200, QImage::Format_RGB32);
   photo.fill(Qt::red);
@@ -167,19 +167,19 @@ TEST(ImageExTest, LocalFilesShowThemselvesOrTheirKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
-    std::unique_ptr<PictureView> view(image_ex::path(c.path, QSize(48, 48)));
+    std::unique_ptr<PictureView> view(pictures::path(c.path, QSize(48, 48)));
     ASSERT_TRUE(test::waitUntil([&] { return view->isLoaded(); }));
     EXPECT_EQ(view->resourceName(), c.resource);
   }
 }
 
-TEST(ImageExTest, PhotosAreDecodedAtWidth100) {
+TEST(PictureViewTest, PhotosAreDecodedAtWidth100) {
   QTemporaryDir dir;
   QImage photo(1000, 500, QImage::Format_RGB32);
   photo.fill(Qt::blue);
   const QString path = dir.filePath("wide.png");
   ASSERT_TRUE(photo.save(path));
-  std::unique_ptr<PictureView> view(image_ex::path(path, QSize(48, 48)));
+  std::unique_ptr<PictureView> view(pictures::path(path, QSize(48, 48)));
   ASSERT_TRUE(test::waitUntil([&] { return view->isLoaded(); }));
   EXPECT_EQ(view->sizeHint(), QSize(100, 50));
 }

@@ -17,7 +17,7 @@
 #include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "plugins/shell.h"
-#include "service/user_directory.h"
+#include "storage/user_directory.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "support/feed_key.h"

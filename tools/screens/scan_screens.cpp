@@ -3,11 +3,11 @@
 #include <QDeadlineTimer>
 #include <QEnterEvent>
 
+#include "connecting/discover_service.h"
+#include "hotspot/ssid_helper.h"
 #include "pages/page_routes.h"
 #include "pages/scan/scan_controller.h"
 #include "screens.h"
-#include "service/discover_service.h"
-#include "service/ssid_helper.h"
 #include "ui/pages/scan/scan_pc_page.h"
 
 namespace zelvo::screens {

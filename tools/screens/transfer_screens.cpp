@@ -25,7 +25,7 @@ namespace {
 // hand.
 class SilentPhone : public SocketTransferController {
  public:
-  SilentPhone() : SocketTransferController(TransferConfig{}, ADUser{}) {
+  SilentPhone() : SocketTransferController(TransferConfig{}, Peer{}) {
     target.id = QStringLiteral("8D3F2A10-5C4B-4E7A-9F61-2B0C7D9E1A44");
     target.name = QStringLiteral("Ann");
     target.deviceModel = QStringLiteral("Pixel 8");

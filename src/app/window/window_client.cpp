@@ -9,7 +9,12 @@
 #include "base/logging.h"
 #include "base/one_shot.h"
 #include "common/log_failure.h"
+#include "connecting/connect_service.h"
 #include "host/host.h"
+#include "host_events/external_service.h"
+#include "host_events/navigation.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
 #include "pages/guide/guide_controller.h"
 #include "pages/home/home_controller.h"
 #include "pages/navigator.h"
@@ -17,17 +22,12 @@
 #include "pages/transfer/transfer_activity.h"
 #include "pages/transfer/transfer_page_controller.h"
 #include "plugins/shell.h"
-#include "service/connect_service.h"
-#include "service/external_service.h"
-#include "service/hotspot_service.h"
-#include "service/navigation.h"
-#include "service/platform_mediator.h"
 #include "transfer/socket/transfer_controller.h"
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
 #include "ui/page_factory.h"
 #include "ui/views/page_stack.h"
-#include "ui/views/zip_data_image.h"
+#include "ui/views/resource_picture.h"
 
 namespace zelvo {
 
@@ -99,7 +99,7 @@ WindowClient::WindowClient(AppRoot& root, const QStringList& hostArguments,
       activity_(std::make_unique<TransferActivity>()) {
   {
     const OneShot<PicturePtr> icon =
-        ZipDataImage(QStringLiteral("basic/about/AboutIcon.png")).load();
+        ResourcePicture(QStringLiteral("basic/about/AboutIcon.png")).load();
     icon.onCompleted([icon] {
       if (icon.value() && !(*icon.value())->isNull())
         QApplication::setWindowIcon(

@@ -12,14 +12,14 @@
 #include "base/variant_type.h"
 #include "common/log_failure.h"
 #include "common/utils.h"
+#include "connecting/connect_service.h"
+#include "connecting/transfer_connect_service.h"
+#include "host_events/navigation.h"
+#include "identity/application.h"
 #include "l10n/app_localizations.h"
 #include "pages/connecting/peer_address.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/application.h"
-#include "service/connect_service.h"
-#include "service/navigation.h"
-#include "service/transfer_connect_service.h"
 #include "transfer/socket/transfer_controller.h"
 
 namespace zelvo {
@@ -53,8 +53,8 @@ void closeUnshown(std::shared_ptr<SocketTransferController> controller) {
 // closed, or the phone went), the adapter goes back to the network it was on.
 void leaveNetworkWhenOver(SocketTransferController& controller) {
   QObject::connect(&controller, &SocketTransferController::stateChanged, &controller,
-                   [](ADConnectionState state, const QString&) {
-                     if (state != ADConnectionState::notConnected) return;
+                   [](ConnectionState state, const QString&) {
+                     if (state != ConnectionState::notConnected) return;
                      logFailure(Shell::leaveWifi(), lcPages(),
                                 "connecting: leaving the phone's network:");
                    });
@@ -165,7 +165,7 @@ QCoro::Task<bool> ConnectingController::connect(QString peerAddress, QString loc
   const QHostAddress local(localAddress);
   const QString from = local.isNull() ? QString() : local.toString();
 
-  std::optional<ADUser> localUser;
+  std::optional<Peer> localUser;
   try {
     localUser = co_await Application::makeUser(localAddress);
   } catch (const std::exception& error) {

@@ -3,9 +3,9 @@
 #include <QString>
 #include <optional>
 
+#include "hotspot/hotspot.h"
 #include "pages/connecting/peer_address.h"
-#include "service/hotspot.h"
-#include "transfer/socket/ad_user.h"
+#include "transfer/socket/peer.h"
 
 namespace zelvo {
 
@@ -13,12 +13,12 @@ namespace zelvo {
 // network (its record and the PC's address it was discovered on), a phone's hotspot to join, or
 // an address the user typed (nothing known of the peer before it answers).
 struct ConnectionInfo {
-  std::optional<ADUser> user;
+  std::optional<Peer> user;
   QString localAddress;
   std::optional<HotspotUser> hotspotUser;
   std::optional<PeerAddress> typedAddress;
 
-  static ConnectionInfo lan(ADUser user, QString localAddress) {
+  static ConnectionInfo lan(Peer user, QString localAddress) {
     return ConnectionInfo{std::move(user), std::move(localAddress), std::nullopt, std::nullopt};
   }
   static ConnectionInfo hotspot(HotspotUser hotspotUser) {

@@ -4,14 +4,14 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
+#include "identity/app_settings.h"
 #include "pages/page_routes.h"
 #include "pages/routes.h"
 #include "plugins/shell.h"
-#include "service/app_settings.h"
-#include "service/hotspot_service.h"
-#include "service/network_utility.h"
-#include "service/platform_mediator.h"
-#include "service/qr_code_generator.h"
+#include "qr_pairing/qr_code_generator.h"
+#include "storage/network_utility.h"
 
 namespace zelvo {
 

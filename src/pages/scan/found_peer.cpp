@@ -12,7 +12,7 @@ ScanType scanTypeFromArgument(const QString& argument) {
   return argument == QLatin1String("pc") ? ScanType::pc : ScanType::mobile;
 }
 
-FoundPeer FoundPeer::wifi(ADUser user, QString address) {
+FoundPeer FoundPeer::wifi(Peer user, QString address) {
   FoundPeer found;
   found.filterId_ = user.id;
   found.user_ = std::move(user);

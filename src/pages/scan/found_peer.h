@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "service/hotspot.h"
-#include "transfer/socket/ad_user.h"
+#include "hotspot/hotspot.h"
+#include "transfer/socket/peer.h"
 
 namespace zelvo {
 
@@ -22,10 +22,10 @@ class FoundPeer {
  public:
   // Neither part: the filterId is empty.
   FoundPeer() = default;
-  static FoundPeer wifi(ADUser user, QString address);
+  static FoundPeer wifi(Peer user, QString address);
   static FoundPeer hotspot(HotspotUser hotspotUser);
 
-  const std::optional<ADUser>& user() const { return user_; }
+  const std::optional<Peer>& user() const { return user_; }
   const QString& address() const { return address_; }
   const std::optional<HotspotUser>& hotspotUser() const { return hotspotUser_; }
   bool isHotspot() const { return hotspotUser_.has_value(); }
@@ -46,7 +46,7 @@ class FoundPeer {
   friend bool operator==(const FoundPeer&, const FoundPeer&) = default;
 
  private:
-  std::optional<ADUser> user_;
+  std::optional<Peer> user_;
   QString address_;
   std::optional<HotspotUser> hotspotUser_;
   QString filterId_;

@@ -6,15 +6,15 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "connecting/discover_service.h"
+#include "host_events/platform_mediator.h"
+#include "hotspot/hotspot_service.h"
+#include "hotspot/ssid_helper.h"
+#include "identity/application.h"
 #include "l10n/app_localizations.h"
 #include "pages/page_routes.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/application.h"
-#include "service/discover_service.h"
-#include "service/hotspot_service.h"
-#include "service/platform_mediator.h"
-#include "service/ssid_helper.h"
 
 namespace zelvo {
 
@@ -130,9 +130,9 @@ void ScanController::onBrowse(const DiscoverUserInfo& info) {
 
 QCoro::Task<void> ScanController::browse(DiscoverUserInfo info) {
   QPointer<ScanController> self(this);
-  ADUser user = ADUser::fromMessage(info.message);
+  Peer user = Peer::fromMessage(info.message);
   const QString localId =
-      co_await valueOr(Application::tellamId(), QString(), lcPages(), "local id");
+      co_await valueOr(Application::statisticsId(), QString(), lcPages(), "local id");
   if (!self || disposed_) co_return;
   if (user.id == localId) co_return;
   const bool listed = std::any_of(users_.begin(), users_.end(), [&](const FoundPeer& found) {

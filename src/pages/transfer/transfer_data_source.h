@@ -10,7 +10,7 @@
 #include "pages/transfer/transfer_entry.h"
 #include "pages/transfer/transfer_page_session.h"
 #include "transfer/api/records/transfer_record.h"
-#include "transfer/socket/ad_user.h"
+#include "transfer/socket/peer.h"
 
 namespace zelvo {
 
@@ -26,7 +26,7 @@ class TransferDataSource : public TransferSessionListener {
   using EntryCallback = std::function<void(const std::shared_ptr<TransferFileEntry>& entry)>;
   using SessionCallback = std::function<void(const Session& session)>;
   // The peer at the time of the call, or nullopt without one.
-  using PeerProvider = std::function<std::optional<ADUser>()>;
+  using PeerProvider = std::function<std::optional<Peer>()>;
   using Clock = std::function<qint64()>;
 
   TransferDataSource(PeerProvider peer, EntryCallback onRecordAdded, Callback onSessionFilled,

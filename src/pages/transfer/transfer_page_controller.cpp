@@ -12,13 +12,13 @@
 
 #include "base/logging.h"
 #include "common/log_failure.h"
+#include "connecting/connect_service.h"
+#include "host_events/navigation.h"
+#include "identity/application.h"
 #include "l10n/app_localizations.h"
 #include "pages/transfer/transfer_statistics.h"
 #include "plugins/business_plugin.h"
 #include "plugins/shell.h"
-#include "service/application.h"
-#include "service/connect_service.h"
-#include "service/navigation.h"
 #include "transfer/api/records/collection_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
 #include "transfer/backup/backup_controller.h"
@@ -90,7 +90,7 @@ TransferPageController::TransferPageController(
       environment_(std::move(environment)) {
   QPointer<TransferPageController> guard(this);
   dataSource = std::make_shared<TransferDataSource>(
-      [guard]() -> std::optional<ADUser> { return guard ? guard->peer() : std::nullopt; },
+      [guard]() -> std::optional<Peer> { return guard ? guard->peer() : std::nullopt; },
       [guard](const std::shared_ptr<TransferFileEntry>& entry) {
         if (guard) Q_EMIT guard->entryAdded(entry);
       },
@@ -109,12 +109,12 @@ TransferPageController::TransferPageController(
     transferController->listen(dataSource);
   }
   QObject::connect(transferController.get(), &SocketTransferController::stateChanged, this,
-                   [this](ADConnectionState state, const QString&) { onStateChanged(state); });
+                   [this](ConnectionState state, const QString&) { onStateChanged(state); });
 }
 
 TransferPageController::~TransferPageController() = default;
 
-std::optional<ADUser> TransferPageController::peer() const {
+std::optional<Peer> TransferPageController::peer() const {
   if (!transferController || transferController->target.id.isEmpty()) return std::nullopt;
   return transferController->target;
 }
@@ -136,9 +136,9 @@ int TransferPageController::userIcon() const {
   return int(current->userIcon);
 }
 
-void TransferPageController::onStateChanged(ADConnectionState state) {
+void TransferPageController::onStateChanged(ConnectionState state) {
   connectionState = state;
-  if (state == ADConnectionState::notConnected && !isClosing && hasNavigationContext()) {
+  if (state == ConnectionState::notConnected && !isClosing && hasNavigationContext()) {
     Shell::setWindowSize(kNarrowWidth, kHeight);
     Q_EMIT closeRequested();
   }
@@ -212,7 +212,8 @@ QCoro::Task<bool> TransferPageController::send(QStringList paths) {
 QCoro::Task<std::vector<std::shared_ptr<TransferRecord>>> TransferPageController::makeRecords(
     QStringList paths) {
   QPointer<TransferPageController> guard(this);
-  const QString host = co_await valueOr(Application::tellamId(), QString(), lcHost(), "tellamId");
+  const QString host =
+      co_await valueOr(Application::statisticsId(), QString(), lcHost(), "statisticsId");
   if (!guard) co_return {};
   co_return makeRecords(paths, host, dataSource, peerTakesFolders());
 }
@@ -266,7 +267,7 @@ QCoro::Task<void> TransferPageController::confirmClose() {
 
 QCoro::Task<void> TransferPageController::onTapDisconnect() {
   QPointer<TransferPageController> guard(this);
-  if (connectionState == ADConnectionState::notConnected) {
+  if (connectionState == ConnectionState::notConnected) {
     co_await narrowIfWide();
     if (!guard) co_return;
     isClosing = true;

@@ -11,9 +11,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
 #include "pages/transfer/transfer_data_source.h"
-#include "service/external_service.h"
-#include "service/platform_mediator.h"
 #include "transfer/socket/transfer_controller.h"
 
 namespace zelvo {
@@ -60,7 +60,7 @@ class TransferPageController : public QObject {
 
   std::shared_ptr<SocketTransferController> transferController;
   std::shared_ptr<TransferDataSource> dataSource;
-  ADConnectionState connectionState = ADConnectionState::connected;
+  ConnectionState connectionState = ConnectionState::connected;
   bool isActive = false;
   bool isClosing = false;
 
@@ -130,8 +130,8 @@ class TransferPageController : public QObject {
   bool hasNavigationContext() const {
     return environment_.hasNavigationContext && environment_.hasNavigationContext();
   }
-  std::optional<ADUser> peer() const;
-  void onStateChanged(ADConnectionState state);
+  std::optional<Peer> peer() const;
+  void onStateChanged(ConnectionState state);
   QCoro::Task<void> sessionStarted();
   void sessionFilled();
   QCoro::Task<void> confirmClose();

@@ -57,7 +57,7 @@ QString resultEventName(const TransferType& type, const TransferRecord& record) 
 }
 
 std::optional<Json> transferResultFields(const TransferType& type, const TransferRecord& record,
-                                         const QString& result, const std::optional<ADUser>& peer) {
+                                         const QString& result, const std::optional<Peer>& peer) {
   if (record.isCollection() && type == TransferType::send()) return std::nullopt;
   Json fields = Json::object();
   fields["filesize"] = record.length;
@@ -94,7 +94,7 @@ std::optional<Json> singleTransferResultFields(const TransferType& type,
 }
 
 void uploadResult(const TransferType& type, const TransferRecord& record, const QString& result,
-                  const std::optional<ADUser>& peer) {
+                  const std::optional<Peer>& peer) {
   if (auto fields = transferResultFields(type, record, result, peer)) {
     Analytics::event(resultEventName(type, record), *fields);
   }

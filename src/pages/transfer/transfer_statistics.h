@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/json.h"
-#include "transfer/socket/ad_user.h"
+#include "transfer/socket/peer.h"
 #include "transfer/transfer_state.h"
 
 namespace zelvo {
@@ -28,13 +28,13 @@ QString resultEventName(const TransferType& type, const TransferRecord& record);
 
 // The per-kind event's fields, or nullopt when none is sent (a folder of a send session).
 std::optional<Json> transferResultFields(const TransferType& type, const TransferRecord& record,
-                                         const QString& result, const std::optional<ADUser>& peer);
+                                         const QString& result, const std::optional<Peer>& peer);
 // "TS_SendResult" / "TS_ReceivedResult" fields, or nullopt for a folder record.
 std::optional<Json> singleTransferResultFields(const TransferType& type,
                                                const TransferRecord& record, const QString& result);
 // Sends both events of an ended record.
 void uploadResult(const TransferType& type, const TransferRecord& record, const QString& result,
-                  const std::optional<ADUser>& peer);
+                  const std::optional<Peer>& peer);
 
 // The total length of the union of [start, end] intervals, leaving out every interval with a 0
 // bound (a record that never started or never ended) or that ends before it starts.

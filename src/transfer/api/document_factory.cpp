@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "common/encrypt.h"
+#include "common/md5.h"
 #include "file_system/safe_path.h"
 #include "file_system/storage_folder_error.h"
 #include "file_system/storage_paths.h"
@@ -43,7 +43,7 @@ QCoro::Task<QString> storagePath(std::shared_ptr<RepositoryDirectory> repository
 
 QCoro::Task<TempFile> tempStorage(DocumentFactory::TempFolder tempFolder, QString name) {
   const QString folder = co_await tempFolder();
-  QString hash = Encrypt::getMd5(name);
+  QString hash = Md5::hex(name);
   bool folderMade = false;
   for (;;) {
     const QString candidate = joinPath(folder, hash + QStringLiteral(".tmp"));
@@ -62,7 +62,7 @@ QCoro::Task<TempFile> tempStorage(DocumentFactory::TempFolder tempFolder, QStrin
     }
     const int error = errno;
     if (error == EEXIST) {
-      hash = Encrypt::getMd5(hash);
+      hash = Md5::hex(hash);
     } else if ((error == ENOENT || error == ENOTDIR) && !folderMade) {
       makeFolder(folder);
       folderMade = true;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "transfer/api/document_factory.h"
-#include "transfer/api/transfer_interceptors.h"
+#include "transfer/api/history_writers.h"
 
 namespace zelvo {
 
@@ -11,8 +11,8 @@ namespace zelvo {
 // history of both directions (none: nothing is kept).
 struct TransferConfig {
   std::shared_ptr<DocumentFactory> documentFactory;
-  std::shared_ptr<ADSendTransferInterceptor> sendInterceptor;
-  std::shared_ptr<ADReceiveTransferInterceptor> receiveInterceptor;
+  std::shared_ptr<SendHistoryWriter> sendHistory;
+  std::shared_ptr<ReceiveHistoryWriter> receiveHistory;
   // Bodies received from another Zelvo PC are checked against the sender's digest.
   bool checkDigests = true;
 };

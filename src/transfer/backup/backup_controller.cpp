@@ -11,8 +11,8 @@ namespace {
 
 // Parameters, not captures: the factory lambda may be gone once this suspends.
 QCoro::Task<std::shared_ptr<SocketTransferController>> make(
-    SocketTransferController::ConfigFactory configs, ADUser localUser, ControllerTimings timings,
-    ADUser peer) {
+    SocketTransferController::ConfigFactory configs, Peer localUser, ControllerTimings timings,
+    Peer peer) {
   if (peer.extraInfo.is_object() &&
       peer.extraInfo.value("extra_action_type", Json()) == Json("backup")) {
     co_return std::make_shared<BackupController>(std::move(localUser), timings);
@@ -35,13 +35,13 @@ TransferConfig backupConfig() {
 
 }  // namespace
 
-BackupController::BackupController(ADUser localUser, ControllerTimings timings)
+BackupController::BackupController(Peer localUser, ControllerTimings timings)
     : SocketTransferController(backupConfig(), std::move(localUser), timings) {}
 
 SocketTransferController::ControllerFactory incomingControllers(
-    SocketTransferController::ConfigFactory configs, ADUser localUser, ControllerTimings timings) {
+    SocketTransferController::ConfigFactory configs, Peer localUser, ControllerTimings timings) {
   return [configs = std::move(configs), localUser = std::move(localUser),
-          timings](ADUser peer) -> QCoro::Task<std::shared_ptr<SocketTransferController>> {
+          timings](Peer peer) -> QCoro::Task<std::shared_ptr<SocketTransferController>> {
     return make(configs, localUser, timings, std::move(peer));
   };
 }

@@ -8,7 +8,7 @@ namespace zelvo {
 // its latest session and cancels it when the phone asks.
 class BackupController : public SocketTransferController {
  public:
-  explicit BackupController(ADUser localUser, ControllerTimings timings = {});
+  explicit BackupController(Peer localUser, ControllerTimings timings = {});
 
   void received(const Json& map) override;
   void transferDidGenerateSession(std::shared_ptr<TransferSession> session) override;
@@ -20,7 +20,7 @@ class BackupController : public SocketTransferController {
 // backup, otherwise a peer controller with the configuration `configs` makes for that peer
 // (items already on this PC are received again: the phone decides what it sends).
 SocketTransferController::ControllerFactory incomingControllers(
-    SocketTransferController::ConfigFactory configs, ADUser localUser,
+    SocketTransferController::ConfigFactory configs, Peer localUser,
     ControllerTimings timings = {});
 
 }  // namespace zelvo

@@ -58,19 +58,19 @@ QCoro::Task<void> sleep(std::chrono::milliseconds duration) {
 
 }  // namespace
 
-QString toString(ADConnectionState state) {
+QString toString(ConnectionState state) {
   switch (state) {
-    case ADConnectionState::connecting:
-      return QStringLiteral("ADConnectionState.connecting");
-    case ADConnectionState::connected:
-      return QStringLiteral("ADConnectionState.connected");
-    case ADConnectionState::notConnected:
-      return QStringLiteral("ADConnectionState.notConnected");
+    case ConnectionState::connecting:
+      return QStringLiteral("ConnectionState.connecting");
+    case ConnectionState::connected:
+      return QStringLiteral("ConnectionState.connected");
+    case ConnectionState::notConnected:
+      return QStringLiteral("ConnectionState.notConnected");
   }
   return {};
 }
 
-SocketTransferController::SocketTransferController(TransferConfig config, ADUser localUser,
+SocketTransferController::SocketTransferController(TransferConfig config, Peer localUser,
                                                    ControllerTimings timings)
     : TransferController(std::move(config), std::move(localUser)),
       fileServer(WebFileServer::shared()),
@@ -86,13 +86,13 @@ QString SocketTransferController::remoteAddress() const {
   return ok ? v4.toString() : address.toString();
 }
 
-void SocketTransferController::notifyState(ADConnectionState state, const QString& peerId) {
+void SocketTransferController::notifyState(ConnectionState state, const QString& peerId) {
   Q_EMIT stateChanged(state, peerId);
 }
 
 UserPresenceMessage SocketTransferController::ownPresence(UserStatus status, bool response,
                                                           QString to) const {
-  ADUser::PresenceOptions options;
+  Peer::PresenceOptions options;
   options.features = controlConnectionFeatures();
   options.httpPort = QString::number(fileServer.port());
   options.response = response;
@@ -120,16 +120,16 @@ void SocketTransferController::withdrawPeerDownloads() {
 
 QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController::exchangeIdentities(
     ControllerFactory controllerFactory, std::shared_ptr<SocketConnection> connection,
-    UserConfirm userConfirm, ADUser localUser, ControllerTimings timings) {
+    UserConfirm userConfirm, Peer localUser, ControllerTimings timings) {
   qCInfo(lcTransfer) << "identity exchange: started";
-  OneShot<std::optional<ADUser>> outcome;
+  OneShot<std::optional<Peer>> outcome;
   OneShot<void> exchangeOver;
   outcome.onCompleted([exchangeOver]() mutable { exchangeOver.complete(); });
 
   // Step two runs on its own; once the limit has passed, nothing it does counts any more.
   auto decide = [](std::shared_ptr<SocketConnection> connection, UserConfirm userConfirm,
-                   ADUser localUser, OneShot<std::optional<ADUser>> outcome,
-                   OneShot<void> exchangeOver, quint16 httpPort) -> QCoro::Task<void> {
+                   Peer localUser, OneShot<std::optional<Peer>> outcome, OneShot<void> exchangeOver,
+                   quint16 httpPort) -> QCoro::Task<void> {
     const std::optional<Json> first = co_await connection->firstMessageOrEnd();
     if (outcome.isCompleted()) co_return;
     if (!first) {
@@ -149,7 +149,7 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
       outcome.complete(std::nullopt);
       co_return;
     }
-    const ADUser peer = ADUser::fromMessage(*presence);
+    const Peer peer = Peer::fromMessage(*presence);
     // No conditional expressions around co_await: g++ 12 destroys their temporaries twice.
     bool accepted = false;
     if (userConfirm) {
@@ -158,7 +158,7 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
     }
     if (outcome.isCompleted()) co_return;  // answered too late
     if (accepted) {
-      ADUser::PresenceOptions options;
+      Peer::PresenceOptions options;
       options.features = controlConnectionFeatures();
       options.httpPort = QString::number(httpPort);
       options.status = UserStatus::SEND;
@@ -174,9 +174,9 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
                     static_cast<quint16>(WebFileServer::shared().port())),
              lcTransfer(), "exchangeIdentities:");
 
-  const std::optional<std::optional<ADUser>> decided = co_await outcome.wait(timings.exchangeLimit);
+  const std::optional<std::optional<Peer>> decided = co_await outcome.wait(timings.exchangeLimit);
   if (!decided) outcome.complete(std::nullopt);  // too late from now on
-  const std::optional<ADUser> peer = decided ? *decided : std::nullopt;
+  const std::optional<Peer> peer = decided ? *decided : std::nullopt;
   if (peer) {
     qCInfo(lcTransfer).noquote() << QStringLiteral("identity exchange: peer = ") + peer->id +
                                         QLatin1Char(' ') + peer->name;
@@ -198,7 +198,7 @@ QCoro::Task<std::shared_ptr<SocketTransferController>> SocketTransferController:
 }
 
 void SocketTransferController::attach(std::shared_ptr<SocketConnection> newConnection,
-                                      ADUser newTarget) {
+                                      Peer newTarget) {
   target = std::move(newTarget);
   connection = std::move(newConnection);
   std::weak_ptr<SocketTransferController> weak = weak_from_this();
@@ -211,7 +211,7 @@ void SocketTransferController::attach(std::shared_ptr<SocketConnection> newConne
       });
   if (!serverHold_) serverHold_ = fileServer.hold();
   allowPeerDownloads();
-  notifyState(ADConnectionState::connected, target.id);
+  notifyState(ConnectionState::connected, target.id);
 }
 
 void SocketTransferController::onDisconnect(bool lost) {
@@ -227,15 +227,15 @@ void SocketTransferController::onDisconnect(bool lost) {
   } else {
     logFailure(fileServer.cancelAll(sentSessions_), lcTransfer(), "cancelAll:");
   }
-  notifyState(ADConnectionState::notConnected, target.id);
+  notifyState(ConnectionState::notConnected, target.id);
 }
 
 void SocketTransferController::releaseFileServer() {
-  if (ownInterceptor_ && fileServer.interceptor == ownInterceptor_) {
-    fileServer.interceptor.reset();
+  if (ownHistory_ && fileServer.history == ownHistory_) {
+    fileServer.history.reset();
     fileServer.readerProvider = nullptr;
   }
-  ownInterceptor_.reset();
+  ownHistory_.reset();
   for (const auto& session : sentSessions_) fileServer.forgetSession(session);
   sentSessions_.clear();
   withdrawPeerDownloads();
@@ -427,14 +427,14 @@ QCoro::Task<void> SocketTransferController::close() {
   closed_.complete();
 }
 
-PeerTransferController::PeerTransferController(TransferConfig config, ADUser localUser,
+PeerTransferController::PeerTransferController(TransferConfig config, Peer localUser,
                                                bool ignoreExisting, ControllerTimings timings)
     : SocketTransferController(std::move(config), std::move(localUser), timings),
       ignoreExisting(ignoreExisting) {}
 
 void PeerTransferController::listen(std::weak_ptr<TransferSessionListener> dataSource) {
-  ownInterceptor_ = config.sendInterceptor;
-  fileServer.interceptor = ownInterceptor_;
+  ownHistory_ = config.sendHistory;
+  fileServer.history = ownHistory_;
   fileServer.readerProvider = [](auto, auto) { return std::make_unique<FileTransferDataReader>(); };
   const QString address =
       target.address.isEmpty() ? remoteAddress() : target.address.section(QLatin1Char('#'), 0, 0);
@@ -447,7 +447,7 @@ void PeerTransferController::listen(std::weak_ptr<TransferSessionListener> dataS
     const QString source = task ? task->relativePath : record->fullName();
     return temporaryWriter(factory, source.section(QLatin1Char('/'), -1));
   };
-  options.interceptor = config.receiveInterceptor;
+  options.history = config.receiveHistory;
   options.dataSource = std::move(dataSource);
   options.nickname = target.name;
   options.ignoreExisting = ignoreExisting;
@@ -466,7 +466,7 @@ void PeerTransferController::listen(std::weak_ptr<TransferSessionListener> dataS
 QCoro::Task<bool> PeerTransferController::connect(QString host, OneShot<void> cancelSignal,
                                                   QString localAddress, quint16 port) {
   auto self = std::static_pointer_cast<PeerTransferController>(shared_from_this());
-  notifyState(ADConnectionState::connecting, target.id);
+  notifyState(ConnectionState::connecting, target.id);
   if (!serverHold_) serverHold_ = fileServer.hold();
   const QString httpPort = QString::number(fileServer.port());
   auto attempt = SocketConnectingTask::single(
@@ -477,11 +477,11 @@ QCoro::Task<bool> PeerTransferController::connect(QString host, OneShot<void> ca
       host, localAddress, port, timings_.connection);
   const TransferControllerHandle controller = co_await attempt->result;
   if (controller) {
-    notifyState(ADConnectionState::connected, target.id);
+    notifyState(ConnectionState::connected, target.id);
     co_return true;
   }
   serverHold_.reset();
-  notifyState(ADConnectionState::notConnected, target.id);
+  notifyState(ConnectionState::notConnected, target.id);
   co_return false;
 }
 
@@ -493,7 +493,7 @@ QCoro::Task<TransferControllerHandle> PeerTransferController::fromSocket(
   connection->_listenSocketEvent();
 
   // This PC speaks first on connections it opens.
-  ADUser::PresenceOptions options;
+  Peer::PresenceOptions options;
   options.features = controlConnectionFeatures();
   options.httpPort = httpPort;
   options.status = UserStatus::SEND;
@@ -502,14 +502,14 @@ QCoro::Task<TransferControllerHandle> PeerTransferController::fromSocket(
   const std::optional<std::optional<Json>> answered =
       co_await connection->firstMessageOrEnd().wait(self->timings_.targetLimit);
   const std::optional<Json> first = answered ? *answered : std::nullopt;
-  std::optional<ADUser> peer;
+  std::optional<Peer> peer;
   if (!answered) {
     TransferErrorStatistics::event(TransferError::waitTargetTimeout());
   } else if (!first) {
     qCInfo(lcTransfer) << "the peer closed the connection before its presence";
   } else if (hasType(*first, msg_type::kUserPresence)) {
     if (const auto presence = UserPresenceMessage::fromJson(*first)) {
-      peer = ADUser::fromMessage(*presence);
+      peer = Peer::fromMessage(*presence);
     } else {
       TransferErrorStatistics::event(TransferError::firstPacketNotUserPresence());
     }

@@ -13,9 +13,9 @@
 
 #include "base/one_shot.h"
 #include "common/json.h"
-#include "transfer/airdrop/receiver.h"
 #include "transfer/api/transfer_config.h"
-#include "transfer/socket/ad_user.h"
+#include "transfer/receive/receiver.h"
+#include "transfer/socket/peer.h"
 #include "transfer/socket/socket_connection.h"
 #include "transfer/socket/transfer_controller_base.h"
 
@@ -23,15 +23,15 @@ class QTcpSocket;
 
 namespace zelvo {
 
-class ADSendTransferInterceptor;
+class SendHistoryWriter;
 class TransferSession;
 class TransferRecord;
 class WebFileServer;
 
 // What a controller reports to the page: the state of its connection and the peer's id.
-enum class ADConnectionState { connecting, connected, notConnected };
-// "ADConnectionState." + the member name.
-QString toString(ADConnectionState state);
+enum class ConnectionState { connecting, connected, notConnected };
+// "ConnectionState." + the member name.
+QString toString(ConnectionState state);
 
 // The waits of a controller. The defaults are the production values; tests shorten them.
 struct ControllerTimings {
@@ -46,10 +46,10 @@ struct ControllerTimings {
 
 class TransferController : public TransferControllerBase {
  public:
-  TransferController(TransferConfig config, ADUser localUser)
+  TransferController(TransferConfig config, Peer localUser)
       : config(std::move(config)), localUser(std::move(localUser)) {}
   TransferConfig config;
-  ADUser localUser;  // this PC
+  Peer localUser;  // this PC
 };
 
 // One connected peer: dispatches its messages to the file server and the receiver, announces
@@ -66,15 +66,15 @@ class SocketTransferController : public QObject,
   Q_OBJECT
 
  public:
-  using ConfigFactory = std::function<QCoro::Task<TransferConfig>(ADUser peer)>;
+  using ConfigFactory = std::function<QCoro::Task<TransferConfig>(Peer peer)>;
   // The controller for a peer that has passed the identity exchange (not yet attached).
   using ControllerFactory =
-      std::function<QCoro::Task<std::shared_ptr<SocketTransferController>>(ADUser peer)>;
+      std::function<QCoro::Task<std::shared_ptr<SocketTransferController>>(Peer peer)>;
   // Whether to let the peer in. `exchangeOver` completes when the exchange has ended (decided,
   // timed out, or the peer gone): a question still open then has lost its meaning.
-  using UserConfirm = std::function<QCoro::Task<bool>(ADUser peer, OneShot<void> exchangeOver)>;
+  using UserConfirm = std::function<QCoro::Task<bool>(Peer peer, OneShot<void> exchangeOver)>;
 
-  SocketTransferController(TransferConfig config, ADUser localUser, ControllerTimings timings = {});
+  SocketTransferController(TransferConfig config, Peer localUser, ControllerTimings timings = {});
   ~SocketTransferController() override;
 
   // The incoming exchange on a connection that is already reading: the peer's presence, the
@@ -82,9 +82,9 @@ class SocketTransferController : public QObject,
   // attached controller, or nullptr (the connection is then closed).
   static QCoro::Task<std::shared_ptr<SocketTransferController>> exchangeIdentities(
       ControllerFactory controllerFactory, std::shared_ptr<SocketConnection> connection,
-      UserConfirm userConfirm, ADUser localUser, ControllerTimings timings = {});
+      UserConfirm userConfirm, Peer localUser, ControllerTimings timings = {});
 
-  void attach(std::shared_ptr<SocketConnection> connection, ADUser target);
+  void attach(std::shared_ptr<SocketConnection> connection, Peer target);
 
   virtual void received(const Json& map);
   virtual void transferDidGenerateSession(std::shared_ptr<TransferSession> session);
@@ -97,7 +97,7 @@ class SocketTransferController : public QObject,
   QCoro::Task<void> sendExistMessage(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> sendErrorMessage(QString recordId) override;
   // The goodbye: "user_ack" offline, the offline presence, a short wait, then this peer's share
-  // of the file server (its records, addresses, reader and interceptor; the port itself when no
+  // of the file server (its records, addresses, reader and history writer; the port itself when no
   // other peer holds it) and the socket go, and `notConnected` is reported unless it was already.
   // Safe to call more than once and from any end of the connection: later calls wait for the
   // first to finish.
@@ -106,7 +106,7 @@ class SocketTransferController : public QObject,
   std::shared_ptr<SocketConnection> connection;
   WebFileServer& fileServer;
   std::shared_ptr<Receiver> receiver;
-  ADUser target;
+  Peer target;
   QHash<QString, qint64> lastPresenceReply;
   QHash<QString, int> presenceReplyBurst;
 
@@ -116,10 +116,10 @@ class SocketTransferController : public QObject,
 
  Q_SIGNALS:
   // connecting, connected, and notConnected exactly once when the connection is over.
-  void stateChanged(ADConnectionState state, const QString& peerId);
+  void stateChanged(ConnectionState state, const QString& peerId);
 
  protected:
-  void notifyState(ADConnectionState state, const QString& peerId);
+  void notifyState(ConnectionState state, const QString& peerId);
   // The presence this PC sends on this connection.
   UserPresenceMessage ownPresence(UserStatus status, bool response, QString to) const;
   // `lost`: the connection ended under us rather than by our goodbye.
@@ -131,7 +131,7 @@ class SocketTransferController : public QObject,
   void replyToForcedPresence(const QString& sender);
   void allowPeerDownloads();
   void withdrawPeerDownloads();
-  // Hands the file server back: this peer's sessions, addresses, reader and interceptor.
+  // Hands the file server back: this peer's sessions, addresses, reader and history writer.
   void releaseFileServer();
 
   ControllerTimings timings_;
@@ -140,8 +140,8 @@ class SocketTransferController : public QObject,
   std::shared_ptr<void> serverHold_;
   // The send sessions this controller registered with the file server.
   std::vector<std::shared_ptr<TransferSession>> sentSessions_;
-  // The interceptor listen() gave the file server; taken back only if still the one in place.
-  std::shared_ptr<ADSendTransferInterceptor> ownInterceptor_;
+  // The history writer listen() gave the file server; taken back only if still the one in place.
+  std::shared_ptr<SendHistoryWriter> ownHistory_;
   bool disconnectReported_ = false;
   bool closing_ = false;
   OneShot<void> closed_;
@@ -150,7 +150,7 @@ class SocketTransferController : public QObject,
 // The controller of a phone or PC sharing files: it receives what the peer offers.
 class PeerTransferController : public SocketTransferController {
  public:
-  PeerTransferController(TransferConfig config, ADUser localUser, bool ignoreExisting,
+  PeerTransferController(TransferConfig config, Peer localUser, bool ignoreExisting,
                          ControllerTimings timings = {});
 
   // Outgoing: TCP to host:port from localAddress, this PC's presence first, then the peer's

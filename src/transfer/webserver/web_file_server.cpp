@@ -4,8 +4,8 @@
 
 #include "base/logging.h"
 #include "file_system/content_digest.h"
+#include "transfer/api/history_writers.h"
 #include "transfer/api/records/transfer_record.h"
-#include "transfer/api/transfer_interceptors.h"
 #include "transfer/api/transfer_session.h"
 #include "transfer/message/content_item_error_message.h"
 #include "transfer/transfer_error.h"
@@ -50,7 +50,7 @@ void WebFileServer::resetForTesting() {
   server.close();
   server.recordById.clear();
   server.sessionOfRecord.clear();
-  server.interceptor.reset();
+  server.history.reset();
   server.readerProvider = nullptr;
   server.allowedPeers_.clear();
   server.verdicts_.clear();
@@ -129,7 +129,7 @@ std::pair<WebFileServer::Record, WebFileServer::Session> WebFileServer::lookup(
 
 QCoro::Task<void> WebFileServer::registerTransferSession(Session session, QString nickname) {
   for (const Record& record : session->records) {
-    if (interceptor) co_await interceptor->transferSaveDb(record, session->sid, nickname);
+    if (history) co_await history->transferSaveDb(record, session->sid, nickname);
     sessionOfRecord.insert(record->id, session);
     recordById.insert(record->id, record);
   }
@@ -297,7 +297,7 @@ QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile
 QCoro::Task<void> WebFileServer::uploadStarted(WebFileServer* server, Record record) {
   if (record->state != TransferState::waiting()) co_return;
   record->state = TransferState::transferring();
-  if (server->interceptor) co_await server->interceptor->transferWillStart(record);
+  if (server->history) co_await server->history->transferWillStart(record);
   co_await server->sendingStarted(record->id);
 }
 
@@ -330,7 +330,7 @@ QCoro::Task<bool> WebFileServer::cancel(QString recordId) {
 QCoro::Task<void> WebFileServer::cancelRecord(Record record, Session session) {
   verdicts_.remove(record->id);
   record->state = TransferState::cancelled();
-  if (interceptor) co_await interceptor->transferWillCancelled(record);
+  if (history) co_await history->transferWillCancelled(record);
   record->transferCanceled(session);
   record->cancel();
 }
@@ -362,7 +362,7 @@ QCoro::Task<void> WebFileServer::failAll(std::vector<Session> sessions) {
     record->state = TransferState::failure();
     // Stops a running upload; its own failure report then finds the record ended.
     record->cancel();
-    if (interceptor) co_await interceptor->transferDidFailure(record);
+    if (history) co_await history->transferDidFailure(record);
     record->transferFailed(session);
   }
 }
@@ -391,7 +391,7 @@ QCoro::Task<void> WebFileServer::notifyExisted(QString recordId) {
   auto [record, session] = lookup(recordId);
   if (!record || !session) co_return;
   record->state = TransferState::finished();
-  if (interceptor) co_await interceptor->transferExist(recordId);
+  if (history) co_await history->transferExist(recordId);
   record->notifyExisted(session);
 }
 
@@ -460,7 +460,7 @@ QCoro::Task<void> WebFileServer::markCompleted(QString id) {
   auto [record, session] = lookup(id);
   if (!record || !session) co_return;
   record->state = TransferState::finished();
-  if (interceptor) co_await interceptor->transferDidFinish(record);
+  if (history) co_await history->transferDidFinish(record);
   record->transferCompleted(session);
 }
 
@@ -472,7 +472,7 @@ QCoro::Task<void> WebFileServer::sendingFailed(QString id) {
       record->state == TransferState::failure())
     co_return;
   record->state = TransferState::failure();
-  if (interceptor) co_await interceptor->transferDidFailure(record);
+  if (history) co_await history->transferDidFailure(record);
   record->transferFailed(session);
 }
 

@@ -17,7 +17,7 @@
 
 namespace zelvo {
 
-class ADSendTransferInterceptor;
+class SendHistoryWriter;
 class TransferSession;
 class ContentItemErrorMessage;
 class TransferRecord;
@@ -29,7 +29,7 @@ class HttpServletResponse;
 // - Only attached peers may download: a request from any other address gets 403 and changes
 //   nothing (record ids are all a stranger on the network would otherwise need).
 // - Registered records move "waiting" → "transfering" → "finished" / "failure" / "cancelled";
-//   every step goes to the history through `interceptor` and to the record's listener.
+//   every step goes to the history through `history writer` and to the record's listener.
 // - Single event thread; records and sessions are shared with the controller and the page.
 class WebFileServer {
  public:
@@ -43,7 +43,7 @@ class WebFileServer {
 
   QHash<QString, Session> sessionOfRecord;
   QHash<QString, Record> recordById;
-  std::shared_ptr<ADSendTransferInterceptor> interceptor;
+  std::shared_ptr<SendHistoryWriter> history;
   ReaderProvider readerProvider;
 
   // Binds a port on every IPv4 address (the system picks it) and routes "/download"; once.

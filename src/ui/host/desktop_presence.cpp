@@ -19,7 +19,7 @@
 #include "ui/host/main_window.h"
 #include "ui/host/windowed_host.h"
 #include "ui/views/plain_text.h"
-#include "ui/views/zip_data_image.h"
+#include "ui/views/resource_picture.h"
 #include "upgrade/upgrade_service.h"
 
 namespace zelvo {
@@ -181,7 +181,7 @@ void DesktopPresence::updateTray() {
     if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
     tray_->setIcon(icon);
     const OneShot<PicturePtr> picture =
-        ZipDataImage(QStringLiteral("basic/about/AboutIcon.png")).load();
+        ResourcePicture(QStringLiteral("basic/about/AboutIcon.png")).load();
     QPointer<QSystemTrayIcon> guard(tray_);
     picture.onCompleted([guard, picture] {
       if (guard && picture.value() && *picture.value() && !(*picture.value())->isNull())

@@ -9,7 +9,7 @@
 
 #include "l10n/app_localizations.h"
 #include "ui/theme.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -79,7 +79,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(10);
   layout->addWidget(
-      image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(64, 64), this), 0,
+      pictures::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(64, 64), this), 0,
       Qt::AlignHCenter);
   auto* title = new QLabel(name, this);
   title->setFont(theme::titleFont());

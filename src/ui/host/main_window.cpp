@@ -8,7 +8,7 @@
 
 #include "l10n/app_localizations.h"
 #include "ui/theme.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -43,7 +43,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   row->setContentsMargins(12, 0, 6, 0);
   row->setSpacing(8);
   row->addWidget(
-      image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(22, 22), band_));
+      pictures::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(22, 22), band_));
   title_ = new QLabel(band_);
   QFont font = title_->font();
   font.setPixelSize(14);

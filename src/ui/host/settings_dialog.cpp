@@ -17,11 +17,11 @@
 #include "host/settings_store.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
+#include "identity/app_settings.h"
 #include "plugins/business_plugin.h"
-#include "service/app_settings.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 #include "ui/views/plain_text.h"
-#include "ui/views/zip_data_image.h"
+#include "ui/views/resource_picture.h"
 
 namespace zelvo {
 
@@ -104,7 +104,7 @@ SettingsDialog::SettingsDialog(Profile& profile, TrustedDevices& trusted, Settin
     button->setToolTip(QString::number(i));
     button->setChecked(i == profile.avatar());
     // The icon arrives when its picture is loaded.
-    const OneShot<PicturePtr> picture = ZipDataImage(image_ex::iconName(i)).load();
+    const OneShot<PicturePtr> picture = ResourcePicture(pictures::iconName(i)).load();
     QPointer<QToolButton> guard(button);
     picture.onCompleted([guard, picture] {
       if (guard && picture.value() && *picture.value())

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 
 #include "ui/theme.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -12,7 +12,7 @@ BackButton::BackButton(QWidget* parent) : InteractiveButton({}, parent), label_(
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(8, 4, 8, 4);
   row->setSpacing(4);
-  auto* arrow = image_ex::name(QStringLiteral("back_normal.png"), QSize(20, 20), this);
+  auto* arrow = pictures::name(QStringLiteral("back_normal.png"), QSize(20, 20), this);
   arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
   arrow->setMirroredRightToLeft(true);
   row->addWidget(arrow);

@@ -15,7 +15,7 @@ LinkButton::LinkButton(const QString& picture, QSize pictureSize, QWidget* paren
   row->setContentsMargins(0, 2, 0, 2);
   row->setSpacing(6);
   if (!picture.isEmpty()) {
-    picture_ = image_ex::name(picture, pictureSize, this);
+    picture_ = pictures::name(picture, pictureSize, this);
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(picture_);
   }

@@ -25,13 +25,13 @@ PictureButton::PictureButton(QString base, QSize size, QWidget* parent)
   picture_->setGeometry(rect());
   picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
   setBuilder([this](InteractiveButton&, InteractiveButtonState state) {
-    picture_->setResource(image_ex::resourceName(lookName(base_, state)));
+    picture_->setResource(pictures::resourceName(lookName(base_, state)));
   });
 }
 
 void PictureButton::setBase(QString base) {
   base_ = std::move(base);
-  picture_->setResource(image_ex::resourceName(lookName(base_, state())));
+  picture_->setResource(pictures::resourceName(lookName(base_, state())));
 }
 
 HoverBgColorButton::HoverBgColorButton(const QString& picture, QString text, QWidget* parent)
@@ -40,7 +40,7 @@ HoverBgColorButton::HoverBgColorButton(const QString& picture, QString text, QWi
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 8, 4, 8);
   layout->setSpacing(6);
-  auto* icon = image_ex::name(picture, QSize(40, 40), this);
+  auto* icon = pictures::name(picture, QSize(40, 40), this);
   icon->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout->addWidget(icon, 0, Qt::AlignHCenter);
   QFont font = label_->font();

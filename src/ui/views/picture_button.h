@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QString>
 
-#include "ui/views/image_ex.h"
 #include "ui/views/interactive_button.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 

@@ -5,7 +5,7 @@
 namespace zelvo {
 
 QrView::QrView(QWidget* parent) : QWidget(parent) {
-  logo_ = image_ex::name(QStringLiteral("qrcode_logo.png"), QSize(kLogo - 8, kLogo - 8), this);
+  logo_ = pictures::name(QStringLiteral("qrcode_logo.png"), QSize(kLogo - 8, kLogo - 8), this);
   logo_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "service/qr_symbol.h"
-#include "ui/views/image_ex.h"
+#include "qr_pairing/qr_symbol.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/views/image_ex.h"
 #include "ui/views/link_button.h"
 #include "ui/views/picture_button.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -62,7 +62,7 @@ UnsupportedHotspotDialog::UnsupportedHotspotDialog(std::function<void()> openNet
   column->addWidget(paragraph(qtTrId("scanPCSoftAP_Not_Sup_Rea2"), this, true));
   column->addWidget(
       paragraph(qtTrId("scanPCSoftAP_Not_Sup_Sol") + qtTrId("scanPCSoftAP_Not_Sup_Sol_2"), this));
-  column->addWidget(image_ex::name(QStringLiteral("one_net_connect.jpg"), QSize(260, 130), this), 0,
+  column->addWidget(pictures::name(QStringLiteral("one_net_connect.jpg"), QSize(260, 130), this), 0,
                     Qt::AlignHCenter);
 }
 

@@ -10,8 +10,8 @@
 
 #include "analytics/analytics.h"
 #include "common/channel_names.h"
-#include "service/external_service.h"
-#include "service/platform_mediator.h"
+#include "host_events/external_service.h"
+#include "host_events/platform_mediator.h"
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "transfer/api/records/file_transfer_record.h"
@@ -29,7 +29,7 @@ const QString& kShell = channel_names::kShell;
 // A connection without a socket whose state the test sets.
 class StubController : public SocketTransferController {
  public:
-  StubController() : SocketTransferController(TransferConfig{}, ADUser{}, quickTimings()) {
+  StubController() : SocketTransferController(TransferConfig{}, Peer{}, quickTimings()) {
     target.id = "P-1";
     target.name = "Ann";
     target.deviceModel = "Pixel";
@@ -295,18 +295,18 @@ TEST_F(TransferPageControllerTest, DeletingTheOnlyEntryOfASessionTakesItsHeaderT
 }
 
 TEST_F(TransferPageControllerTest, PeerLossClosesThePageUnlessTheUserIsAlreadyClosing) {
-  stub->notifyState(ADConnectionState::notConnected, "P-1");
-  EXPECT_EQ(page->connectionState, ADConnectionState::notConnected);
+  stub->notifyState(ConnectionState::notConnected, "P-1");
+  EXPECT_EQ(page->connectionState, ConnectionState::notConnected);
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(host.calls(kShell, "setWindowSize").value(0).arguments, (QVariantList{400, 640}));
 
   page->isClosing = true;
-  stub->notifyState(ADConnectionState::notConnected, "P-1");
+  stub->notifyState(ConnectionState::notConnected, "P-1");
   EXPECT_EQ(closes, 1);
 
   page->isClosing = false;
   navigation = false;
-  stub->notifyState(ADConnectionState::notConnected, "P-1");
+  stub->notifyState(ConnectionState::notConnected, "P-1");
   EXPECT_EQ(closes, 1);
 }
 
@@ -324,7 +324,7 @@ TEST_F(TransferPageControllerTest, DisconnectAsksOnlyWhileConnected) {
 
   // After the peer dropped, no question.
   page->isClosing = false;
-  page->connectionState = ADConnectionState::notConnected;
+  page->connectionState = ConnectionState::notConnected;
   runAwait(page->onTapDisconnect());
   EXPECT_EQ(closes, 2);
   EXPECT_EQ(host.count(kBiz, "confirm"), 2);

@@ -103,7 +103,7 @@ TEST_F(ResultEventsTest, ReceivedFileWithPeerAndExternalSourceCarryTheirFields) 
   record->fileType = MediaType::music;
   record->rawfileExt = "mp3";
   record->metadataid = QDir::tempPath() + "/external/song.mp3";
-  ADUser peer;
+  Peer peer;
   peer.id = "P-1";
   peer.appVer = 3020;
   uploadResult(TransferType::receive(), *record, kSuccess, peer);

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "database/history_fixture.h"
-#include "database/transfer_dao_queue.h"
+#include "database/transfer_table_queue.h"
 #include "history/transfer_history.h"
 #include "support/fake_phone.h"
 #include "support/folder_per_kind.h"
@@ -95,13 +95,13 @@ class ControllerTest : public test::HistoryTest {
     connection->_listenSocketEvent();
     const QString recv = dir_.path() + QStringLiteral("/recv");
     const QString temp = dir_.path() + QStringLiteral("/tmp");
-    auto configFactory = [recv, temp](ADUser peer) -> QCoro::Task<TransferConfig> {
+    auto configFactory = [recv, temp](Peer peer) -> QCoro::Task<TransferConfig> {
       TransferConfig config;
       config.documentFactory = std::make_shared<DocumentFactory>(
           [temp]() -> QCoro::Task<QString> { co_return temp; },
           std::make_shared<test::FolderPerKind>(recv + QLatin1Char('/') + peer.deviceModel));
-      config.sendInterceptor = std::make_shared<SendTransferHistory>();
-      config.receiveInterceptor = std::make_shared<ReceiveTransferHistory>();
+      config.sendHistory = std::make_shared<SendTransferHistory>();
+      config.receiveHistory = std::make_shared<ReceiveTransferHistory>();
       co_return config;
     };
     auto exchange = SocketTransferController::exchangeIdentities(
@@ -110,7 +110,7 @@ class ControllerTest : public test::HistoryTest {
   }
 
   static SocketTransferController::UserConfirm answer(bool yes) {
-    return [yes](ADUser, OneShot<void>) -> QCoro::Task<bool> { co_return yes; };
+    return [yes](Peer, OneShot<void>) -> QCoro::Task<bool> { co_return yes; };
   }
 
   // Vets a phone that says hello at once and is accepted.
@@ -155,7 +155,7 @@ class ControllerTest : public test::HistoryTest {
   std::unique_ptr<test::PhoneFileServer> phoneFiles_;
   std::unique_ptr<test::FakePhone> phone_;
   QTcpServer listener_;
-  ADUser local_;
+  Peer local_;
   std::shared_ptr<SocketTransferController> controller_;
   std::shared_ptr<Page> page_ = std::make_shared<Page>();
 };
@@ -309,7 +309,7 @@ TEST_F(ControllerTest, RefusedPhonesAreKickedOrDropped) {
     // Set before the question's first suspension: the lambda's captures are still there.
     auto told = std::make_shared<std::optional<OneShot<void>>>();
     auto task = vet(
-        [userAnswer, told](ADUser, OneShot<void> exchangeOver) -> QCoro::Task<bool> {
+        [userAnswer, told](Peer, OneShot<void> exchangeOver) -> QCoro::Task<bool> {
           *told = exchangeOver;
           co_return co_await userAnswer;
         },

@@ -11,9 +11,9 @@
 
 #include "support/await.h"
 #include "support/netns.h"
+#include "transfer/api/history_writers.h"
 #include "transfer/api/records/collection_transfer_record.h"
 #include "transfer/api/records/file_transfer_record.h"
-#include "transfer/api/transfer_interceptors.h"
 #include "transfer/api/transfer_session.h"
 #include "transfer/message/content_item_error_message.h"
 #include "transfer/webserver/http_server.h"
@@ -27,7 +27,7 @@ using test::runAwait;
 using test::waitUntil;
 
 // The history calls the server makes, in order.
-struct RecordingInterceptor : ADSendTransferInterceptor {
+struct RecordingHistory : SendHistoryWriter {
   QStringList calls;
   QCoro::Task<void> transferSaveDb(std::shared_ptr<TransferRecord> r, QString, QString) override {
     calls << "save:" + r->id;
@@ -80,7 +80,7 @@ class WebFileServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!test::enterPrivateNetwork().ok) GTEST_SKIP() << test::enterPrivateNetwork().problem;
-    server().interceptor = interceptor_;
+    server().history = history_;
     server().readerProvider = [](auto, auto) { return std::make_unique<FileTransferDataReader>(); };
     server().allowPeer(QStringLiteral("127.0.0.1"));
     server().start();
@@ -139,7 +139,7 @@ class WebFileServerTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   QNetworkAccessManager nam_;
-  std::shared_ptr<RecordingInterceptor> interceptor_ = std::make_shared<RecordingInterceptor>();
+  std::shared_ptr<RecordingHistory> history_ = std::make_shared<RecordingHistory>();
   std::shared_ptr<RecordingListener> listener_ = std::make_shared<RecordingListener>();
 };
 
@@ -155,7 +155,7 @@ TEST_F(WebFileServerTest, StreamsARegisteredRecordAndFinishesIt) {
             QByteArray("attachment; filename*=UTF-8''a%20b#%C3%BC.txt"));
   ASSERT_TRUE(waitUntil([&] { return record->state == TransferState::finished(); }));
   EXPECT_EQ(record->sentBytes, 300 * 1024);
-  EXPECT_EQ(interceptor_->calls,
+  EXPECT_EQ(history_->calls,
             (QStringList{"save:" + record->id, "start:" + record->id, "finish:" + record->id}));
   EXPECT_EQ(listener_->events, (QStringList{"started", "progress", "completed"}));
   EXPECT_TRUE(record->cancelHooks.empty());
@@ -227,7 +227,7 @@ TEST_F(WebFileServerTest, AnswersWithoutTouchingRecords) {
     EXPECT_TRUE(r.body.isEmpty());
   }
   EXPECT_EQ(record->state, TransferState::waiting());
-  EXPECT_EQ(interceptor_->calls, QStringList{"save:" + record->id});
+  EXPECT_EQ(history_->calls, QStringList{"save:" + record->id});
   EXPECT_FALSE(runAwait(server().cancel(QStringLiteral("unknown"))));
 }
 
@@ -305,8 +305,8 @@ TEST_F(WebFileServerTest, CancelDuringAStreamEndsItAndStaysCancelled) {
   EXPECT_LT(r.body.size(), 64 * 1024 * 1024);
   test::spin(std::chrono::milliseconds(50));
   EXPECT_EQ(record->state, TransferState::cancelled());
-  EXPECT_TRUE(interceptor_->calls.contains("cancel:" + record->id));
-  EXPECT_FALSE(interceptor_->calls.contains("failure:" + record->id));
+  EXPECT_TRUE(history_->calls.contains("cancel:" + record->id));
+  EXPECT_FALSE(history_->calls.contains("failure:" + record->id));
 
   // The peer's error report for a cancelled record changes nothing.
   server().receiveErrorMessage(
@@ -325,7 +325,7 @@ TEST_F(WebFileServerTest, PeerReportsAndExistingItems) {
   auto present = offer(writeFile(QStringLiteral("p.bin"), 10));
   runAwait(server().notifyExisted(present->id));
   EXPECT_EQ(present->state, TransferState::finished());
-  EXPECT_TRUE(interceptor_->calls.contains("exist:" + present->id));
+  EXPECT_TRUE(history_->calls.contains("exist:" + present->id));
   EXPECT_TRUE(listener_->events.contains("existed"));
 
   auto waiting = offer(writeFile(QStringLiteral("w.bin"), 10));
@@ -341,7 +341,7 @@ TEST_F(WebFileServerTest, MissingFileFailsTheRecord) {
   QFile::remove(path);
   EXPECT_EQ(fetch(QStringLiteral("/download?recordid=") + record->id).status, 404);
   EXPECT_EQ(record->state, TransferState::failure());
-  EXPECT_TRUE(interceptor_->calls.contains("failure:" + record->id));
+  EXPECT_TRUE(history_->calls.contains("failure:" + record->id));
 }
 
 TEST_F(WebFileServerTest, CloseForgetsRecords) {

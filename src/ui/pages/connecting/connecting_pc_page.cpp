@@ -6,7 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "ui/theme.h"
 #include "ui/views/back_button.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -33,7 +33,7 @@ ConnectingPcPage::ConnectingPcPage(ConnectingController* controller, QWidget* pa
   titleLayout->setContentsMargins(12, 0, 6, 0);
   titleLayout->setSpacing(8);
   titleLayout->addWidget(
-      image_ex::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(20, 20), titleRow_));
+      pictures::fullName(QStringLiteral("basic/about/AboutIcon.png"), QSize(20, 20), titleRow_));
   product_ = new QLabel(titleRow_);
   QFont productFont = product_->font();
   productFont.setPixelSize(14);
@@ -58,14 +58,14 @@ ConnectingPcPage::ConnectingPcPage(ConnectingController* controller, QWidget* pa
   column->addWidget(titleRow_);
 
   column->addStretch(2);
-  column->addWidget(image_ex::name(QStringLiteral("connecting_mobile.png"), kDevice, this), 0,
+  column->addWidget(pictures::name(QStringLiteral("connecting_mobile.png"), kDevice, this), 0,
                     Qt::AlignHCenter);
   column->addSpacing(10);
   indicator_ = new RunningLightIndicator(kDots, QColor::fromRgba(theme::kPrimary),
                                          QColor::fromRgba(0x332B7BF0), Qt::Vertical, this);
   column->addWidget(indicator_, 0, Qt::AlignHCenter);
   column->addSpacing(10);
-  column->addWidget(image_ex::name(QStringLiteral("connecting_pc.png"), kDevice, this), 0,
+  column->addWidget(pictures::name(QStringLiteral("connecting_pc.png"), kDevice, this), 0,
                     Qt::AlignHCenter);
   column->addSpacing(18);
   connecting_ = new QLabel(this);

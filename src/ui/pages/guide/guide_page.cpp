@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/theme.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -37,7 +37,7 @@ QString css(const QColor& colour) { return colour.name(QColor::HexArgb); }
 class GuideCell : public QWidget {
  public:
   GuideCell(const GuideModel& model, QWidget* parent) : QWidget(parent), model_(model) {
-    picture_ = image_ex::name(model.image, QSize(), this);
+    picture_ = pictures::name(model.image, QSize(), this);
     picture_->setFit(PictureView::Fit::Cover);
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     title_ = new QLabel(this);

@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "hotspot/hotspot.h"
 #include "l10n/app_localizations.h"
-#include "service/hotspot.h"
 #include "ui/theme.h"
 #include "ui/views/plain_text.h"
 #include "ui/views/unsupported_hotspot_dialog.h"
@@ -30,7 +30,7 @@ QWidget* pictureWithDots(const QString& picture, std::initializer_list<QPointF> 
                          QWidget* parent) {
   auto* holder = new QWidget(parent);
   holder->setFixedSize(kHeaderPicture);
-  auto* view = image_ex::name(picture, kHeaderPicture, holder);
+  auto* view = pictures::name(picture, kHeaderPicture, holder);
   view->move(0, 0);
   for (const QPointF& at : dots) {
     auto* shine = new RunningLightIndicator(count, Qt::white, QColor::fromRgba(0x33FFFFFF),
@@ -61,7 +61,7 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
   // Hotspot name.
   auto* nameRow = new QHBoxLayout;
   nameRow->setSpacing(6);
-  nameRow->addWidget(image_ex::name(QStringLiteral("icon_hotspot.png"), QSize(20, 20), this));
+  nameRow->addWidget(pictures::name(QStringLiteral("icon_hotspot.png"), QSize(20, 20), this));
   hotspotLabel_ = new QLabel(this);
   nameRow->addWidget(hotspotLabel_);
   hotspotValue_ = plain_text::literal(new QLabel(this));
@@ -121,7 +121,7 @@ HomePage::HomePage(HomeController* controller, QWidget* parent)
   auto* bottom = new QHBoxLayout;
   user_ = new LinkButton(QString(), QSize(), this);
   user_->setObjectName(QStringLiteral("userLink"));
-  auto* avatar = image_ex::fullName(image_ex::iconName(0), QSize(20, 20), user_);
+  auto* avatar = pictures::fullName(pictures::iconName(0), QSize(20, 20), user_);
   avatar->setObjectName(QStringLiteral("avatar"));
   avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
   static_cast<QHBoxLayout*>(user_->layout())->insertWidget(0, avatar);
@@ -268,7 +268,7 @@ void HomePage::redraw(const QStringList& ids) {
                                                   : QStringLiteral("eyes_opened"));
   if (wants("userInfoId")) {
     if (auto* avatar = user_->findChild<PictureView*>(QStringLiteral("avatar")))
-      avatar->setResource(image_ex::iconName(controller_->avatar()));
+      avatar->setResource(pictures::iconName(controller_->avatar()));
     user_->setText(controller_->userName());
   }
   if (wants("statusId")) {

@@ -6,9 +6,9 @@
 
 #include "pages/home/home_controller.h"
 #include "ui/views/base_page.h"
-#include "ui/views/image_ex.h"
 #include "ui/views/link_button.h"
 #include "ui/views/picture_button.h"
+#include "ui/views/picture_view.h"
 #include "ui/views/running_light_indicator.h"
 
 namespace zelvo {

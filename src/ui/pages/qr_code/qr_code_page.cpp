@@ -5,10 +5,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "service/hotspot.h"
+#include "hotspot/hotspot.h"
 #include "ui/theme.h"
 #include "ui/views/back_button.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 #include "ui/views/unsupported_hotspot_dialog.h"
 
 namespace zelvo {

@@ -61,7 +61,7 @@ QString elideLines(const QString& text, const QFont& font, int width, int maxLin
 FoundPeerView::FoundPeerView(FoundPeerModel model, QWidget* parent)
     : InteractiveButton({}, parent), model_(std::move(model)) {
   setFixedSize(kSize);
-  auto* avatar = image_ex::fullName(model_.icon, QSize(kAvatar, kAvatar), this);
+  auto* avatar = pictures::fullName(model_.icon, QSize(kAvatar, kAvatar), this);
   avatar->setObjectName(QStringLiteral("avatar"));
   avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
   avatar->move(0, 0);
@@ -69,7 +69,7 @@ FoundPeerView::FoundPeerView(FoundPeerModel model, QWidget* parent)
   shade_->setGeometry(0, 0, kAvatar, kAvatar);
   shade_->hide();
   if (model_.user) {
-    auto* badge = image_ex::name(model_.user->foundTypeImageName(), QSize(kBadge, kBadge), this);
+    auto* badge = pictures::name(model_.user->foundTypeImageName(), QSize(kBadge, kBadge), this);
     badge->setObjectName(QStringLiteral("badge"));
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     // At the upper corner on the reading side's end.

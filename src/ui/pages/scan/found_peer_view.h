@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "pages/scan/found_peer.h"
-#include "ui/views/image_ex.h"
 #include "ui/views/interactive_button.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -24,7 +24,7 @@ RadarView::RadarView(QWidget* parent) : QWidget(parent) {
 }
 
 void RadarView::load(const QString& name, PicturePtr* into) {
-  const OneShot<PicturePtr> loading = ZipDataImage(image_ex::resourceName(name)).load();
+  const OneShot<PicturePtr> loading = ResourcePicture(pictures::resourceName(name)).load();
   if (loading.value()) {
     *into = *loading.value();
     return;

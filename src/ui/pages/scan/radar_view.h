@@ -4,7 +4,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
-#include "ui/views/zip_data_image.h"
+#include "ui/views/resource_picture.h"
 
 namespace zelvo {
 

@@ -9,7 +9,7 @@
 #include "base/logging.h"
 #include "common/log_failure.h"
 #include "ui/theme.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -27,7 +27,7 @@ class TintedGlyph : public QWidget {
   TintedGlyph(const QString& name, QSize size, QWidget* parent) : QWidget(parent) {
     setFixedSize(size);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const OneShot<PicturePtr> loading = ZipDataImage(image_ex::resourceName(name)).load();
+    const OneShot<PicturePtr> loading = ResourcePicture(pictures::resourceName(name)).load();
     QPointer<TintedGlyph> self(this);
     loading.onCompleted([self, loading] {
       if (!self || !loading.value()) return;

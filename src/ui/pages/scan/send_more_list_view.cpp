@@ -9,7 +9,7 @@
 #include <QStyle>
 
 #include "ui/pages/scan/found_peer_view.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -39,10 +39,10 @@ MoreListRow::MoreListRow(FoundPeer user, QWidget* parent)
   holder->setFixedSize(kAvatar + 4, kAvatar + 4);
   holder->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* avatar =
-      image_ex::fullName(radar::avatarResource(user_.icon()), QSize(kAvatar, kAvatar), holder);
+      pictures::fullName(radar::avatarResource(user_.icon()), QSize(kAvatar, kAvatar), holder);
   avatar->move(0, 2);
   // Over the avatar's lower corner on the reading side's end.
-  auto* badge = image_ex::name(user_.foundTypeImageName(), QSize(kBadge, kBadge), holder);
+  auto* badge = pictures::name(user_.foundTypeImageName(), QSize(kBadge, kBadge), holder);
   badge->setObjectName(QStringLiteral("badge"));
   badge->setGeometry(QStyle::visualRect(
       layoutDirection(), holder->rect(),

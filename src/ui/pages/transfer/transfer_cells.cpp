@@ -9,7 +9,7 @@
 
 #include "l10n/app_localizations.h"
 #include "ui/pages/transfer/transfer_pictures.h"
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -33,13 +33,13 @@ const QColor kHeaderColour(0xA9, 0xB1, 0xBF);
 const QRectF kReceiveSlice(QPointF(25, 25), QPointF(30, 30));
 const QRectF kSendSlice(QPointF(20, 17), QPointF(25, 22));
 
-QString page(const char* name) { return image_ex::resourceName(QLatin1String(name)); }
+QString page(const char* name) { return pictures::resourceName(QLatin1String(name)); }
 
 QString buttonLook(const char* base, InteractiveButtonState state) {
   const char* suffix = "_normal.png";
   if (state == InteractiveButtonState::hover) suffix = "_focus.png";
   if (state == InteractiveButtonState::highLighted) suffix = "_pressed.png";
-  return image_ex::resourceName(QLatin1String(base) + QLatin1String(suffix));
+  return pictures::resourceName(QLatin1String(base) + QLatin1String(suffix));
 }
 
 QFont pixelFont(const QFont& base, int pixels, bool bold = false) {
@@ -133,7 +133,7 @@ QString TransferFileCell::iconOf(const TransferEntryPicture& picture) {
       return TransferFileEntry::kFolderIcon;
     case TransferEntryPicture::Kind::formatIcon:
     case TransferEntryPicture::Kind::photo:
-      return image_ex::resourceName(image_ex::fileIcon(picture.format));
+      return pictures::resourceName(pictures::fileIcon(picture.format));
     case TransferEntryPicture::Kind::none:
       break;
   }

@@ -126,7 +126,7 @@ ReceivedButton::ReceivedButton(QWidget* parent)
     const char* look = "downloadFolder.png";
     if (state == InteractiveButtonState::hover) look = "downloadFolder_hover.png";
     if (state == InteractiveButtonState::highLighted) look = "downloadFolder_pressed.png";
-    picture_->setResource(image_ex::resourceName(QLatin1String(look)));
+    picture_->setResource(pictures::resourceName(QLatin1String(look)));
   });
   // The pointer's presence, carried to the label.
   connect(this, &InteractiveButton::entered, this, [this] {
@@ -155,7 +155,7 @@ TransferPage::TransferPage(TransferPageController* controller, QWidget* parent)
   // Back to front: the list, its shadow, the panel.
   list_ = new TransferListView(controller_, content_);
   list_->hide();
-  shadow_ = image_ex::name(QStringLiteral("transfer_shadow.png"), QSize(), content_);
+  shadow_ = pictures::name(QStringLiteral("transfer_shadow.png"), QSize(), content_);
   shadow_->setObjectName(QStringLiteral("transferShadow"));
   shadow_->setFit(PictureView::Fit::Fill);
   shadow_->setMirroredRightToLeft(true);
@@ -225,7 +225,7 @@ QWidget* TransferPage::makeHeader() {
   header->setObjectName(QStringLiteral("peerHeader"));
   header->setAutoFillBackground(true);
   setColour(header, QPalette::Window, QColor::fromRgba(theme::kPrimary));
-  avatar_ = image_ex::fullName(image_ex::iconName(0), QSize(60, 60), header);
+  avatar_ = pictures::fullName(pictures::iconName(0), QSize(60, 60), header);
   avatar_->setObjectName(QStringLiteral("peerAvatar"));
   userName_ = plainLabel(header, pixelFont(17, true), Qt::white);
   userName_->setObjectName(QStringLiteral("peerName"));
@@ -240,7 +240,7 @@ QWidget* TransferPage::makeStrip() {
   strip->setObjectName(QStringLiteral("sendStrip"));
   strip->setAutoFillBackground(true);
   setColour(strip, QPalette::Window, kStripColour);
-  sendIcon_ = image_ex::name(QStringLiteral("send_to_mobile.png"), QSize(20, 20), strip);
+  sendIcon_ = pictures::name(QStringLiteral("send_to_mobile.png"), QSize(20, 20), strip);
   sendLabel_ = plainLabel(strip, pixelFont(13), QColor::fromRgba(theme::kTitle));
   history_ = new InteractiveButton({}, strip);
   history_->setObjectName(QStringLiteral("historyButton"));
@@ -338,7 +338,7 @@ void TransferPage::redraw(const QStringList& ids) {
   if (!ids.isEmpty()) return;  // the list follows its own ids
   if (!placed_ && !placing_) logFailure(placeTransfer(), lcPages(), "showTransfer:");
   if (!controller_) return;
-  avatar_->setResource(image_ex::iconName(controller_->userIcon()));
+  avatar_->setResource(pictures::iconName(controller_->userIcon()));
   setElided(userName_, controller_->userName());
   setElided(deviceModel_, controller_->deviceModel());
 }

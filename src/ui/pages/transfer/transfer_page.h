@@ -9,9 +9,9 @@
 #include "ui/pages/transfer/drop_area.h"
 #include "ui/pages/transfer/transfer_list.h"
 #include "ui/views/base_page.h"
-#include "ui/views/image_ex.h"
 #include "ui/views/interactive_button.h"
 #include "ui/views/picture_button.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 

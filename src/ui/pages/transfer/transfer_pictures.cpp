@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "ui/views/image_ex.h"
+#include "ui/views/picture_view.h"
 
 namespace zelvo {
 
@@ -23,7 +23,7 @@ QString sizeKey(QSize size, qreal ratio) {
 
 // The photo at width 100, then cut to cover `pixels` around its middle.
 QImage coverThumbnail(const QString& path, QSize pixels) {
-  const QImage photo = image_ex::decodePhoto(path);
+  const QImage photo = pictures::decodePhoto(path);
   if (photo.isNull() || pixels.isEmpty()) return {};
   const QImage scaled =
       photo.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
@@ -42,7 +42,7 @@ TransferPictures::~TransferPictures() = default;
 PicturePtr TransferPictures::load(const QString& resourceName) {
   if (const auto found = loaded_.constFind(resourceName); found != loaded_.cend()) return *found;
   if (missing_.contains(resourceName) || loading_.contains(resourceName)) return nullptr;
-  const OneShot<PicturePtr> loading = ZipDataImage(resourceName).load();
+  const OneShot<PicturePtr> loading = ResourcePicture(resourceName).load();
   if (loading.value()) {
     const PicturePtr picture = *loading.value();
     if (!picture || picture->isNull()) {

@@ -10,7 +10,7 @@
 #include <QString>
 #include <deque>
 
-#include "ui/views/zip_data_image.h"
+#include "ui/views/resource_picture.h"
 
 namespace zelvo {
 

@@ -5,10 +5,10 @@
 // prints. Against it: curl in the PC's namespace fetching the same N URLs from the same nginx
 // with 5 parallel transfers, each into a file.
 //
-// Reported: files per second of both (medians), the ratio ours / curl (goal >= 0.5), the peak
-// RSS of the receiving program (goals: < 32 MiB at 2,000 files, < 64 MiB at 15,000), and whether
-// the history holds a "finished" row for every file. nginx comes from $ZELVO_NGINX (`./dev
-// bench` unpacks Debian's package); without it the benchmark is skipped.
+// Reported: files per second of both (medians), the ratio ours / curl (goal >= 0.8), the peak
+// RSS of the receiving program (goals: < 32 MiB at 2,000 files, < 48 MiB at 15,000, < 64 MiB at
+// 100,000), and whether the history holds a "finished" row for every file. nginx comes from
+// $ZELVO_NGINX (`./dev bench` unpacks Debian's package); without it the benchmark is skipped.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -128,7 +128,7 @@ void smallFiles(benchmark::State& state, int files, int runs, double rssGoalMiB)
   state.counters["first_file_s"] = median(first);
   std::printf(
       "%d files of 4 KiB, phone -> PC over veth (medians of %d): ours %.0f files/s [%.0f..%.0f], "
-      "curl -Z 5 %.0f files/s [%.0f..%.0f], ratio %.2f (goal >= 0.5); first file after %.3f s; "
+      "curl -Z 5 %.0f files/s [%.0f..%.0f], ratio %.2f (goal >= 0.8); first file after %.3f s; "
       "peak RSS %.1f MiB (goal < %.0f); history complete\n",
       files, runs, oursRate, *std::min_element(ours.begin(), ours.end()),
       *std::max_element(ours.begin(), ours.end()), curlRate,
@@ -139,7 +139,11 @@ void smallFiles(benchmark::State& state, int files, int runs, double rssGoalMiB)
 void BM_SmallFilesFromPhone2000(benchmark::State& state) { smallFiles(state, 2000, 5, 32); }
 BENCHMARK(BM_SmallFilesFromPhone2000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_SmallFilesFromPhone15000(benchmark::State& state) { smallFiles(state, 15000, 3, 64); }
+void BM_SmallFilesFromPhone15000(benchmark::State& state) { smallFiles(state, 15000, 3, 48); }
 BENCHMARK(BM_SmallFilesFromPhone15000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// One session of a hundred thousand: what stays per file decides the memory.
+void BM_SmallFilesFromPhone100000(benchmark::State& state) { smallFiles(state, 100000, 1, 64); }
+BENCHMARK(BM_SmallFilesFromPhone100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

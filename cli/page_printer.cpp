@@ -116,9 +116,10 @@ void PagePrinter::entryAdded(const std::shared_ptr<TransferFileEntry>& entry) {
       owner = it->get();
   }
   const TransferPageItem& item = entry->item;
-  if (owner) owner->ids << item.id;
-  entries_.insert(item.id, Entry{entry, owner, item.state, 0});
-  const QString id = item.id;
+  ++known_;
+  if (owner) owner->totalBytes += item.size;
+  Entry& shown = *entries_.insert(item.id, Entry{owner, item.state, 0, 0});
+  count(shown, item);
   if (style_ == Style::json) {
     Json event{{"event", "record"},
                {"sid", s(owner ? owner->sid : QString())},
@@ -128,7 +129,13 @@ void PagePrinter::entryAdded(const std::shared_ptr<TransferFileEntry>& entry) {
     if (item.isCollection) event["files"] = item.fileCount;
     printLine(QString(), event);
   }
-  if (isEnd(item.state)) ended(entries_[id], item);
+  if (isEnd(item.state)) ended(shown, item);
+}
+
+void PagePrinter::count(Entry& entry, const TransferPageItem& item) {
+  const qint64 now = item.state == TransferState::finished() ? item.size : item.doneBytes;
+  if (entry.session) entry.session->doneBytes += now - entry.counted;
+  entry.counted = now;
 }
 
 void PagePrinter::itemUpdated(const QString& id, const TransferPageItem& item) {
@@ -136,6 +143,7 @@ void PagePrinter::itemUpdated(const QString& id, const TransferPageItem& item) {
   if (found == entries_.end()) return;
   Entry& entry = *found;
   if (isEnd(entry.state)) return;
+  count(entry, item);
   if (isEnd(item.state)) {
     ended(entry, item);
     return;
@@ -215,20 +223,12 @@ void PagePrinter::ended(Entry& entry, const TransferPageItem& item) {
       if (now - lastRedrawMs_ >= kRedrawIntervalMs) redraw(*session);
     }
   }
+  entries_.remove(item.id);  // `entry` is gone from here on
   if (onRecordEnded) onRecordEnded();
 }
 
 std::pair<qint64, qint64> PagePrinter::bytes(const Session& session) const {
-  qint64 done = 0;
-  qint64 total = 0;
-  for (const QString& id : session.ids) {
-    const auto found = entries_.constFind(id);
-    if (found == entries_.constEnd()) continue;
-    const TransferPageItem& item = found->entry->item;
-    total += item.size;
-    done += item.state == TransferState::finished() ? item.size : item.doneBytes;
-  }
-  return {done, total};
+  return {session.doneBytes, session.totalBytes};
 }
 
 void PagePrinter::summarize(Session& session) {

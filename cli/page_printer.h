@@ -45,7 +45,7 @@ class PagePrinter : public QObject {
   int finishedCount() const { return finished_; }
   int endedCount() const { return ended_; }
   // Records shown so far, sent and received.
-  int knownCount() const { return static_cast<int>(entries_.size()); }
+  int knownCount() const { return known_; }
   // Called after every record that ended.
   std::function<void()> onRecordEnded;
 
@@ -55,23 +55,29 @@ class PagePrinter : public QObject {
     TransferType type = TransferType::send();
     int count = 0;
     qint64 startMs = 0;
-    QStringList ids;
+    // Bytes of its records: done (the whole size of a finished one) and announced.
+    qint64 doneBytes = 0;
+    qint64 totalBytes = 0;
     int done = 0;
     int failed = 0;
     QString current;
     bool summarized = false;
   };
+  // A record not yet ended; an ended one is forgotten (only its session's counts keep it), so
+  // that a session of a hundred thousand files is not held twice.
   struct Entry {
-    std::shared_ptr<TransferFileEntry> entry;
     Session* session = nullptr;
     TransferState state = TransferState::waiting();
     qint64 lastProgressMs = 0;
+    qint64 counted = 0;  // of its bytes, what its session's doneBytes holds
   };
 
   void sessionAdded(const std::shared_ptr<TransferSession>& session);
   void entryAdded(const std::shared_ptr<TransferFileEntry>& entry);
   void itemUpdated(const QString& id, const TransferPageItem& item);
+  // Prints the end and forgets the entry.
   void ended(Entry& entry, const TransferPageItem& item);
+  void count(Entry& entry, const TransferPageItem& item);
   void progressed(Entry& entry, const TransferPageItem& item);
   void summarize(Session& session);
   // Totals of a session: bytes done and announced.
@@ -89,6 +95,7 @@ class PagePrinter : public QObject {
   QString address_;
   const Session* live_ = nullptr;
   qint64 lastRedrawMs_ = 0;
+  int known_ = 0;
   int finished_ = 0;
   int ended_ = 0;
 };

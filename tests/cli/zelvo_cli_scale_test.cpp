@@ -1,9 +1,14 @@
 // Big sessions, both ways between two zelvo-cli: a folder of 15,000 files and one 4 GiB file
-// arrive with the same bytes and the history keeps every record. Heavy on disk and time, so
-// `./dev test` leaves them out; `./dev test --scale` runs them.
+// arrive with the same bytes and the history keeps every record; and a phone's session of
+// 100,000 small files arrives whole. Heavy on disk and time, so `./dev test` leaves them out;
+// `./dev test --scale` runs them.
 #include <QDirIterator>
 
 #include "cli/cli_fixture.h"
+#include "support/fake_phone.h"
+#include "support/phone_file_server.h"
+#include "transfer/message/content_items_message.h"
+#include "transfer/message/contents_session_message.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -13,6 +18,7 @@ namespace {
 using test::CliTest;
 using test::events;
 using test::sha;
+using test::waitUntil;
 using namespace std::chrono_literals;
 
 constexpr int kFiles = 15000;
@@ -106,6 +112,87 @@ TEST_F(ScaleTest, AFourGibibyteFileArrivesBothWays) {
   EXPECT_EQ(sha(path(QStringLiteral("tx-rx/pc/file/big.bin"))), digest);
   for (const QString& profile : {QStringLiteral("rx-profile"), QStringLiteral("tx-profile")})
     EXPECT_EQ(historyStates(profile).value(QStringLiteral("finished")), 2) << profile.toStdString();
+}
+
+// A phone announces one session of 100,000 files of 4 KiB (in item messages of 8, as phones do)
+// and serves them: every one lands with its bytes and its history row says "finished". What each
+// finished file leaves behind adds up here; the memory it takes is measured by
+// small_files_bench.
+TEST_F(ScaleTest, AHundredThousandSmallFilesFromAPhoneArrive) {
+  constexpr int kPhoneFiles = 100000;
+  constexpr int kPerMessage = 8;
+  const QString phoneId = QStringLiteral("SCALE-PHONE");
+  test::PhoneFileServer bodies;
+  // One body behind every name: 400 MB of distinct ones would be the test's, not the program's.
+  QByteArray body(4096, Qt::Uninitialized);
+  for (qsizetype i = 0; i < body.size(); ++i) body[i] = static_cast<char>((i * 131) % 251);
+  for (int i = 0; i < kPhoneFiles; ++i) bodies.serve(QStringLiteral("p%1.bin").arg(i), body);
+  startServe({QStringLiteral("--accept"), QStringLiteral("all")});
+
+  auto phone = test::FakePhone::connectTo(peer_->peerAddress(), 55283);
+  ASSERT_TRUE(phone->waitConnected());
+  UserPresenceFields fields = test::FakePhone::phoneFields(peer_->localAddress().toString());
+  fields.port = QString::number(bodies.port());
+  phone->sendPresence(phoneId, QString(), fields);
+  QString pcId;
+  for (std::optional<Json> m; pcId.isEmpty() && (m = phone->nextMessage(10s));) {
+    if (m->value("msg_type", std::string()) == "user_presence")
+      pcId = QString::fromStdString(m->value("from", std::string()));
+  }
+  ASSERT_FALSE(pcId.isEmpty());
+
+  const QString sid = QStringLiteral("SCALE-SESSION");
+  phone->sendFrame(ContentsSessionMessage(kPhoneFiles, phoneId, sid, pcId).toJson());
+  std::vector<ContentItem> items;
+  for (int i = 0; i < kPhoneFiles; ++i) {
+    ContentItem item;
+    item.recordId = QStringLiteral("P%1").arg(i);
+    item.sid = sid;
+    item.rawfilename = QStringLiteral("p%1.bin").arg(i);
+    item.id = item.rawfilename;
+    item.filepath = item.rawfilename;
+    item.filesize = 4096;
+    item.time = 1700000000000 + i;
+    items.push_back(std::move(item));
+    if (items.size() == kPerMessage || i + 1 == kPhoneFiles) {
+      phone->sendFrame(ContentItemsMessage(phoneId, pcId, std::move(items)).toJson());
+      items.clear();
+    }
+  }
+  int finished = 0;
+  int failed = 0;
+  qsizetype counted = 0;  // serveOut_ is read this far, to a line's end
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        serveOut_ += serve_.readAllStandardOutput();
+        const qsizetype end = serveOut_.lastIndexOf('\n') + 1;
+        const QByteArrayView fresh = QByteArrayView(serveOut_).sliced(counted, end - counted);
+        finished += static_cast<int>(fresh.count("\"event\":\"finished\""));
+        failed += static_cast<int>(fresh.count("\"event\":\"failed\""));
+        counted = end;
+        phone->sendKeepAlive();
+        return finished + failed == kPhoneFiles;
+      },
+      10min))
+      << finished << " finished, " << failed << " failed of " << kPhoneFiles;
+  EXPECT_EQ(finished, kPhoneFiles);
+  phone->close();
+  EXPECT_EQ(stopServe(), 0);
+
+  int landed = 0;
+  int wrong = 0;
+  QDirIterator it(path(QStringLiteral("rx")), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    ++landed;
+    QFile f(file);
+    wrong += !f.open(QIODevice::ReadOnly) || f.readAll() != body;
+  }
+  EXPECT_EQ(landed, kPhoneFiles);
+  EXPECT_EQ(wrong, 0);
+  const auto states = historyStates(QStringLiteral("rx-profile"));
+  EXPECT_EQ(states.value(QStringLiteral("finished")), kPhoneFiles);
+  EXPECT_EQ(states.size(), 1);
 }
 
 }  // namespace

@@ -7,10 +7,19 @@
 #include <QTimer>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
+#include <mutex>
+#include <thread>
+#include <typeinfo>
+#include <vector>
 
 #include <http_parser.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "base/logging.h"
 #include "base/one_shot.h"
@@ -27,6 +36,129 @@ namespace name = transfer_error_name;
 
 // Bytes taken from the socket per read.
 constexpr qint64 kChunkSize = 256 * 1024;
+// Bodies from this size on have their room taken before they are written.
+constexpr qint64 kReserveFrom = 1024 * 1024;
+// Bodies from this size on are written by a thread of their own (BodyWriter).
+constexpr qint64 kWriteAsideFrom = 2 * 1024 * 1024;
+
+// Writes a large body to its file on a thread of its own, piece by piece in order, so that taking
+// the next bytes from the socket and writing the last ones run side by side: the file system's
+// work per page cost more than the copy out of the socket, and both ran in turn on the event
+// thread. At most kPieces pieces wait; with all of them waiting the event thread waits for the
+// disk, as it did at each write before.
+class BodyWriter {
+ public:
+  static constexpr qint64 kPieceSize = 512 * 1024;
+  static constexpr int kPieces = 4;
+
+  explicit BodyWriter(int fd) : fd_(fd), thread_([this] { run(); }) {}
+  ~BodyWriter() { finish(); }
+  BodyWriter(const BodyWriter&) = delete;
+  BodyWriter& operator=(const BodyWriter&) = delete;
+
+  // False once a write has failed (error() says why); nothing more is taken then.
+  bool add(const char* data, qint64 length) {
+    while (length > 0) {
+      if (!current_.data) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return error_ != 0 || !free_.empty() || made_ < kPieces; });
+        if (error_ != 0) return false;
+        if (!free_.empty()) {
+          current_.data = std::move(free_.back());
+          free_.pop_back();
+        } else {
+          current_.data = std::make_unique<char[]>(kPieceSize);
+          ++made_;
+        }
+        current_.size = 0;
+      }
+      const qint64 n = std::min(length, kPieceSize - current_.size);
+      std::memcpy(current_.data.get() + current_.size, data, static_cast<size_t>(n));
+      current_.size += n;
+      data += n;
+      length -= n;
+      if (current_.size == kPieceSize) handOver();
+    }
+    std::lock_guard lock(mutex_);
+    return error_ == 0;
+  }
+
+  // Writes what is left and ends the thread; false when a write failed. Once only does the work.
+  bool finish() {
+    if (thread_.joinable()) {
+      if (current_.data && current_.size > 0) handOver();
+      {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+      }
+      changed_.notify_all();
+      thread_.join();
+    }
+    return error_ == 0;
+  }
+
+  int error() {
+    std::lock_guard lock(mutex_);
+    return error_;
+  }
+
+ private:
+  struct Piece {
+    std::unique_ptr<char[]> data;
+    qint64 size = 0;
+  };
+
+  void handOver() {
+    {
+      std::lock_guard lock(mutex_);
+      full_.push_back(std::move(current_));
+    }
+    current_ = Piece{};
+    changed_.notify_all();
+  }
+
+  void run() {
+    for (;;) {
+      Piece piece;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return stopping_ || !full_.empty(); });
+        if (full_.empty()) return;
+        piece = std::move(full_.front());
+        full_.pop_front();
+      }
+      int failed = 0;
+      for (qint64 at = 0; at < piece.size && failed == 0;) {
+        const ssize_t n = ::write(fd_, piece.data.get() + at, static_cast<size_t>(piece.size - at));
+        if (n > 0) {
+          at += n;
+        } else if (n < 0 && errno == EINTR) {
+          continue;
+        } else {
+          failed = n < 0 ? errno : EIO;
+        }
+      }
+      {
+        std::lock_guard lock(mutex_);
+        if (failed != 0 && error_ == 0) error_ = failed;
+        if (error_ != 0) full_.clear();  // nothing after a hole
+        free_.push_back(std::move(piece.data));
+      }
+      changed_.notify_all();
+    }
+  }
+
+  const int fd_;
+  Piece current_;  // the event thread's
+  int made_ = 0;   // the event thread's
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Piece> full_;
+  std::vector<std::unique_ptr<char[]>> free_;
+  int error_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;  // last: starts once the rest is made
+};
 
 struct Failure {
   QString code;
@@ -102,6 +234,8 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   QByteArray headerValue;
   bool readingValue = false;
   std::shared_ptr<ContentDigest> digest;
+  std::shared_ptr<QByteArray> collected;
+  qint64 collectLimit = 0;
   qint64 resumeFrom = 0;
   qint64 expectedSize = -1;
   OneShot<Outcome> outcome;
@@ -122,6 +256,8 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
   QByteArray reason;
   qint64 contentLength = -1;
   qint64 received = 0;
+  bool reserved = false;               // blocks beyond what was written are taken (reserveRoom)
+  std::unique_ptr<BodyWriter> writer;  // a large body's, when it is written aside
 
   // Decides the outcome once; `dropConnection` aborts the socket (which may emit its signals
   // inside the call; they then find the outcome decided).
@@ -131,7 +267,17 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     if (dropConnection && socket) socket->abort();
   }
 
+  // Ends the body's writer, if any; its write failure's errno, or 0.
+  int settleWriter() {
+    if (!writer) return 0;
+    writer->finish();
+    const int error = writer->error();
+    writer.reset();
+    return error;
+  }
+
   void closeSink() {
+    settleWriter();
     if (!sink || !sink->isOpen()) return;
     sink->close();  // unbuffered: nothing left to flush
   }
@@ -252,8 +398,41 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
       http_parser_pause(parser, 1);
       return 0;
     }
-    if (!self.placeBody(partial)) http_parser_pause(parser, 1);
+    if (self.collected && (self.contentLength < 0 || self.contentLength > self.collectLimit)) {
+      self.finish(Failure{QString::fromLatin1(name::kDownloadFile), kLargerThanCollected,
+                          QStringLiteral("the answer holds more than the announced ") +
+                              QString::number(self.collectLimit) + QStringLiteral(" bytes")},
+                  true);
+      http_parser_pause(parser, 1);
+      return 0;
+    }
+    if (self.collected) self.collected->reserve(self.contentLength);
+    if (!self.placeBody(partial)) {
+      http_parser_pause(parser, 1);
+      return 0;
+    }
+    self.reserveRoom();
+    // A file of our own opening only: a device of another kind writes in its own way.
+    if (self.sink && self.contentLength >= kWriteAsideFrom && typeid(*self.sink) == typeid(QFile))
+      self.writer = std::make_unique<BodyWriter>(self.sink->handle());
     return 0;
+  }
+
+  // The blocks of a large body taken in one go before it is written: the file system then finds
+  // them allocated instead of reserving them page by page, which cost more than the copy. Its
+  // size stays what was written (a kept partial is measured by it); a file system that cannot
+  // do it just writes as before.
+  void reserveRoom() {
+    if (!sink || contentLength < kReserveFrom) return;
+    const qint64 start = sink->pos();
+    reserved = ::fallocate(sink->handle(), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(start),
+                           static_cast<off_t>(contentLength)) == 0;
+  }
+
+  // A body kept after it broke off gives back the room taken for the rest of it.
+  void releaseReservedRoom() {
+    if (reserved && sink && sink->isOpen()) sink->resize(sink->size());
+    reserved = false;
   }
 
   // Where the body goes: after the kept bytes when the answer is exactly the rest, else from
@@ -289,7 +468,19 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     }
     const qint64 n = static_cast<qint64>(length);
     errno = 0;
-    const qint64 written = self.sink && self.sink->isOpen() ? self.sink->write(at, n) : -1;
+    qint64 written = -1;
+    if (self.collected) {
+      self.collected->append(at, n);
+      written = n;
+    } else if (self.writer) {
+      if (self.writer->add(at, n)) {
+        written = n;
+      } else {
+        errno = self.writer->error();
+      }
+    } else if (self.sink && self.sink->isOpen()) {
+      written = self.sink->write(at, n);
+    }
     if (written != n) {
       const int osError = errno;
       // The system's own words when it gave a reason: after a short write (a disk that just
@@ -435,9 +626,14 @@ QCoro::Task<void> DownloadTask::run(std::shared_ptr<State> state, DownloadHooks 
   // it. (Awaiting into a named value, not `co_return co_await`, which GCC 12 miscompiles.)
   std::optional<Failure> failure = co_await State::fetch(state, hooks);
   state->releaseSocket(!failure && !state->stopped && state->keepable());
+  if (const int writeError = state->settleWriter(); writeError != 0 && !failure) {
+    failure = Failure{QString::fromLatin1(name::kDownloadFile), osErrorCode(writeError),
+                      QString::fromLocal8Bit(std::strerror(writeError))};
+  }
+  if ((failure || state->stopped) && hooks.keepOutputOnFailure) state->releaseReservedRoom();
   state->closeSink();
   if (!failure && state->stopped) failure = cancelled();
-  if (!failure && state->sink->error() != QFileDevice::NoError) {
+  if (!failure && state->sink && state->sink->error() != QFileDevice::NoError) {
     failure =
         Failure{QString::fromLatin1(name::kDownloadFile), std::nullopt, state->sink->errorString()};
   }
@@ -471,7 +667,7 @@ QCoro::Task<std::optional<Failure>> DownloadTask::State::fetch(std::shared_ptr<S
 
   Result openFailure;
   try {
-    if (hooks.output) state->sink = co_await hooks.output();
+    if (hooks.output && !hooks.collectInto) state->sink = co_await hooks.output();
   } catch (const FileSystemError& e) {
     openFailure = Failure{QString::fromLatin1(name::kDownloadOpenWrite), osErrorCode(e.osError()),
                           e.message()};
@@ -481,7 +677,7 @@ QCoro::Task<std::optional<Failure>> DownloadTask::State::fetch(std::shared_ptr<S
   if (state->sink) state->sinkPath = state->sink->fileName();
   if (state->stopped) co_return Result(cancelled());
   if (openFailure) co_return openFailure;
-  if (!state->sink) {
+  if (!state->sink && !hooks.collectInto) {
     co_return Result(Failure{QString::fromLatin1(name::kDownloadOpenWrite), std::nullopt,
                              QStringLiteral("sink is null")});
   }
@@ -515,6 +711,8 @@ QCoro::Task<std::optional<Failure>> DownloadTask::State::fetch(std::shared_ptr<S
   state->bodyStart = hooks.bodyStart;
   state->header = hooks.header;
   state->digest = hooks.digest;
+  state->collected = hooks.collectInto;
+  state->collectLimit = hooks.collectLimit;
   auto extra = hooks.extraHeaders;
   if (hooks.resumeFrom > 0) {
     extra.emplace_back("range", "bytes=" + QByteArray::number(hooks.resumeFrom) + '-');

@@ -49,6 +49,12 @@ struct DownloadHooks {
   std::shared_ptr<ContentDigest> digest;
   // After a failure the output's file stays where it is: its owner keeps it to continue later.
   bool keepOutputOnFailure = false;
+  // The body is gathered here instead of in an output, which is then never opened: a body
+  // announced small, that its owner writes out in one piece off the event thread. An answer of
+  // more than `collectLimit` bytes, or of no stated length, fails as ("error-downloadFile",
+  // kLargerThanCollected, ...), its body unread.
+  std::shared_ptr<QByteArray> collectInto;
+  qint64 collectLimit = 0;
 };
 
 // One HTTP GET of a file body into an output sink.
@@ -88,6 +94,7 @@ class DownloadTask {
   static constexpr std::chrono::milliseconds kDefaultStallTimeout{30000};
   static constexpr qint64 kReadBufferSize = 1024 * 1024;
   static inline const QString kCancelled = QStringLiteral("DownloadCancelledException");
+  static inline const QString kLargerThanCollected = QStringLiteral("LargerThanCollected");
 
   explicit DownloadTask(std::chrono::milliseconds stallTimeout = kDefaultStallTimeout,
                         std::weak_ptr<DownloadConnections> connections = {});

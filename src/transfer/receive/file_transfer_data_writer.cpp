@@ -11,6 +11,7 @@
 #include "transfer/transfer_error.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace zelvo {
 
@@ -39,7 +40,77 @@ std::nullopt_t moveFailed(const QString& text) {
   return std::nullopt;
 }
 
+bool writeAll(int fd, const QByteArray& body) {
+  for (qsizetype at = 0; at < body.size();) {
+    const ssize_t n = ::write(fd, body.constData() + at, static_cast<size_t>(body.size() - at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    at += n;
+  }
+  return true;
+}
+
 }  // namespace
+
+FileTransferDataWriter::Placed FileTransferDataWriter::place(const QString& destination,
+                                                             const QByteArray& body) {
+  Placed placed;
+  auto failed = [&placed](int error) {
+    placed.osError = error;
+    placed.problem = QString::fromLocal8Bit(std::strerror(error));
+    return placed;
+  };
+  try {
+    const QString folder = QFileInfo(destination).path();
+    const QByteArray folderName = QFile::encodeName(folder);
+    int fd = ::open(folderName.constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+      makeFolder(folder);
+      fd = ::open(folderName.constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) {
+      const int error = errno;
+      // Where the file system has no unnamed files the caller goes the named way.
+      if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS) {
+        placed.unsupported = true;
+        return placed;
+      }
+      return failed(error);
+    }
+    if (!writeAll(fd, body)) {
+      const int error = errno;
+      ::close(fd);
+      return failed(error);
+    }
+    // The descriptor's own name gets the file a name without a privilege (AT_EMPTY_PATH needs
+    // one); a name that exists, whatever it is, is never replaced or followed.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    QString candidate = destination;
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
+      if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(candidate).constData(),
+                   AT_SYMLINK_FOLLOW) == 0) {
+        ::close(fd);
+        placed.path = candidate;
+        return placed;
+      }
+      const int error = errno;
+      if (error != EEXIST) {
+        ::close(fd);
+        return failed(error);
+      }
+      candidate = uniquePath(candidate);
+    }
+    ::close(fd);
+    placed.problem = QStringLiteral("no free name for ") + destination;
+    return placed;
+  } catch (const std::exception& e) {
+    placed.problem = QString::fromUtf8(e.what());
+    return placed;
+  }
+}
 
 FileTransferDataWriter::FileTransferDataWriter(QString tempPath, std::unique_ptr<QFile> opened)
     : tempPath_(std::move(tempPath)), opened_(std::move(opened)) {}

@@ -36,7 +36,7 @@ class FileSystemError : public std::runtime_error {
 //   temporary file removed. Any failure raises the transfer-error event "error-receiveMoveFile"
 //   and answers nullopt; the temporary file then stays where it was.
 // - removeTemp() deletes the temporary file (failure paths).
-// Synchronous; event thread only.
+// Synchronous; event thread only (place() excepted).
 class FileTransferDataWriter {
  public:
   explicit FileTransferDataWriter(QString tempPath, std::unique_ptr<QFile> opened = nullptr);
@@ -45,6 +45,19 @@ class FileTransferDataWriter {
   static std::shared_ptr<FileTransferDataWriter> continuing(QString path);
 
   const QString& tempPath() const { return tempPath_; }
+
+  // What became of a body written out whole by place().
+  struct Placed {
+    std::optional<QString> path;  // the name it got
+    bool unsupported = false;     // the file system makes no unnamed files: nothing was written
+    int osError = 0;
+    QString problem;  // the system's words for a failure
+  };
+  // Writes `body` as a new file at `destination` under the rules of move() (never replacing, a
+  // taken name numbered, the folder made), seen by nobody before it is whole: an unnamed file in
+  // the destination's folder (O_TMPFILE) given its name once written. Touches nothing shared:
+  // any thread.
+  static Placed place(const QString& destination, const QByteArray& body);
 
   std::unique_ptr<QFile> openWrite();
   // The path the file now has, or nullopt.

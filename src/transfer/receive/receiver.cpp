@@ -26,6 +26,7 @@
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/content_notify_message.h"
 #include "transfer/receive/asset_import.h"
+#include "transfer/receive/file_thread.h"
 #include "transfer/receive/partial_downloads.h"
 #include "transfer/transfer_error.h"
 #include "transfer/webserver/web_file_server.h"
@@ -69,6 +70,14 @@ void makeFolders(const ContentCollectionChildNode& node, const QString& path) {
 
 // How long the sender may take to give a digest (it hashes large files beside the body).
 constexpr std::chrono::milliseconds kDigestTimeout{120000};
+
+// Bodies announced at most this large are gathered in memory and written out in one piece on
+// the file thread: for thousands of small files, creating, writing and naming them was half of
+// the event thread's time.
+constexpr qint64 kGatheredBodyLimit = 64 * 1024;
+// Gathered bodies not yet written out (bytes, files) beyond which a lane waits for the disk.
+constexpr qint64 kBodiesInFlightLimit = 2 * 1024 * 1024;
+constexpr int kFilesInFlightLimit = 256;
 
 }  // namespace
 
@@ -463,9 +472,18 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     }
   }
 
+  // A small body from a peer that gives no digest needs no temporary file: it is gathered in
+  // memory and written out whole.
+  std::shared_ptr<QByteArray> gathered;
+  if (!kept && !self->options_.checkDigests && record->length >= 0 &&
+      record->length <= kGatheredBodyLimit && !self->notGathered_.contains(record->id)) {
+    gathered = std::make_shared<QByteArray>();
+  }
   std::shared_ptr<FileTransferDataWriter> writer;
   std::optional<QString> writerProblem;
-  if (kept) {
+  if (gathered) {
+    // Written out by placeBody.
+  } else if (kept) {
     // From byte 0 the kept file is emptied first; continued, it keeps its bytes.
     const QString dataPath = kept->store.dataPathOf(identity);
     writer = kept->resumeFrom > 0 ? FileTransferDataWriter::continuing(dataPath)
@@ -477,7 +495,7 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
       writerProblem = QString::fromUtf8(e.what());
     }
   }
-  if (!writer) {
+  if (!writer && !gathered) {
     TransferErrorStatistics::event(
         TransferError(QString::fromLatin1(transfer_error_name::kDownloadOpenWrite), std::nullopt,
                       writerProblem.value_or(QStringLiteral("no temporary file"))));
@@ -521,7 +539,12 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     entry->transferStarted();
     co_return true;
   };
-  hooks.output = [writer]() -> QCoro::Task<DownloadSink> { co_return writer->openWrite(); };
+  if (gathered) {
+    hooks.collectInto = gathered;
+    hooks.collectLimit = kGatheredBodyLimit;
+  } else {
+    hooks.output = [writer]() -> QCoro::Task<DownloadSink> { co_return writer->openWrite(); };
+  }
   hooks.progress = [entry, received](qint64 n, qint64) {
     *received += n;
     entry->transferProgressChanged(*received, entry->size());
@@ -531,6 +554,15 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
                                                       QString message) -> QCoro::Task<void> {
     // Also when it ended before the file was opened (cancelled in the queue, refused start).
     const bool cancelled = record->state == TransferState::cancelled();
+    if (!writer) {
+      // A body larger than announced goes into a file, once more from the start.
+      if (!cancelled && errorCode == DownloadTask::kLargerThanCollected &&
+          !self->downloader_->disabled()) {
+        self->notGathered_.insert(record->id);
+        self->download(record, entry);
+        co_return;
+      }
+    }
     // A continuation the peer answered with something else starts over the next time.
     const bool refused = kept && kept->resumeFrom > 0 &&
                          code == QLatin1String(transfer_error_name::kDownloadResStatusCode);
@@ -539,7 +571,7 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     const bool noRoom =
         errorCode == QString::number(ENOSPC) || errorCode == QString::number(EDQUOT);
     if (!kept) {
-      writer->removeTemp();
+      if (writer) writer->removeTemp();
     } else if (cancelled || refused || noRoom || QFileInfo(writer->tempPath()).size() == 0) {
       kept->store.remove(kept->identity);
     } else {
@@ -553,6 +585,22 @@ QCoro::Task<std::optional<DownloadHooks>> Receiver::prepareDownload(
     if (self->options_.checkDigests) self->tellSender(record, false);
     logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
   };
+  if (gathered) {
+    hooks.success = [self, record, entry, gathered]() -> QCoro::Task<void> {
+      if (settled(*record)) co_return;  // cancelled or failed meanwhile: nothing to put in place
+      self->bodiesInFlight_ += gathered->size();
+      ++self->filesInFlight_;
+      auto placing = fileDownloaded(self, record, entry, nullptr, nullptr, nullptr, gathered);
+      // The lane goes on at once unless the disk has fallen behind.
+      if (self->bodiesInFlight_ > kBodiesInFlightLimit ||
+          self->filesInFlight_ > kFilesInFlightLimit) {
+        co_await std::move(placing);
+      } else {
+        logFailure(std::move(placing), lcTransfer(), "Receiver download success:");
+      }
+    };
+    co_return hooks;
+  }
   hooks.success = [self, record, entry, writer, kept, check]() -> QCoro::Task<void> {
     // The lane goes on with its next request at once and the file is put in place from the event
     // loop meanwhile: with many small files the next body travels while this one is renamed and
@@ -644,7 +692,8 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
                                            std::shared_ptr<StoredFile> entry,
                                            std::shared_ptr<FileTransferDataWriter> writer,
                                            std::shared_ptr<KeptPartial> kept,
-                                           std::shared_ptr<BodyCheck> check) {
+                                           std::shared_ptr<BodyCheck> check,
+                                           std::shared_ptr<QByteArray> body) {
   if (check) {
     auto checking = bodyIntact(self->options_.authority, record, writer, check);
     const bool intact = co_await std::move(checking);
@@ -685,14 +734,29 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
     try {
       // The move numbers a taken name and makes a missing folder.
       const QString destination = co_await std::move(placing);
-      path = writer->move(destination);
+      if (body) {
+        auto writing = placeBody(self, record, destination, body);
+        path = co_await std::move(writing);
+      } else {
+        path = writer->move(destination);
+      }
     } catch (const std::exception& e) {
       // No folder to put it in: a failed file, not one left "transferring".
       TransferErrorStatistics::event(TransferError::receiveMoveFile(QString::fromUtf8(e.what())));
     }
   }
+  if (body) {
+    self->bodiesInFlight_ -= body->size();
+    --self->filesInFlight_;
+    body.reset();
+    // Cancelled while the file thread wrote it: what the user stopped does not stay.
+    if (path && record->state == TransferState::cancelled()) {
+      QFile::remove(*path);
+      co_return;
+    }
+  }
   if (!path) {
-    writer->removeTemp();
+    if (writer) writer->removeTemp();
     if (kept) kept->store.forget(kept->identity);
     if (check) self->tellSender(record, false);
     logFailure(fileFailed(self, record, entry), lcTransfer(), "Receiver download failure:");
@@ -720,6 +784,47 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
     self->removeEntry(entry);
   };
   logFailure(settle(self, record, entry, *path), lcTransfer(), "Receiver download success:");
+}
+
+QCoro::Task<std::optional<QString>> Receiver::placeBody(std::shared_ptr<Receiver> self,
+                                                        Record record, QString destination,
+                                                        std::shared_ptr<QByteArray> body) {
+  FileThread::Placing writing = FileThread::shared().placing(destination, body);
+  FileTransferDataWriter::Placed placed = co_await writing;
+  if (placed.unsupported) {
+    // No unnamed files there: through a temporary file, as a body written as it comes.
+    std::shared_ptr<FileTransferDataWriter> writer;
+    try {
+      writer = co_await self->options_.writerProvider(record, nullptr);
+      if (writer) {
+        std::unique_ptr<QFile> file = writer->openWrite();
+        if (file->write(*body) == body->size()) {
+          file->close();
+          placed.path = writer->move(destination);
+          if (!placed.path) writer->removeTemp();
+          co_return placed.path;
+        }
+        placed.osError = errno;
+        placed.problem = file->errorString();
+        file->close();
+        writer->removeTemp();
+      }
+    } catch (const std::exception& e) {
+      placed.problem = QString::fromUtf8(e.what());
+    }
+    if (!writer && placed.problem.isEmpty()) placed.problem = QStringLiteral("no temporary file");
+  }
+  if (placed.path) co_return placed.path;
+  if (placed.osError != 0) {
+    // As a write that fails while the body comes: errno's words on the record.
+    record->errCode = QString::fromLatin1(transfer_error_name::kDownloadFile);
+    record->errMsg = placed.problem;
+    TransferErrorStatistics::event(
+        TransferError(*record->errCode, QString::number(placed.osError), placed.problem));
+  } else {
+    TransferErrorStatistics::event(TransferError::receiveMoveFile(placed.problem));
+  }
+  co_return std::nullopt;
 }
 
 // Shared by the hooks of a folder's downloads; the private downloader is let go once the last

@@ -116,11 +116,19 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   struct BodyCheck;
   static QCoro::Task<std::optional<DownloadHooks>> prepareDownload(
       std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry);
+  // Either `writer`'s temporary file or a `body` gathered in memory (then written out on the
+  // file thread) is put in place.
   static QCoro::Task<void> fileDownloaded(std::shared_ptr<Receiver> self, Record record,
                                           std::shared_ptr<StoredFile> entry,
                                           std::shared_ptr<FileTransferDataWriter> writer,
                                           std::shared_ptr<KeptPartial> kept,
-                                          std::shared_ptr<BodyCheck> check);
+                                          std::shared_ptr<BodyCheck> check,
+                                          std::shared_ptr<QByteArray> body = nullptr);
+  // A gathered body as a new file at `destination`: the path it got, or nullopt with the
+  // record's error set.
+  static QCoro::Task<std::optional<QString>> placeBody(std::shared_ptr<Receiver> self,
+                                                       Record record, QString destination,
+                                                       std::shared_ptr<QByteArray> body);
   // True when the body matches the sender's digest, or the sender gives none.
   static QCoro::Task<bool> bodyIntact(QString authority, Record record,
                                       std::shared_ptr<FileTransferDataWriter> writer,
@@ -174,6 +182,11 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   std::unique_ptr<QNetworkAccessManager> verdicts_;
   // Kept partial files a download of this receiver writes into.
   QSet<QString> partialsInUse_;
+  // Records whose answer outgrew the small body they announced: fetched into a file instead.
+  QSet<QString> notGathered_;
+  // Bytes of gathered bodies not yet on disk; past a limit a lane waits for its own.
+  qint64 bodiesInFlight_ = 0;
+  int filesInFlight_ = 0;
 };
 
 }  // namespace zelvo

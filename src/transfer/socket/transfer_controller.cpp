@@ -358,8 +358,9 @@ QCoro::Task<std::shared_ptr<TransferSession>> SocketTransferController::send(
     if (record->isCollection() && record->child) {
       ContentNotifyMessage notify;
       notify.basic().newPacket(localUser.id, text(msg_type::kContentsNotify), target.id);
-      notify.collection().records = {
-          ContentCollectionRecord::fromRecord(record->id, session->sid, record->child)};
+      notify.collection().records = {ContentCollectionRecord::fromRecord(
+          record->id, session->sid,
+          record->child ? std::optional<ContentCollectionChild>(*record->child) : std::nullopt)};
       connection->sendPacket(notify);
       continue;
     }
@@ -387,7 +388,7 @@ QCoro::Task<void> SocketTransferController::cancel(std::shared_ptr<TransferRecor
 QCoro::Task<void> SocketTransferController::sendExistMessage(
     std::shared_ptr<TransferRecord> record) {
   if (!connection) co_return;
-  connection->send(ContentItemExistMessage(localUser.id, target.id, record->child.has_value(),
+  connection->send(ContentItemExistMessage(localUser.id, target.id, record->child != nullptr,
                                            record->metadataid, record->id, record->type));
 }
 

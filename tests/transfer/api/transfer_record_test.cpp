@@ -161,7 +161,7 @@ TEST(Record, CollectionTasksWalkTheTreeAndStayInside) {
   EXPECT_THROW(c->createContentItem({}, {}), std::logic_error);
 
   child.tree = node(QStringLiteral("single.bin"), false);
-  c->child = child;
+  c->child = std::make_shared<const ContentCollectionChild>(child);
   EXPECT_EQ(relativePaths(c->tasklist()), QStringList{QString()});
   c->child.reset();
   EXPECT_TRUE(c->tasklist().empty());

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "support/await.h"
 #include "support/netns.h"
 #include "support/test_http_server.h"
@@ -414,6 +416,29 @@ TEST_F(DownloadTaskTest, BrokenOrStalledBodiesFail) {
   }
 }
 
+// Room for a large body is taken before it is written; a body that breaks off and is kept holds
+// what arrived and gives back the room of the rest, which a kept partial would otherwise hold on
+// the disk for days.
+TEST_F(DownloadTaskTest, AKeptBrokenBodyHoldsNoRoomBeyondWhatArrived) {
+  ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
+  startServer();
+  const QByteArray body = randomBytes(8 * 1024 * 1024);
+  server_.setResponse(QStringLiteral("/cut"), {.body = body, .cutAfter = 1024 * 1024});
+  Outcome out;
+  DownloadHooks hooks = hooksFor(&out, script(QStringLiteral("/cut")));
+  hooks.keepOutputOnFailure = true;
+  DownloadTask task;
+  test::runAwait(task.start(hooks));
+  ASSERT_EQ(out.failures.size(), 1u);
+  EXPECT_EQ(out.failures[0].errorCode, "RemoteHostClosedError");
+  const QByteArray kept = tempBytes();
+  EXPECT_EQ(kept, body.left(kept.size()));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(tempPath_).constData(), &st), 0);
+  // Blocks of 512 bytes: at most what the file holds, rounded to a few of the file system's.
+  EXPECT_LE(static_cast<qint64>(st.st_blocks) * 512, kept.size() + 64 * 1024);
+}
+
 // A file that refuses writes: the failure carries the system's error, the file goes.
 class FullDiskFile : public QFile {
  public:
@@ -427,24 +452,41 @@ class FullDiskFile : public QFile {
   }
 };
 
+// Both ways a body is written: by the event thread, and for a large body by a thread of its own
+// (a full device refuses it there).
 TEST_F(DownloadTaskTest, WriteFailureCarriesTheSystemError) {
   ZELVO_RUN_IN_NETNS(test::NetnsOptions{});
   startServer();
   server_.setResponse(QStringLiteral("/download"), {.body = randomBytes(64 * 1024)});
-  Outcome out;
-  DownloadHooks hooks = hooksFor(&out, script(QStringLiteral("/download")));
-  hooks.output = [path = tempPath_]() -> QCoro::Task<DownloadSink> {
-    auto file = std::make_unique<FullDiskFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) co_return DownloadSink();
-    co_return file;
+  server_.setResponse(QStringLiteral("/large"), {.body = randomBytes(6 * 1024 * 1024)});
+  struct Case {
+    const char* name;
+    const char* path;
+    bool fullDevice;
   };
-  DownloadTask task;
-  test::runAwait(task.start(hooks));
-  EXPECT_EQ(out.successes, 0);
-  ASSERT_EQ(out.failures.size(), 1u);
-  EXPECT_EQ(out.failures[0],
-            (Triple{"error-downloadFile", QString::number(ENOSPC), "No space left on device"}));
-  EXPECT_FALSE(tempExists());
+  const std::vector<Case> cases{
+      {"written on the event thread", "/download", false},
+      {"written aside", "/large", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome out;
+    DownloadHooks hooks = hooksFor(&out, script(QString::fromLatin1(c.path)));
+    hooks.output = [path = tempPath_, full = c.fullDevice]() -> QCoro::Task<DownloadSink> {
+      std::unique_ptr<QFile> file = full ? std::make_unique<QFile>(QStringLiteral("/dev/full"))
+                                         : std::make_unique<FullDiskFile>(path);
+      if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) co_return DownloadSink();
+      co_return file;
+    };
+    DownloadTask task;
+    test::runAwait(task.start(hooks));
+    EXPECT_EQ(out.successes, 0);
+    ASSERT_EQ(out.failures.size(), 1u);
+    EXPECT_EQ(out.failures[0],
+              (Triple{"error-downloadFile", QString::number(ENOSPC), "No space left on device"}));
+    EXPECT_FALSE(tempExists());
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/full")));
+  }
 }
 
 class DownloaderTest : public DownloadTaskTest {};

@@ -102,8 +102,9 @@ TEST_F(WriterTest, OpenWriteTriesTwiceThenThrowsTheSystemError) {
   EXPECT_EQ(log.count(QStringLiteral("openWrite: ")), 1);
 }
 
-// Moves never overwrite: an existing name keeps its bytes and the file takes the next number.
-TEST_F(WriterTest, MoveTakesTheNextFreeName) {
+// Moves, and bodies written out whole, never overwrite: an existing name keeps its bytes (a link
+// is neither followed nor replaced) and the file takes the next number.
+TEST_F(WriterTest, MoveAndPlaceTakeTheNextFreeName) {
   struct Case {
     const char* name;
     QStringList existing;  // relative paths present before the move
@@ -117,23 +118,73 @@ TEST_F(WriterTest, MoveTakesTheNextFreeName) {
       {"numbered name taken", {"d(3).png"}, "d(3).png", "d(4).png"},
       {"a folder holds the name", {"e.bin/inner"}, "e.bin", "e(1).bin"},
       {"no extension", {"f"}, "f", "f(1)"},
+      {"a dangling link holds the name", {"link:g.txt"}, "g.txt", "g(1).txt"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QTemporaryDir caseDir(path(QStringLiteral("case-XXXXXX")));
-    const QString base = QDir(dir_.path()).relativeFilePath(caseDir.path()) + QLatin1Char('/');
-    for (const QString& existing : c.existing) writeFile(base + existing, "existing");
+  for (const bool whole : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (whole ? ", written whole" : ", moved"));
+      QTemporaryDir caseDir(path(QStringLiteral("case-XXXXXX")));
+      const QString base = QDir(dir_.path()).relativeFilePath(caseDir.path()) + QLatin1Char('/');
+      for (const QString& existing : c.existing) {
+        if (existing.startsWith(QLatin1String("link:"))) {
+          ASSERT_TRUE(
+              QFile::link(path(base + QStringLiteral("nowhere")), path(base + existing.mid(5))));
+        } else {
+          writeFile(base + existing, "existing");
+        }
+      }
 
-    const FileTransferDataWriter writer = downloaded("downloaded body");
-    const std::optional<QString> moved = writer.move(path(base + c.destination));
+      std::optional<QString> placed;
+      if (whole) {
+        const FileTransferDataWriter::Placed result =
+            FileTransferDataWriter::place(path(base + c.destination), "downloaded body");
+        ASSERT_FALSE(result.unsupported);
+        EXPECT_TRUE(result.problem.isEmpty()) << result.problem.toStdString();
+        placed = result.path;
+      } else {
+        const FileTransferDataWriter writer = downloaded("downloaded body");
+        placed = writer.move(path(base + c.destination));
+        EXPECT_FALSE(QFile::exists(writer.tempPath()));
+      }
 
-    ASSERT_TRUE(moved.has_value());
-    EXPECT_EQ(*moved, path(base + c.expected));
-    EXPECT_EQ(readFile(base + c.expected), "downloaded body");
-    for (const QString& existing : c.existing)
-      EXPECT_EQ(readFile(base + existing), "existing") << existing.toStdString();
-    EXPECT_FALSE(QFile::exists(writer.tempPath()));
+      ASSERT_TRUE(placed.has_value());
+      EXPECT_EQ(*placed, path(base + c.expected));
+      EXPECT_EQ(readFile(base + c.expected), "downloaded body");
+      for (const QString& existing : c.existing) {
+        if (existing.startsWith(QLatin1String("link:"))) {
+          EXPECT_TRUE(QFileInfo(path(base + existing.mid(5))).isSymLink());
+          EXPECT_FALSE(QFile::exists(path(base + QStringLiteral("nowhere"))));
+        } else {
+          EXPECT_EQ(readFile(base + existing), "existing") << existing.toStdString();
+        }
+      }
+      // Nothing but the named files: no temporary left beside them.
+      QStringList expected = c.existing;
+      for (QString& e : expected)
+        e = e.section(QLatin1Char('/'), 0, 0).remove(QStringLiteral("link:"));
+      expected << c.expected.section(QLatin1Char('/'), 0, 0);
+      expected.removeDuplicates();
+      expected.sort();
+      QStringList present =
+          QDir(caseDir.path())
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+      present.sort();
+      EXPECT_EQ(present, expected);
+    }
   }
+}
+
+// A body written out whole that cannot get a place fails with the system's words and leaves
+// nothing behind.
+TEST_F(WriterTest, PlaceThatFailsLeavesNothing) {
+  writeFile(QStringLiteral("block"), "a file");
+  const FileTransferDataWriter::Placed result =
+      FileTransferDataWriter::place(path(QStringLiteral("block/inside/a.txt")), "body");
+  EXPECT_EQ(result.path, std::nullopt);
+  EXPECT_FALSE(result.problem.isEmpty());
+  EXPECT_EQ(readFile(QStringLiteral("block")), "a file");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("block")});
 }
 
 // A temporary folder on another file system (a RAM disk, a second disk): the rename cannot work

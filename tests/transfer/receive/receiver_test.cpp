@@ -471,7 +471,8 @@ TEST_F(ReceiverTest, QueuedFilesTakeNoTemporaryFileUntilALaneTakesThem) {
     phone_->serve(path, QByteArray::number(i));
     if (i < 5) phone_->hold(path);  // the five lanes wait on these
     const QString id = QStringLiteral("Q%1").arg(i);
-    items.push_back(fileItem(id, QStringLiteral("q%1.txt").arg(i), path, 1));
+    // Announced too large to be gathered in memory: each goes through a temporary file.
+    items.push_back(fileItem(id, QStringLiteral("q%1.txt").arg(i), path, 64 * 1024 + 1));
     ids << id;
   }
   announce(std::move(items));
@@ -494,6 +495,36 @@ TEST_F(ReceiverTest, QueuedFilesTakeNoTemporaryFileUntilALaneTakesThem) {
     EXPECT_EQ(record(QStringLiteral("Q%1").arg(i))->state, TransferState::finished()) << i;
     EXPECT_EQ(read(recv_ + QStringLiteral("/file/q%1.txt").arg(i)), QByteArray::number(i)) << i;
   }
+}
+
+// Small bodies are gathered in memory and written out whole, so no temporary file is made for
+// them; an answer longer than the announced size is fetched once more into a file.
+TEST_F(ReceiverTest, SmallBodiesTakeNoTemporaryFileAndALongerAnswerGoesIntoOne) {
+  makeReceiver();
+  const QByteArray longer(200 * 1024, 'L');
+  phone_->serve(QStringLiteral("/sdcard/s.txt"), "small");
+  phone_->serve(QStringLiteral("/sdcard/l.bin"), longer);
+  phone_->hold(QStringLiteral("/sdcard/s.txt"));
+  announce(
+      {fileItem("S", "s.txt", "/sdcard/s.txt", 5), fileItem("L", "l.bin", "/sdcard/l.bin", 5)});
+  ASSERT_TRUE(waitUntil(
+      [&] { return phone_->requestCount(QStringLiteral("/sdcard/s.txt")) == 1 && ended({"L"}); }));
+  EXPECT_TRUE(filesUnder(dir_.path() + QStringLiteral("/tmp")).isEmpty());
+  phone_->release();
+  ASSERT_TRUE(waitUntil([&] { return ended({"S", "L"}); }));
+
+  EXPECT_EQ(record("S")->state, TransferState::finished());
+  EXPECT_EQ(read(recv_ + QStringLiteral("/file/s.txt")), "small");
+  EXPECT_EQ(record("L")->state, TransferState::finished());
+  EXPECT_EQ(phone_->requestCount(QStringLiteral("/sdcard/l.bin")), 2);
+  EXPECT_EQ(read(recv_ + QStringLiteral("/file/l.bin")), longer);
+  EXPECT_EQ(filesUnder(recv_), (QStringList{"/file/l.bin", "/file/s.txt"}));
+  EXPECT_TRUE(filesUnder(dir_.path() + QStringLiteral("/tmp")).isEmpty());
+  ASSERT_TRUE(waitUntil([&] {
+    auto row = runAwait(db().transfer()->load(QStringLiteral("L"), std::nullopt));
+    return row && row->state == TransferState::finished() &&
+           row->path == recv_ + QStringLiteral("/file/l.bin");
+  }));
 }
 
 }  // namespace

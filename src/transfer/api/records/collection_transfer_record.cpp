@@ -68,7 +68,7 @@ std::shared_ptr<CollectionTransferRecord> CollectionTransferRecord::create(
     MediaType type) {
   std::shared_ptr<CollectionTransferRecord> r(new CollectionTransferRecord);
   r->changeTime = changeTime;
-  r->child = std::move(child);
+  if (child) r->child = std::make_shared<const ContentCollectionChild>(std::move(*child));
   r->host = std::move(host);
   r->id = std::move(id);
   r->metadataid = std::move(metadataid);

@@ -74,7 +74,9 @@ class TransferRecord : public std::enable_shared_from_this<TransferRecord> {
   QString metadataid;
   qint64 length = 0;
   MediaType type = MediaType::file;
-  std::optional<ContentCollectionChild> child;
+  // A folder's description and tree; held apart, so that the thousands of file records are not
+  // each as large as one.
+  std::shared_ptr<const ContentCollectionChild> child;
   std::optional<QString> localPath;
   TransferState state = TransferState::waiting();
   std::optional<QString> documentPath;

@@ -256,8 +256,7 @@ QCoro::Task<void> ReceiveTransferHistory::transferWillStart(
 }
 
 QCoro::Task<void> ReceiveTransferHistory::transferDidFinish(std::shared_ptr<TransferRecord> record,
-                                                            std::optional<QString> path,
-                                                            std::optional<QString> assetId) {
+                                                            std::optional<QString> path) {
   if (!transferQueue()) co_return;
   const char* what = "ReceiveHistoryWriter transferDidFinish: ";
   if (path) {
@@ -273,25 +272,11 @@ QCoro::Task<void> ReceiveTransferHistory::transferDidFinish(std::shared_ptr<Tran
     file.size = record->length;
     file.changed = record->changeTime;
     file.modified = record->changeTime;
-    file.assetid = assetId;
     // The row's state and path and the file's row in one write: thousands of small files
     // otherwise queue three round trips to the database each.
     auto finishing =
         transferQueue()->finishReceived(record->id, stored, utils::nowMs(), std::move(file));
     co_await logFailure(std::move(finishing), lcDatabase(), what);
-    co_return;
-  }
-  if (!assetId) co_return;
-  try {
-    std::optional<TransferModel> row = co_await transferQueue()->load(record->id, std::nullopt);
-    if (!row || !transferQueue()) co_return;
-    row->state = TransferState::finished();
-    row->path = assetId;
-    row->source = QStringLiteral("assets");
-    row->timestamp = utils::nowMs();
-    co_await transferQueue()->update(std::move(*row));
-  } catch (const std::exception& e) {
-    qCWarning(lcDatabase) << what << e.what();
   }
 }
 

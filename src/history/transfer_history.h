@@ -43,8 +43,7 @@ class ReceiveTransferHistory : public ReceiveHistoryWriter {
       std::vector<std::shared_ptr<TransferRecord>> records, Sessions sessions) override;
   QCoro::Task<void> transferWillStart(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> record,
-                                      std::optional<QString> path,
-                                      std::optional<QString> assetId) override;
+                                      std::optional<QString> path) override;
   QCoro::Task<void> transferDidFailure(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> transferWillCancelled(std::shared_ptr<TransferRecord> record) override;
   QCoro::Task<void> transferSuperseded(QString earlierRecordId) override;

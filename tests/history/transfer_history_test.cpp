@@ -120,7 +120,7 @@ TEST_F(HistoryWriterTest, HistoryCountsOnlyWhileTheStoredFileExists) {
   auto first = incoming(QStringLiteral("R1"), QStringLiteral("/sdcard/a.txt"), 1000);
   runAwait(receive.transferSaveDb(first, QStringLiteral("S1"), QStringLiteral("Bob")));
   const QString stored = writeFile(QStringLiteral("a.txt"));
-  runAwait(receive.transferDidFinish(first, stored, std::nullopt));
+  runAwait(receive.transferDidFinish(first, stored));
   EXPECT_EQ(row(QStringLiteral("R1"))->path, stored);
   EXPECT_EQ(row(QStringLiteral("R1"))->state, TransferState::finished());
   ASSERT_TRUE(runAwait(db().file()->load(stored)));
@@ -148,7 +148,7 @@ TEST_F(HistoryWriterTest, FinishOnAVanishedPathIsAFailureWithoutFileRow) {
   auto record = incoming(QStringLiteral("R1"), QStringLiteral("/sdcard/a.txt"), 1000);
   runAwait(receive.transferSaveDb(record, QStringLiteral("S1"), {}));
   const QString gone = dir_.filePath(QStringLiteral("gone.txt"));
-  runAwait(receive.transferDidFinish(record, gone, std::nullopt));
+  runAwait(receive.transferDidFinish(record, gone));
   EXPECT_EQ(row(QStringLiteral("R1"))->state, TransferState::failure());
   EXPECT_FALSE(runAwait(db().file()->load(gone)));
 }

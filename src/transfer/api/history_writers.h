@@ -63,10 +63,9 @@ class ReceiveHistoryWriter {
   // The same for one record, marked "finished" at the place found; true when it was found.
   QCoro::Task<bool> queryExisted(std::shared_ptr<TransferRecord> record, Sessions sessions);
   virtual QCoro::Task<void> transferWillStart(std::shared_ptr<TransferRecord> record) = 0;
-  // `path`: where the file or folder now is; `assetId`: its id in a media library, if any.
+  // `path`: where the file or folder now is.
   virtual QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> record,
-                                              std::optional<QString> path,
-                                              std::optional<QString> assetId) = 0;
+                                              std::optional<QString> path) = 0;
   virtual QCoro::Task<void> transferDidFailure(std::shared_ptr<TransferRecord> record) = 0;
   virtual QCoro::Task<void> transferWillCancelled(std::shared_ptr<TransferRecord> record) = 0;
   // A kept partial download of an earlier record goes on as a new one: the earlier row goes, so

@@ -25,7 +25,6 @@
 #include "transfer/message/content_item_error_message.h"
 #include "transfer/message/content_items_message.h"
 #include "transfer/message/content_notify_message.h"
-#include "transfer/receive/asset_import.h"
 #include "transfer/receive/file_thread.h"
 #include "transfer/receive/partial_downloads.h"
 #include "transfer/transfer_error.h"
@@ -771,9 +770,8 @@ QCoro::Task<void> Receiver::fileDownloaded(std::shared_ptr<Receiver> self, Recor
   // The history says "finished" before anyone hears of it; the lane does not wait for that.
   auto settle = [](std::shared_ptr<Receiver> self, Record record, std::shared_ptr<StoredFile> entry,
                    QString path) -> QCoro::Task<void> {
-    const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, path);
     if (self->options_.history) {
-      auto writing = self->options_.history->transferDidFinish(record, path, assetId);
+      auto writing = self->options_.history->transferDidFinish(record, path);
       co_await std::move(writing);
     }
     forEachRecord(*entry, [&](const auto& r, const auto&) {
@@ -854,9 +852,8 @@ QCoro::Task<void> Receiver::folderFileEnded(std::shared_ptr<Receiver> self, Reco
     self->tellSender(record, folder->allOk, record->errMsg == WebFileServer::kDamaged);
   if (folder->allOk) {
     record->state = TransferState::finished();
-    const std::optional<QString> assetId = AssetImport::importToSystemAsset(record, folder->root);
     if (self->options_.history) {
-      co_await self->options_.history->transferDidFinish(record, folder->root, assetId);
+      co_await self->options_.history->transferDidFinish(record, folder->root);
     }
     setStates(*entry, TransferState::finished());
     entry->transferCompleted();

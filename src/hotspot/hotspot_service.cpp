@@ -60,7 +60,7 @@ QCoro::Task<Hotspot> HotspotService::create(CreateMode mode) {
                    "storing the hotspot name:");
         const QString password = AlgorithmSsidGenerator::generatePassword(ssid);
         co_await startHotspot(ssid, password);
-        // The answer to startWifi only says the request was taken; the host's report of the
+        // The answer to the start only says the request was taken; the host's report of the
         // running access point decides.
         const WifiHotspotState after = co_await host().network().hotspotState();
         if (after.active && after.ssid == ssid) {

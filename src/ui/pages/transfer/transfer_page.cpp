@@ -340,14 +340,14 @@ QCoro::Task<void> TransferPage::placeTransfer() {
 }
 
 void TransferPage::sizeWindow(bool historyShown) {
-  // Until the page knows its window, the controller's answer is only where it starts.
+  // The window the page opens in is taken as it is; only later changes resize it.
   if (!placed_) return;
   host().window().setContentSize(QSize(historyShown ? kWideWidth : kNarrowWidth, kWindowHeight));
 }
 
 void TransferPage::redraw(const QStringList& ids) {
   if (!ids.isEmpty()) return;  // the list follows its own ids
-  if (!placed_ && !placing_) logFailure(placeTransfer(), lcPages(), "showTransfer:");
+  if (!placed_ && !placing_) logFailure(placeTransfer(), lcPages(), "placing the list:");
   if (!controller_) return;
   avatar_->setResource(pictures::iconName(controller_->userIcon()));
   setElided(userName_, controller_->userName());

@@ -33,7 +33,6 @@
 #include "connecting/connect_service.h"
 #include "connecting/transfer_connect_service.h"
 #include "host/host.h"
-#include "host/host_channel.h"
 #include "host/shell_host.h"
 #include "host/trusted_devices.h"
 #include "pages/navigator.h"
@@ -41,6 +40,7 @@
 #include "pages/transfer/transfer_page_controller.h"
 #include "support/await.h"
 #include "support/netns.h"
+#include "support/no_access_point.h"
 #include "support/phone_side.h"
 #include "ui/host/main_window.h"
 #include "ui/pages/transfer/transfer_page.h"
@@ -91,6 +91,8 @@ class StallMeter {
 // The windowed client on a throw-away profile, open for the whole benchmark, every phone trusted.
 struct Window {
   QTemporaryDir work;
+  // Outlives the root, whose host points at it.
+  std::unique_ptr<test::NoAccessPoint> noAccessPoint;
   std::unique_ptr<AppRoot> root;
   std::unique_ptr<WindowClient> client;
   std::string problem;
@@ -98,9 +100,8 @@ struct Window {
   Window() {
     root = std::make_unique<AppRoot>(HostPaths::forProfile(work.filePath(QStringLiteral("pc"))));
     // No access point: nothing reaches a real radio.
-    root->host().shell().channel().on(
-        QStringLiteral("isNotWirelessAdapter"), ArgSpec({}, {ArgType::Bool}),
-        [](QVariantList) -> QCoro::Task<MethodResult> { co_return MethodResult::success(true); });
+    noAccessPoint = std::make_unique<test::NoAccessPoint>(root->host().host().network());
+    root->host().host().replace({.network = noAccessPoint.get()});
     if (root->applyChoices(QString(), receiveDir())) {
       problem = "cannot use the receive folder";
       return;

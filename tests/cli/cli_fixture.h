@@ -133,7 +133,9 @@ class CliTest : public ::testing::Test {
   Run run(QStringList arguments, std::chrono::milliseconds limit = 60s,
           int paceMebibytesPerSecond = 0) {
     QProcess p;
-    if (paceMebibytesPerSecond > 0) EXPECT_TRUE(paceSendfile(p, paceMebibytesPerSecond));
+    if (paceMebibytesPerSecond > 0) {
+      EXPECT_TRUE(paceSendfile(p, paceMebibytesPerSecond));
+    }
     p.setProgram(cliPath());
     p.setArguments(QStringList{QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),
                                QStringLiteral("--name"), QStringLiteral("Sender")} +

@@ -51,7 +51,10 @@ class BodyWriter {
   static constexpr qint64 kPieceSize = 512 * 1024;
   static constexpr int kPieces = 4;
 
-  explicit BodyWriter(int fd) : fd_(fd), thread_([this] { run(); }) {}
+  // With a digest, each piece is added to it here, in order, before it is written: the hash of a
+  // large body costs the event thread nothing. Read the digest only after finish().
+  BodyWriter(int fd, std::shared_ptr<ContentDigest> digest)
+      : fd_(fd), digest_(std::move(digest)), thread_([this] { run(); }) {}
   ~BodyWriter() { finish(); }
   BodyWriter(const BodyWriter&) = delete;
   BodyWriter& operator=(const BodyWriter&) = delete;
@@ -127,6 +130,7 @@ class BodyWriter {
         piece = std::move(full_.front());
         full_.pop_front();
       }
+      if (digest_) digest_->add(piece.data.get(), piece.size);
       int failed = 0;
       for (qint64 at = 0; at < piece.size && failed == 0;) {
         const ssize_t n = ::write(fd_, piece.data.get() + at, static_cast<size_t>(piece.size - at));
@@ -149,6 +153,7 @@ class BodyWriter {
   }
 
   const int fd_;
+  const std::shared_ptr<ContentDigest> digest_;
   Piece current_;  // the event thread's
   int made_ = 0;   // the event thread's
   std::mutex mutex_;
@@ -414,7 +419,7 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
     self.reserveRoom();
     // A file of our own opening only: a device of another kind writes in its own way.
     if (self.sink && self.contentLength >= kWriteAsideFrom && typeid(*self.sink) == typeid(QFile))
-      self.writer = std::make_unique<BodyWriter>(self.sink->handle());
+      self.writer = std::make_unique<BodyWriter>(self.sink->handle(), self.digest);
     return 0;
   }
 
@@ -493,7 +498,7 @@ struct DownloadTask::State : std::enable_shared_from_this<DownloadTask::State> {
       return 0;
     }
     self.received += n;
-    if (self.digest) self.digest->add(at, n);
+    if (self.digest && !self.writer) self.digest->add(at, n);
     // The hook may cancel (and so decide) from inside.
     if (self.progress) self.progress(n, self.contentLength);
     if (self.outcome.isCompleted()) http_parser_pause(parser, 1);

@@ -1,9 +1,10 @@
 // PC to PC through two zelvo-cli, each in its own network namespace (a veth pair between them):
 // - what checking every body against the sender's digest costs (the same 1 GiB file with the
-//   receiver checking and with --no-digests, in the same run);
+//   receiver checking and with --no-digests, in alternation);
 // - how much a transfer broken at about three quarters moves when the file is sent again.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -12,7 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "common/json.h"
 #include "file_system/content_digest.h"
@@ -92,14 +96,16 @@ struct Peers {
   }
 
   // `serve` in the peer's namespace.
-  void startServe(QProcess& serve, const QTemporaryDir& work, QStringList extra = {}) {
+  // With `watch`, its --json events stay readable on its standard output.
+  void startServe(QProcess& serve, const QTemporaryDir& work, QStringList extra = {},
+                  bool watch = false) {
     serve.setProgram(cliPath());
     serve.setArguments(extra +
                        QStringList{QStringLiteral("--profile"), work.filePath(QStringLiteral("rx")),
                                    QStringLiteral("--receive-dir"),
                                    work.filePath(QStringLiteral("in")), QStringLiteral("serve"),
                                    QStringLiteral("--accept"), QStringLiteral("all")});
-    serve.setStandardOutputFile(QProcess::nullDevice());
+    if (!watch) serve.setStandardOutputFile(QProcess::nullDevice());
     peer->inPeer([&] {
       serve.start();
       serve.waitForStarted();
@@ -123,28 +129,70 @@ void stop(QProcess& serve) {
   serve.waitForFinished(20000);
 }
 
-// Each iteration: a fresh receiver, checking digests when the benchmark's argument is 1, and
-// one timed `send` of `sources`.
-void timeSends(benchmark::State& state, Peers& peers, const QStringList& sources) {
-  const bool digests = state.range(0) != 0;
-  for (auto _ : state) {
-    QTemporaryDir work;
-    QProcess serve;
-    peers.startServe(serve, work,
-                     digests ? QStringList{} : QStringList{QStringLiteral("--no-digests")});
-    QProcess send;
-    send.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    peers.startSend(send, work, sources);
-    send.waitForFinished(-1);
-    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    if (send.exitCode() != 0) state.SkipWithError("the transfer failed");
-    stop(serve);
+// One `send` of `sources` to a fresh receiver that checks digests or not, timed until the
+// receiver reports every file finished (an unchecked sender is done as soon as its last bytes
+// are in the kernel, before the receiver has the file); its seconds, or a negative value when
+// it failed. What an earlier run left for the disk is written out first, so its writeback does
+// not land in this one's time.
+double timeOneSend(Peers& peers, const QStringList& sources, bool digests) {
+  ::sync();
+  QTemporaryDir work;
+  QProcess serve;
+  QStringList options{QStringLiteral("--json")};
+  if (!digests) options << QStringLiteral("--no-digests");
+  peers.startServe(serve, work, options, true);
+  QProcess send;
+  send.setStandardOutputFile(QProcess::nullDevice());
+  QElapsedTimer clock;
+  clock.start();
+  peers.startSend(send, work, sources);
+  const qsizetype wanted = sources.size();
+  QByteArray said;
+  qsizetype finished = 0;
+  while (finished < wanted && serve.state() == QProcess::Running) {
+    serve.waitForReadyRead(5);
+    said += serve.readAllStandardOutput();
+    const qsizetype end = said.lastIndexOf('\n') + 1;
+    finished += said.left(end).count("\"event\":\"finished\"");
+    said.remove(0, end);
   }
+  const double seconds = clock.nsecsElapsed() / 1e9;
+  send.waitForFinished(-1);
+  const bool ok = send.exitCode() == 0 && finished >= wanted;
+  stop(serve);
+  return ok ? seconds : -1;
 }
 
-// 1 GiB with the receiver checking digests (arg 1) or not (arg 0).
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Runs with and without digests in alternation, so both see the same machine; reports the
+// median rate of each (`units` a run) and how the checked rate compares.
+void alternateDigests(benchmark::State& state, Peers& peers, const QStringList& sources,
+                      double units, const char* unitName) {
+  std::vector<double> off, on;
+  for (auto _ : state) {
+    const double withoutDigests = timeOneSend(peers, sources, false);
+    const double withDigests = timeOneSend(peers, sources, true);
+    if (withoutDigests < 0 || withDigests < 0) {
+      state.SkipWithError("the transfer failed");
+      return;
+    }
+    off.push_back(withoutDigests);
+    on.push_back(withDigests);
+    state.SetIterationTime(withoutDigests + withDigests);
+  }
+  const double offRate = units / median(off);
+  const double onRate = units / median(on);
+  state.counters[std::string(unitName) + "_per_s_without"] = offRate;
+  state.counters[std::string(unitName) + "_per_s_with"] = onRate;
+  state.counters["with_vs_without"] = onRate / offRate;
+}
+
+// 1 GiB, checked against the sender's digest or not.
 void BM_CliDigest(benchmark::State& state) {
   ensureApp();
   Peers peers;
@@ -152,19 +200,12 @@ void BM_CliDigest(benchmark::State& state) {
   QTemporaryDir source;
   const QString file = source.filePath(QStringLiteral("large.bin"));
   writeFile(file, kGiB);
-  timeSends(state, peers, {file});
-  state.SetBytesProcessed(state.iterations() * kGiB);
+  alternateDigests(state, peers, {file}, static_cast<double>(kGiB) / 1e6, "MB");
 }
-BENCHMARK(BM_CliDigest)
-    ->ArgName("digests")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliDigest)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// 2,000 files of 4 KiB, each its own record (not a folder), with the receiver checking digests
-// (arg 1) or not (arg 0): what the check and the verdict cost per file.
+// 2,000 files of 4 KiB, each its own record (not a folder), checked or not: what the check and
+// the verdict cost per file.
 void BM_CliSmallFilesDigest(benchmark::State& state) {
   ensureApp();
   Peers peers;
@@ -176,16 +217,9 @@ void BM_CliSmallFilesDigest(benchmark::State& state) {
     files << source.filePath(QStringLiteral("f%1.bin").arg(i));
     writeFile(files.last(), 4096 + i);
   }
-  timeSends(state, peers, files);
-  state.SetItemsProcessed(state.iterations() * kFiles);
+  alternateDigests(state, peers, files, kFiles, "files");
 }
-BENCHMARK(BM_CliSmallFilesDigest)
-    ->ArgName("digests")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliSmallFilesDigest)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 4 GiB, the sender killed once about 3 GiB are kept, then sent again: the time of the second
 // send, and what it moved.

@@ -168,9 +168,14 @@ class ServeNavigation : public Navigation {
     if (!options_.sendPaths.isEmpty()) logFailure(offer(raw), lcTransfer(), "serve --send:");
   }
 
+  // Every connection says goodbye: the ones still shown, and the ones whose page went but whose
+  // goodbye still runs (a stop right after a peer left must not cut it off).
   QCoro::Task<void> closeAll() {
     std::vector<std::shared_ptr<SocketTransferController>> open;
     for (const auto& shown : pages_) open.push_back(shown.page->transferController);
+    for (const auto& gone : closing_) {
+      if (auto controller = gone.lock()) open.push_back(std::move(controller));
+    }
     for (const auto& controller : open) co_await controller->close();
   }
 
@@ -186,6 +191,8 @@ class ServeNavigation : public Navigation {
     });
     if (found == pages_.end()) return;
     found->printer->printDisconnected();
+    std::erase_if(closing_, [](const auto& gone) { return gone.expired(); });
+    closing_.push_back(found->page->transferController);
     page->onDispose();
     // Deleted from the event loop: this runs inside the page's own signal.
     found->printer.release()->deleteLater();
@@ -203,6 +210,7 @@ class ServeNavigation : public Navigation {
   const Options& options_;
   Context& context_;
   std::vector<Shown> pages_;
+  std::vector<std::weak_ptr<SocketTransferController>> closing_;
 };
 
 QCoro::Task<int> serve(const Options& options, Context& context) {

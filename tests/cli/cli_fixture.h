@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 
 #include "common/json.h"
 #include "support/await.h"
@@ -32,13 +33,24 @@ inline QString sendfilePreload() {
   return {};
 }
 
+// This environment with the aid preloaded. A sanitizer build's runtime would refuse to start
+// behind a preloaded library unless told the order is meant.
+inline QProcessEnvironment withSendfilePreload(const QString& preload) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+  const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+  environment.insert(
+      QStringLiteral("ASAN_OPTIONS"),
+      asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
+  return environment;
+}
+
 // Makes `process` send file bodies at most `mebibytesPerSecond` fast, so a test can stop it
 // half-way on any machine; false when the aid is missing.
 inline bool paceSendfile(QProcess& process, int mebibytesPerSecond) {
   const QString preload = sendfilePreload();
   if (preload.isEmpty()) return false;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+  QProcessEnvironment environment = withSendfilePreload(preload);
   environment.insert(QStringLiteral("ZELVO_PACE_MIB_PER_S"), QString::number(mebibytesPerSecond));
   process.setProcessEnvironment(environment);
   return true;
@@ -157,6 +169,8 @@ class CliTest : public ::testing::Test {
     ::kill(static_cast<pid_t>(serve_.processId()), SIGTERM);
     if (!waitUntil([&] { return serve_.state() == QProcess::NotRunning; }, 20s)) return -1;
     serveOut_ += serve_.readAllStandardOutput();
+    if (serve_.exitStatus() != QProcess::NormalExit || serve_.exitCode() != 0)
+      std::fprintf(stderr, "serve ended badly:\n%s\n", serve_.readAllStandardError().constData());
     return serve_.exitStatus() == QProcess::NormalExit ? serve_.exitCode() : -1;
   }
 

@@ -124,8 +124,7 @@ TEST_F(CliResumeTest, DamagedBodiesAreFetchedAgainAndTwiceDamagedFail) {
   const auto sendDamaged = [&](const QString& name, const char* damagedBodies) {
     ++round;
     QProcess sender;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+    QProcessEnvironment environment = withSendfilePreload(preload);
     environment.insert(QStringLiteral("ZELVO_FLIP_BODIES"), QString::fromLatin1(damagedBodies));
     sender.setProcessEnvironment(environment);
     sender.start(cliPath(), {QStringLiteral("--profile"), path(QStringLiteral("tx-profile")),

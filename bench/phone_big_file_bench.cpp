@@ -46,21 +46,13 @@ std::optional<double> wireOnce(const QString& url) {
 }
 
 void BM_OneGibibyteFromPhone(benchmark::State& state) {
-  ensureApp("phone_big_file_bench");
-  const auto& network = test::enterPrivateNetwork();
-  if (!network.ok) {
-    state.SkipWithError(("no private network: " + network.problem).c_str());
+  std::string problem;
+  const auto peerNamespace = phoneNamespace("phone_big_file_bench", problem);
+  if (!peerNamespace) {
+    state.SkipWithError(problem.c_str());
     return;
   }
-  if (!QFileInfo(cliPath()).isExecutable()) {
-    state.SkipWithError("zelvo-cli is not built next to the benchmarks");
-    return;
-  }
-  test::PeerNamespace peer;
-  if (!peer.ok()) {
-    state.SkipWithError(peer.problem().c_str());
-    return;
-  }
+  test::PeerNamespace& peer = *peerNamespace;
   const std::vector<ServedFile> files{{QStringLiteral("big.bin"), kSize}};
   PhoneSide phone(peer, files);
   if (!phone.problem.empty()) {

@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "common/json.h"
 #include "file_system/content_digest.h"
 #include "support/netns.h"
+#include "support/phone_side.h"
 
 ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 
@@ -29,19 +29,10 @@ namespace {
 constexpr qint64 kMiB = 1 << 20;
 constexpr qint64 kGiB = qint64(1) << 30;
 
-QString cliPath() {
-  const QString fromEnvironment = qEnvironmentVariable("ZELVO_CLI");
-  if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  return QDir(QCoreApplication::applicationDirPath())
-      .absoluteFilePath(QStringLiteral("../zelvo-cli"));
-}
+using zelvo::bench::cliPath;
+using zelvo::bench::median;
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "resume_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
+void ensureApp() { zelvo::bench::ensureApp("resume_bench"); }
 
 // Bytes that differ from block to block, so a byte at the wrong offset shows in the digest.
 void writeFile(const QString& path, qint64 size) {
@@ -163,12 +154,6 @@ double timeOneSend(Peers& peers, const QStringList& sources, bool digests) {
   return ok ? seconds : -1;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Runs with and without digests in alternation, so both see the same machine; reports the
 // median rate of each (`units` a run) and how the checked rate compares.
 void alternateDigests(benchmark::State& state, Peers& peers, const QStringList& sources,
@@ -202,7 +187,7 @@ void BM_CliDigest(benchmark::State& state) {
   writeFile(file, kGiB);
   alternateDigests(state, peers, {file}, static_cast<double>(kGiB) / 1e6, "MB");
 }
-BENCHMARK(BM_CliDigest)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliDigest)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 2,000 files of 4 KiB, each its own record (not a folder), checked or not: what the check and
 // the verdict cost per file.

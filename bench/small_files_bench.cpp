@@ -77,21 +77,13 @@ std::optional<double> curlOnce(const PhoneSide& phone, int files) {
 }
 
 void smallFiles(benchmark::State& state, int files, int runs, double rssGoalMiB) {
-  ensureApp("small_files_bench");
-  const auto& network = test::enterPrivateNetwork();
-  if (!network.ok) {
-    state.SkipWithError(("no private network: " + network.problem).c_str());
+  std::string problem;
+  const auto peerNamespace = phoneNamespace("small_files_bench", problem);
+  if (!peerNamespace) {
+    state.SkipWithError(problem.c_str());
     return;
   }
-  if (!QFileInfo(cliPath()).isExecutable()) {
-    state.SkipWithError("zelvo-cli is not built next to the benchmarks");
-    return;
-  }
-  test::PeerNamespace peer;
-  if (!peer.ok()) {
-    state.SkipWithError(peer.problem().c_str());
-    return;
-  }
+  test::PeerNamespace& peer = *peerNamespace;
   PhoneSide phone(peer, numberedFiles(files, kFileSize));
   if (!phone.problem.empty()) {
     std::printf("small files benchmark skipped: %s\n", phone.problem.c_str());

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -289,6 +290,25 @@ void ensureApp(const char* name) {
   stored = name;
   argv[0] = stored.data();
   new QCoreApplication(argc, argv);
+}
+
+std::unique_ptr<test::PeerNamespace> phoneNamespace(const char* name, std::string& problem) {
+  ensureApp(name);
+  const auto& network = test::enterPrivateNetwork();
+  if (!network.ok) {
+    problem = "no private network: " + network.problem;
+    return nullptr;
+  }
+  if (!QFileInfo(cliPath()).isExecutable()) {
+    problem = "zelvo-cli is not built next to the benchmarks";
+    return nullptr;
+  }
+  auto peer = std::make_unique<test::PeerNamespace>();
+  if (!peer->ok()) {
+    problem = peer->problem();
+    return nullptr;
+  }
+  return peer;
 }
 
 }  // namespace zelvo::bench

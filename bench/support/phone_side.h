@@ -83,5 +83,9 @@ double median(std::vector<double> values);
 QString cliPath();
 // A QCoreApplication when the benchmark has none yet.
 void ensureApp(const char* name);
+// What every benchmark that receives from a phone needs first: an application named `name`, this
+// process in a private network, zelvo-cli built and the phone's namespace made. Null, with the
+// reason in `problem`, when one of them is missing.
+std::unique_ptr<test::PeerNamespace> phoneNamespace(const char* name, std::string& problem);
 
 }  // namespace zelvo::bench

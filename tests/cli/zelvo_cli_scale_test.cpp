@@ -1,6 +1,7 @@
-// Big sessions, both ways between two zelvo-cli: a folder of 15,000 files and one 4 GiB file
-// arrive with the same bytes and the history keeps every record; and a phone's session of
-// 100,000 small files arrives whole. Heavy on disk and time, so `./dev test` leaves them out;
+// Big sessions, both ways between two zelvo-cli: a folder of 15,000 files arrives with its shape
+// and bytes, one 4 GiB file with its bytes, and the history keeps every record; and a phone's
+// session of 100,000 small files arrives whole. Heavy on disk and time, so `./dev test` leaves them
+// out;
 // `./dev test --scale` runs them.
 #include <QDirIterator>
 
@@ -56,14 +57,6 @@ class ScaleTest : public CliTest {
     }
   }
 
-  // The received files, by name (names are unique in these sessions), and their digests.
-  static QMap<QString, QByteArray> byName(const QString& root) {
-    QMap<QString, QByteArray> out;
-    for (auto [relative, digest] : digests(root).asKeyValueRange())
-      out.insert(QFileInfo(relative).fileName(), digest);
-    return out;
-  }
-
   // `source` pushed by serve to a peer that connects (into tx-rx), and sent by that peer to
   // serve (into rx), in one session.
   void sendBothWays(const QString& source) {
@@ -87,20 +80,18 @@ class ScaleTest : public CliTest {
 
 TEST_F(ScaleTest, FifteenThousandFilesArriveBothWays) {
   makeFolder(QStringLiteral("many"));
-  QMap<QString, QByteArray> sent;
-  for (auto [relative, digest] : digests(path(QStringLiteral("many"))).asKeyValueRange())
-    sent.insert(QFileInfo(relative).fileName(), digest);
+  const QMap<QString, QByteArray> sent = digests(path(QStringLiteral("many")));
   ASSERT_EQ(sent.size(), kFiles);
 
   sendBothWays(QStringLiteral("many"));
 
-  EXPECT_EQ(byName(path(QStringLiteral("rx"))), sent) << "serve received";
-  EXPECT_EQ(byName(path(QStringLiteral("tx-rx"))), sent) << "the peer received";
-  // Each side: 15,000 sent and 15,000 received, all finished.
+  // Between PCs a folder travels as one item and keeps its shape.
+  EXPECT_EQ(digests(path(QStringLiteral("rx/pc/file/many"))), sent) << "serve received";
+  EXPECT_EQ(digests(path(QStringLiteral("tx-rx/pc/file/many"))), sent) << "the peer received";
+  // Each side: the folder sent once and received once, both finished.
   for (const QString& profile : {QStringLiteral("rx-profile"), QStringLiteral("tx-profile")}) {
-    const auto states = historyStates(profile);
-    EXPECT_EQ(states.value(QStringLiteral("finished")), 2 * kFiles) << profile.toStdString();
-    EXPECT_EQ(states.size(), 1) << profile.toStdString();
+    EXPECT_EQ(historyOf(profile), QStringList(2, QStringLiteral("many:finished")))
+        << profile.toStdString();
   }
 }
 

@@ -128,9 +128,14 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
     offered.emplace_back(std::move(target), std::move(item));
   }
   if (offered.empty()) return;
+  registering_ += static_cast<int>(offered.size());
   // The items of one message are registered together: one room check and one history write.
   auto receive = [](std::shared_ptr<Receiver> self, std::weak_ptr<ReceiverReplies> controller,
                     std::vector<std::pair<Session, ContentItem>> offered) -> QCoro::Task<void> {
+    // Counted until each is queued or answered, also when this ends early.
+    const int count = static_cast<int>(offered.size());
+    const std::shared_ptr<void> registered(nullptr,
+                                           [self, count](void*) { self->registering_ -= count; });
     std::vector<std::pair<Session, Record>> records;
     auto listener = std::weak_ptr<TransferRecordListener>(self->options_.dataSource.lock());
     // The items of one message mostly share a few extensions: one folder look-up for each.

@@ -77,6 +77,8 @@ constexpr qint64 kGatheredBodyLimit = 64 * 1024;
 // Gathered bodies not yet written out (bytes, files) beyond which a lane waits for the disk.
 constexpr qint64 kBodiesInFlightLimit = 2 * 1024 * 1024;
 constexpr int kFilesInFlightLimit = 256;
+// Records a session's list may grow by before ended ones are let go.
+constexpr std::size_t kCompactionSlack = 1024;
 
 }  // namespace
 
@@ -107,6 +109,7 @@ void Receiver::receiveSession(Session session) {
   std::erase_if(sessions_, [&](const Session& s) {
     if (s->sid != session->sid) return false;
     positions_.remove(s.get());
+    compactedSize_.remove(s.get());
     return true;
   });
   sessions_.push_back(session);
@@ -249,6 +252,7 @@ QStringList Receiver::cancelSession(const QString& sid) {
   }
   std::erase(sessions_, target);
   positions_.remove(target.get());
+  compactedSize_.remove(target.get());
   return ids;
 }
 
@@ -268,6 +272,7 @@ void Receiver::removeAll() {
   }
   sessions_.clear();
   positions_.clear();
+  compactedSize_.clear();
   storedFiles_.clear();
   entriesByIdentity_.clear();
 }
@@ -347,6 +352,15 @@ void Receiver::place(const Session& session, const Record& record) {
     records[*same] = record;
     positions.insert(record->id, *same);
   } else {
+    // Ended records are let go now and then (each time the list has doubled): the page keeps
+    // what it shows of them and the history what was received, so a session of a hundred
+    // thousand files does not keep them all here too, nor search through them for each new one.
+    if (records.size() >= 2 * compactedSize_[session.get()] + kCompactionSlack) {
+      std::erase_if(records, [](const Record& r) { return settled(*r); });
+      positions.clear();
+      for (std::size_t i = 0; i < records.size(); ++i) positions.insert(records[i]->id, i);
+      compactedSize_[session.get()] = records.size();
+    }
     positions.insert(record->id, records.size());
     records.push_back(record);
     if (auto dataSource = options_.dataSource.lock()) dataSource->transferRecord(session, record);

@@ -176,6 +176,8 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // Where each record id sits in its session's list, so that an announced record finds the
   // one it replaces without a scan per record (the square of thousands). Checked before use.
   QHash<const TransferSession*, QHash<QString, std::size_t>> positions_;
+  // A session's list length after ended records were last let go from it.
+  QHash<const TransferSession*, std::size_t> compactedSize_;
   // Several only when the same identity was announced with different contents.
   QMultiHash<QString, std::shared_ptr<StoredFile>> entriesByIdentity_;
   std::unique_ptr<Downloader> downloader_;

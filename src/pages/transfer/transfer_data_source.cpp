@@ -77,7 +77,6 @@ void TransferDataSource::transferProgressChanged(const Session& session, const R
   entry->item.progress = double(done) / double(total);
   entry->item.doneBytes = done;
   entry->item.setFinishedBytes(done, clock());
-  entry->update();
   if (onEntryUpdated) onEntryUpdated(entry);
 }
 
@@ -89,7 +88,6 @@ std::shared_ptr<TransferFileEntry> TransferDataSource::refresh(const Session& se
   entry->item.state = record->state;
   if (takeLocalPath && session->type == TransferType::receive())
     entry->item.path = record->localPath;
-  entry->update();
   if (onEntryUpdated) onEntryUpdated(entry);
   return entry;
 }

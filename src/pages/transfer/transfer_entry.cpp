@@ -44,14 +44,16 @@ QString TransferSessionHeader::timeString(const QDateTime& now) const {
 }
 
 TransferFileEntry::TransferFileEntry(TransferPageItem item_)
-    : TransferEntry(item_.transferType),
-      item(std::move(item_)),
-      sizeString(sizeText(double(item.size))) {
+    : TransferEntry(item_.transferType), item(std::move(item_)) {}
+
+QString TransferFileEntry::sizeString() const {
+  QString text = sizeText(double(item.size));
   // A folder is one entry: its size is all its files', and it says how many they are.
   if (item.isCollection) {
-    sizeString += QStringLiteral(" · ") +
-                  l10n::format("desktopNotifyFileCount", {QString::number(item.fileCount)});
+    text += QStringLiteral(" · ") +
+            l10n::format("desktopNotifyFileCount", {QString::number(item.fileCount)});
   }
+  return text;
 }
 
 void TransferFileEntry::start(qint64 nowMs) { startTime = nowMs; }
@@ -59,10 +61,10 @@ void TransferFileEntry::start() { start(utils::nowMs()); }
 void TransferFileEntry::end(qint64 nowMs) { endTime = nowMs; }
 void TransferFileEntry::end() { end(utils::nowMs()); }
 
-void TransferFileEntry::onHover(bool hovered) {
-  if (hovered == isHovered) return;
+bool TransferFileEntry::onHover(bool hovered) {
+  if (hovered == isHovered) return false;
   isHovered = hovered;
-  update();
+  return true;
 }
 
 QString TransferFileEntry::speedText() const { return zelvo::speedText(item.speed); }

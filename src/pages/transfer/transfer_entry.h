@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QObject>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -79,10 +78,10 @@ class TransferSessionHeader : public TransferEntry {
   QString timeString(const QDateTime& now = QDateTime::currentDateTime()) const;
 };
 
-// One record. Publishes its item (itemUpdated) each time it changes.
-class TransferFileEntry : public QObject, public TransferEntry {
-  Q_OBJECT
-
+// One record as the list shows it. A plain value, not a QObject: a session of a hundred thousand
+// files has as many entries. Changes are told once for all entries, by the page controller's
+// entryUpdated.
+class TransferFileEntry : public TransferEntry {
  public:
   static inline const QString kFolderIcon = QStringLiteral("assets/svg/icon_file_dir.svg");
   static constexpr int kFolderIconSize = 40;
@@ -90,17 +89,18 @@ class TransferFileEntry : public QObject, public TransferEntry {
   explicit TransferFileEntry(TransferPageItem item);
 
   TransferPageItem item;
-  QString sizeString;  // made once, from the announced size
   qint64 startTime = 0;
   qint64 endTime = 0;
   bool isHovered = false;
 
+  // From the announced size; made when drawn, not kept for every entry.
+  QString sizeString() const;
   void start(qint64 nowMs);
   void start();
   void end(qint64 nowMs);
   void end();
-  void update() { Q_EMIT itemUpdated(item); }
-  void onHover(bool hovered);
+  // True when the hover changed (the view then repaints the entry).
+  bool onHover(bool hovered);
   QString speedText() const;
 
   // The folder picture for a folder; a sent file's source or a received file once saved as
@@ -115,9 +115,6 @@ class TransferFileEntry : public QObject, public TransferEntry {
   // finished one. A failed or cancelled entry offers nothing.
   enum class Action { none, cancel, more };
   Action action() const;
-
- Q_SIGNALS:
-  void itemUpdated(const zelvo::TransferPageItem& item);
 };
 
 }  // namespace zelvo

@@ -117,10 +117,10 @@ class TransferPageController : public QObject {
   void updateRequested(const QStringList& ids);
   // A session of either direction begins; its entries follow as entryAdded.
   void sessionAdded(const std::shared_ptr<zelvo::TransferSession>& session);
-  // A record joined the list; its entry tells of every change by itemUpdated.
+  // A record joined the list; its changes follow as entryUpdated.
   void entryAdded(const std::shared_ptr<zelvo::TransferFileEntry>& entry);
-  // The same changes of every entry, for a view that follows them all (one connection instead of
-  // one per entry: thousands of small files).
+  // A change of an entry (progress, end, saved path): entries are plain values, so a view that
+  // follows thousands of them needs this one connection.
   void entryUpdated(const std::shared_ptr<zelvo::TransferFileEntry>& entry);
   // After the next frame: scroll the list to its end plus `extraPixels`, animated.
   void scrollToEndRequested(int extraPixels, int durationMs);

@@ -77,6 +77,8 @@ constexpr qint64 kGatheredBodyLimit = 64 * 1024;
 // Gathered bodies not yet written out (bytes, files) beyond which a lane waits for the disk.
 constexpr qint64 kBodiesInFlightLimit = 2 * 1024 * 1024;
 constexpr int kFilesInFlightLimit = 256;
+// Records a session's list may grow by before ended ones are let go.
+constexpr std::size_t kCompactionSlack = 1024;
 
 }  // namespace
 
@@ -107,6 +109,7 @@ void Receiver::receiveSession(Session session) {
   std::erase_if(sessions_, [&](const Session& s) {
     if (s->sid != session->sid) return false;
     positions_.remove(s.get());
+    compactedSize_.remove(s.get());
     return true;
   });
   sessions_.push_back(session);
@@ -128,9 +131,14 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
     offered.emplace_back(std::move(target), std::move(item));
   }
   if (offered.empty()) return;
+  registering_ += static_cast<int>(offered.size());
   // The items of one message are registered together: one room check and one history write.
   auto receive = [](std::shared_ptr<Receiver> self, std::weak_ptr<ReceiverReplies> controller,
                     std::vector<std::pair<Session, ContentItem>> offered) -> QCoro::Task<void> {
+    // Counted until each is queued or answered, also when this ends early.
+    const int count = static_cast<int>(offered.size());
+    const std::shared_ptr<void> registered(nullptr,
+                                           [self, count](void*) { self->registering_ -= count; });
     std::vector<std::pair<Session, Record>> records;
     auto listener = std::weak_ptr<TransferRecordListener>(self->options_.dataSource.lock());
     // The items of one message mostly share a few extensions: one folder look-up for each.
@@ -244,6 +252,7 @@ QStringList Receiver::cancelSession(const QString& sid) {
   }
   std::erase(sessions_, target);
   positions_.remove(target.get());
+  compactedSize_.remove(target.get());
   return ids;
 }
 
@@ -263,6 +272,7 @@ void Receiver::removeAll() {
   }
   sessions_.clear();
   positions_.clear();
+  compactedSize_.clear();
   storedFiles_.clear();
   entriesByIdentity_.clear();
 }
@@ -342,6 +352,15 @@ void Receiver::place(const Session& session, const Record& record) {
     records[*same] = record;
     positions.insert(record->id, *same);
   } else {
+    // Ended records are let go now and then (each time the list has doubled): the page keeps
+    // what it shows of them and the history what was received, so a session of a hundred
+    // thousand files does not keep them all here too, nor search through them for each new one.
+    if (records.size() >= 2 * compactedSize_[session.get()] + kCompactionSlack) {
+      std::erase_if(records, [](const Record& r) { return settled(*r); });
+      positions.clear();
+      for (std::size_t i = 0; i < records.size(); ++i) positions.insert(records[i]->id, i);
+      compactedSize_[session.get()] = records.size();
+    }
     positions.insert(record->id, records.size());
     records.push_back(record);
     if (auto dataSource = options_.dataSource.lock()) dataSource->transferRecord(session, record);

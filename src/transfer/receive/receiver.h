@@ -95,6 +95,10 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
 
   const std::vector<Session>& sessions() const { return sessions_; }
   Session session(const QString& sid) const;
+  // Announced items not yet handed to a lane: still being registered, or queued for download.
+  // The controller stops reading announcements while it is high, so that a phone that offers a
+  // hundred thousand files does not make a hundred thousand waiting records at once.
+  int backlog() const { return registering_ + downloader_->queued(); }
   // Downloads in progress (entries that records follow).
   int storedFileCount() const { return static_cast<int>(storedFiles_.size()); }
   Downloader& downloader() { return *downloader_; }
@@ -172,6 +176,8 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // Where each record id sits in its session's list, so that an announced record finds the
   // one it replaces without a scan per record (the square of thousands). Checked before use.
   QHash<const TransferSession*, QHash<QString, std::size_t>> positions_;
+  // A session's list length after ended records were last let go from it.
+  QHash<const TransferSession*, std::size_t> compactedSize_;
   // Several only when the same identity was announced with different contents.
   QMultiHash<QString, std::shared_ptr<StoredFile>> entriesByIdentity_;
   std::unique_ptr<Downloader> downloader_;
@@ -187,6 +193,8 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // Bytes of gathered bodies not yet on disk; past a limit a lane waits for its own.
   qint64 bodiesInFlight_ = 0;
   int filesInFlight_ = 0;
+  // Items of announcements whose records are not yet queued or answered.
+  int registering_ = 0;
 };
 
 }  // namespace zelvo

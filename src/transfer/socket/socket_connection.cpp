@@ -90,8 +90,22 @@ void SocketConnection::deliverUnclaimed() {
   }
 }
 
+void SocketConnection::holdReading(bool held) {
+  if (held == readingHeld_) return;
+  readingHeld_ = held;
+  if (socket_) socket_->setReadBufferSize(held ? kHeldReadBuffer : 0);
+  if (held) return;
+  sinceLastRead_.start();
+  const std::weak_ptr<int> guard = lifetime_;
+  QTimer::singleShot(0, this, [this, guard] {
+    if (guard.expired() || readingHeld_) return;
+    dispatchPackets();
+    if (!guard.expired()) onReadyRead();
+  });
+}
+
 void SocketConnection::onReadyRead() {
-  if (closed_ || !socket_) return;
+  if (closed_ || !socket_ || readingHeld_) return;
   const qint64 available = socket_->bytesAvailable();
   if (available <= 0) return;
   qCDebug(lcTransfer).noquote() << "data available: " << available
@@ -110,7 +124,9 @@ void SocketConnection::onReadyRead() {
 
 void SocketConnection::dispatchPackets() {
   const std::weak_ptr<int> guard = lifetime_;
-  while (auto packet = reader_->next()) {
+  while (!readingHeld_) {
+    auto packet = reader_->next();
+    if (!packet) break;
     if (packet->packetType == SocketMessagePacket::kKeepAlive) continue;
     const std::optional<Json> map = packet->decode();
     const bool first = map && !firstMessage_.isCompleted();
@@ -290,7 +306,8 @@ void SocketConnection::beat() {
 void SocketConnection::doHeartbeat() {
   sendBytes(SocketMessagePacket::packetData());
   // A monotonic clock: a wall-clock jump must not look like silence.
-  if (sinceLastRead_.isValid() && sinceLastRead_.elapsed() >= timings_.silenceLimit.count()) {
+  if (!readingHeld_ && sinceLastRead_.isValid() &&
+      sinceLastRead_.elapsed() >= timings_.silenceLimit.count()) {
     qCInfo(lcTransfer).nospace() << "heartbeat: nothing received for " << sinceLastRead_.elapsed()
                                  << " ms, closing";
     close();

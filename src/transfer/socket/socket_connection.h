@@ -102,6 +102,12 @@ class SocketConnection : public QObject, public SocketConnectionBase {
   // One beat: a keep-alive frame, then the silence check.
   void doHeartbeat();
 
+  // While held, nothing more is read from the socket: what the peer sends waits in the kernel's
+  // buffers (and TCP holds the peer back) instead of in our memory. Held time is not silence.
+  // Releasing delivers what waits, from the event loop.
+  void holdReading(bool held);
+  bool readingHeld() const { return readingHeld_; }
+
   bool alive() const { return alive_; }
   bool isClosed() const { return closed_; }
   // Milliseconds since the epoch of the last read; 0 before any.
@@ -140,6 +146,8 @@ class SocketConnection : public QObject, public SocketConnectionBase {
   MessageCallback onMessage_;
   // Received after the first message while nobody listened; bounded.
   static constexpr std::size_t kMaxUnclaimed = 256;
+  // What Qt may buffer while reading is held.
+  static constexpr qint64 kHeldReadBuffer = 64 * 1024;
   std::deque<Json> unclaimed_;
   void deliverUnclaimed();
   DisconnectCallback onDisconnect_;
@@ -154,6 +162,7 @@ class SocketConnection : public QObject, public SocketConnectionBase {
   bool alive_ = false;
   bool listening_ = false;
   bool readSubscribed_ = true;
+  bool readingHeld_ = false;
   bool closed_ = false;
 
   QTimer* heartbeatTimer_ = nullptr;

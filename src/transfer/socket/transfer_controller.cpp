@@ -257,6 +257,21 @@ void SocketTransferController::replyToForcedPresence(const QString& sender) {
   }
 }
 
+void SocketTransferController::holdWhileBacklogged() {
+  if (!receiver || !connection || receiver->backlog() < kBacklogHigh) return;
+  connection->holdReading(true);
+  if (!backlogCheck_) {
+    backlogCheck_ = new QTimer(this);
+    backlogCheck_->setInterval(5);
+    QObject::connect(backlogCheck_, &QTimer::timeout, this, [this] {
+      if (receiver && connection && receiver->backlog() > kBacklogLow) return;
+      backlogCheck_->stop();
+      if (connection) connection->holdReading(false);
+    });
+  }
+  backlogCheck_->start();
+}
+
 void SocketTransferController::received(const Json& map) {
   if (!map.is_object()) return;
   auto self = shared_from_this();
@@ -300,6 +315,7 @@ void SocketTransferController::received(const Json& map) {
   } else if (hasType(map, msg_type::kContentItems)) {
     const auto m = ContentItemsMessage::fromJson(map);
     if (m && receiver) receiver->receiveContentItems(weak_from_this(), *m);
+    holdWhileBacklogged();
   } else if (hasType(map, msg_type::kContentsNotify)) {
     const auto m = ContentNotifyMessage::fromJson(map);
     if (m && receiver) receiver->receiveContentNotify(weak_from_this(), *m);

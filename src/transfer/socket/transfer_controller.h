@@ -21,6 +21,8 @@
 
 class QTcpSocket;
 
+class QTimer;
+
 namespace zelvo {
 
 class SendHistoryWriter;
@@ -145,6 +147,15 @@ class SocketTransferController : public QObject,
   bool disconnectReported_ = false;
   bool closing_ = false;
   OneShot<void> closed_;
+
+  // Announced items the receiver may have waiting before the connection stops reading, and
+  // where it reads again: records are made as announcements are read, and a phone announces
+  // all of its files at once.
+  static constexpr int kBacklogHigh = 1024;
+  static constexpr int kBacklogLow = 384;
+  // Stops reading while the receiver's backlog is high; looks again every few milliseconds.
+  void holdWhileBacklogged();
+  QTimer* backlogCheck_ = nullptr;
 };
 
 // The controller of a phone or PC sharing files: it receives what the peer offers.

@@ -77,17 +77,13 @@ TEST(FileViewModelTest, HoverPublishesOnlyWhenItChanges) {
   TransferPageItem item;
   item.size = 1001;
   TransferFileEntry model(item);
-  EXPECT_EQ(model.sizeString, "1.0KB");
+  EXPECT_EQ(model.sizeString(), "1.0KB");
   // A folder says how many files its size counts.
   item.isCollection = true;
   item.fileCount = 1000;
-  EXPECT_EQ(TransferFileEntry(item).sizeString, "1.0KB · Files: 1000");
+  EXPECT_EQ(TransferFileEntry(item).sizeString(), "1.0KB · Files: 1000");
   int published = 0;
-  QObject::connect(&model, &TransferFileEntry::itemUpdated, [&] { ++published; });
-  model.onHover(false);
-  model.onHover(true);
-  model.onHover(true);
-  model.onHover(false);
+  for (bool hovered : {false, true, true, false}) published += model.onHover(hovered) ? 1 : 0;
   EXPECT_EQ(published, 2);
 }
 

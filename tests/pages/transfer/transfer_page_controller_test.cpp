@@ -205,7 +205,10 @@ TEST_F(TransferPageControllerTest, ProgressAndEndEventsUpdateTheEntryAndReceived
   qint64 now = 50'000;
   page->dataSource->clock = [&] { return now; };
   int published = 0;
-  QObject::connect(model.get(), &TransferFileEntry::itemUpdated, [&] { ++published; });
+  QObject::connect(page.get(), &TransferPageController::entryUpdated,
+                   [&](const std::shared_ptr<TransferFileEntry>& entry) {
+                     if (entry == model) ++published;
+                   });
 
   page->dataSource->transferStarted(session, record);
   record->state = TransferState::transferring();

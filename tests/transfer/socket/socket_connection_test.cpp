@@ -253,6 +253,38 @@ TEST_F(SocketConnectionTest, CallbackMayDestroyTheConnectionMidRead) {
   EXPECT_FALSE(disconnected);
 }
 
+TEST_F(SocketConnectionTest, HeldReadingKeepsTheRestInOrderAndIsNotSilence) {
+  connectReading();
+  std::vector<int> seen;
+  connection_->listen(
+      [&](const Json& map) {
+        seen.push_back(map["n"].get<int>());
+        // Held inside the callback, as the controller does after an announcement.
+        if (seen.size() == 1) connection_->holdReading(true);
+      },
+      [&] { ++disconnects_; });
+  QByteArray three;
+  for (int n : {1, 2, 3}) {
+    Json map = message(n);
+    three += SocketMessagePacket::packetData(map);
+  }
+  phone_->sendRaw(three);
+  ASSERT_TRUE(waitUntil([&] { return !seen.empty(); }));
+  phone_->sendFrame(message(4));
+  // Past the silence limit (1000 ms) with nothing read: still open.
+  spin(1500ms);
+  EXPECT_EQ(seen, std::vector<int>{1});
+  EXPECT_FALSE(connection_->isClosed());
+  EXPECT_EQ(disconnects_, 0);
+
+  connection_->holdReading(false);
+  ASSERT_TRUE(waitUntil([&] { return seen.size() == 4; }));
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+  phone_->sendFrame(message(5));
+  ASSERT_TRUE(waitUntil([&] { return seen.size() == 5; }));
+  EXPECT_FALSE(connection_->isClosed());
+}
+
 TEST_F(SocketConnectionTest, CallbackMayCloseTheConnectionMidRead) {
   connectReading();
   int calls = 0;

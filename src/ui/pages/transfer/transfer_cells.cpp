@@ -176,7 +176,7 @@ void TransferFileCell::paint(QPainter& painter, const Geometry& g, const Transfe
   const QFont detailFont = pixelFont(font, 12);
   painter.setFont(detailFont);
   painter.setPen(kDetailColour);
-  painter.drawText(g.size, int(g.leading | Qt::AlignVCenter), entry.sizeString);
+  painter.drawText(g.size, int(g.leading | Qt::AlignVCenter), entry.sizeString());
   if (parts.progress) {
     painter.drawText(g.speed, int(g.trailing | Qt::AlignVCenter), entry.speedText());
     painter.fillRect(g.bar, kTrackColour);

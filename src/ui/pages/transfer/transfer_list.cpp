@@ -21,6 +21,14 @@ TransferListModel::TransferListModel(TransferPageController* controller, QObject
   connect(controller_, &TransferPageController::sessionAdded, this, [this] { appended(nullptr); });
   connect(controller_, &TransferPageController::entryAdded, this,
           [this](const std::shared_ptr<TransferFileEntry>& entry) { appended(entry.get()); });
+  // One connection for all entries; the coalesced repaint covers the rows that changed.
+  connect(controller_, &TransferPageController::entryUpdated, this,
+          [this](const std::shared_ptr<TransferFileEntry>& entry) {
+            const TransferEntry* key = entry.get();
+            if (!rowIndex_.contains(key)) return;
+            dirty_.insert(key);
+            if (!repaint_.isActive()) repaint_.start();
+          });
   connect(controller_, &TransferPageController::updateRequested, this,
           [this](const QStringList& ids) {
             if (ids.isEmpty() || ids.contains(TransferPageController::kListId)) sync();
@@ -120,16 +128,8 @@ void TransferListModel::sync() {
 }
 
 TransferListModel::Row TransferListModel::rowFor(const std::shared_ptr<TransferEntry>& entry) {
-  Row row{entry, dynamic_cast<TransferFileEntry*>(entry.get()),
-          dynamic_cast<const TransferSessionHeader*>(entry.get())};
-  if (row.file) {
-    const TransferEntry* key = entry.get();
-    connect(row.file, &TransferFileEntry::itemUpdated, this, [this, key] {
-      dirty_.insert(key);
-      if (!repaint_.isActive()) repaint_.start();
-    });
-  }
-  return row;
+  return Row{entry, dynamic_cast<TransferFileEntry*>(entry.get()),
+             dynamic_cast<const TransferSessionHeader*>(entry.get())};
 }
 
 void TransferListModel::appendFrom(std::size_t first) {
@@ -143,7 +143,6 @@ void TransferListModel::appendFrom(std::size_t first) {
 }
 
 void TransferListModel::unwatch(const Row& row) {
-  if (row.file) row.file->disconnect(this);
   dirty_.remove(row.entry.get());
   rowIndex_.remove(row.entry.get());
 }

@@ -54,7 +54,7 @@ class TransferListModel : public QAbstractListModel {
     TransferFileEntry* file = nullptr;
     const TransferSessionHeader* header = nullptr;
   };
-  Row rowFor(const std::shared_ptr<TransferEntry>& entry);
+  static Row rowFor(const std::shared_ptr<TransferEntry>& entry);
   const Row* rowAt(int row) const;
   void appendFrom(std::size_t first);
   void unwatch(const Row& row);

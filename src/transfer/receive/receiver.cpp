@@ -77,6 +77,12 @@ constexpr qint64 kGatheredBodyLimit = 64 * 1024;
 // Gathered bodies not yet written out (bytes, files) beyond which a lane waits for the disk.
 constexpr qint64 kBodiesInFlightLimit = 2 * 1024 * 1024;
 constexpr int kFilesInFlightLimit = 256;
+// Announced items this small count towards the backlog that pauses reading announcements: a
+// thousand of them are fetched in moments, so what the peer sends after them (a cancel, a
+// goodbye) waits only that long. Larger ones never pause it.
+constexpr qint64 kQuickItemLimit = kGatheredBodyLimit;
+
+bool quick(qint64 announcedSize) { return announcedSize >= 0 && announcedSize <= kQuickItemLimit; }
 // Records a session's list may grow by before ended ones are let go.
 constexpr std::size_t kCompactionSlack = 1024;
 
@@ -131,14 +137,16 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
     offered.emplace_back(std::move(target), std::move(item));
   }
   if (offered.empty()) return;
-  registering_ += static_cast<int>(offered.size());
+  const int quickOnes = static_cast<int>(std::count_if(
+      offered.begin(), offered.end(), [](const auto& o) { return quick(o.second.filesize); }));
+  registering_ += quickOnes;
   // The items of one message are registered together: one room check and one history write.
   auto receive = [](std::shared_ptr<Receiver> self, std::weak_ptr<ReceiverReplies> controller,
-                    std::vector<std::pair<Session, ContentItem>> offered) -> QCoro::Task<void> {
+                    std::vector<std::pair<Session, ContentItem>> offered,
+                    int quickOnes) -> QCoro::Task<void> {
     // Counted until each is queued or answered, also when this ends early.
-    const int count = static_cast<int>(offered.size());
-    const std::shared_ptr<void> registered(nullptr,
-                                           [self, count](void*) { self->registering_ -= count; });
+    const std::shared_ptr<void> registered(
+        nullptr, [self, quickOnes](void*) { self->registering_ -= quickOnes; });
     std::vector<std::pair<Session, Record>> records;
     auto listener = std::weak_ptr<TransferRecordListener>(self->options_.dataSource.lock());
     // The items of one message mostly share a few extensions: one folder look-up for each.
@@ -170,8 +178,8 @@ void Receiver::receiveContentItems(std::weak_ptr<ReceiverReplies> controller,
     if (records.empty()) co_return;
     co_await self->receiveRecords(std::move(controller), std::move(records));
   };
-  logFailure(receive(shared_from_this(), std::move(controller), std::move(offered)), lcTransfer(),
-             "Receiver receiveContentItems:");
+  logFailure(receive(shared_from_this(), std::move(controller), std::move(offered), quickOnes),
+             lcTransfer(), "Receiver receiveContentItems:");
 }
 
 void Receiver::receiveContentNotify(std::weak_ptr<ReceiverReplies> controller,
@@ -406,7 +414,17 @@ void Receiver::download(Record record, std::shared_ptr<StoredFile> entry) {
   }
   // The hooks, the temporary file and the request are made only when a lane takes the file:
   // thousands of queued files then hold little more than their records.
-  auto task = downloader_->addPrepared([self = shared_from_this(), record, entry]() {
+  // A quick item waits in the backlog until a lane takes it, or until its queued download is
+  // dropped.
+  auto waiting = std::make_shared<std::shared_ptr<void>>();
+  if (quick(record->length)) {
+    ++quickQueued_;
+    *waiting = std::shared_ptr<void>(nullptr, [weak = weak_from_this()](void*) {
+      if (auto self = weak.lock()) --self->quickQueued_;
+    });
+  }
+  auto task = downloader_->addPrepared([self = shared_from_this(), record, entry, waiting]() {
+    waiting->reset();
     return prepareDownload(self, record, entry);
   });
   record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(task)] {

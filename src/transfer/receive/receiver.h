@@ -95,10 +95,11 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
 
   const std::vector<Session>& sessions() const { return sessions_; }
   Session session(const QString& sid) const;
-  // Announced items not yet handed to a lane: still being registered, or queued for download.
-  // The controller stops reading announcements while it is high, so that a phone that offers a
-  // hundred thousand files does not make a hundred thousand waiting records at once.
-  int backlog() const { return registering_ + downloader_->queued(); }
+  // Announced small items not yet handed to a lane: still being registered, or queued for
+  // download. The controller stops reading announcements while it is high, so that a phone that
+  // offers a hundred thousand small files does not make a hundred thousand waiting records at
+  // once. Large items do not count: what follows them would wait for minutes.
+  int backlog() const { return registering_ + quickQueued_; }
   // Downloads in progress (entries that records follow).
   int storedFileCount() const { return static_cast<int>(storedFiles_.size()); }
   Downloader& downloader() { return *downloader_; }
@@ -193,8 +194,10 @@ class Receiver : public std::enable_shared_from_this<Receiver> {
   // Bytes of gathered bodies not yet on disk; past a limit a lane waits for its own.
   qint64 bodiesInFlight_ = 0;
   int filesInFlight_ = 0;
-  // Items of announcements whose records are not yet queued or answered.
+  // Small items of announcements whose records are not yet queued or answered, and small items
+  // queued for a lane.
   int registering_ = 0;
+  int quickQueued_ = 0;
 };
 
 }  // namespace zelvo

@@ -497,6 +497,45 @@ TEST_F(ReceiverTest, QueuedFilesTakeNoTemporaryFileUntilALaneTakesThem) {
   }
 }
 
+// The backlog that pauses reading announcements counts small files waiting for a lane, never
+// large ones (what the peer sends after them would wait for minutes), and empties whichever way
+// a waiting file ends: fetched, or cancelled while queued.
+TEST_F(ReceiverTest, BacklogCountsOnlySmallFilesWaitingForALane) {
+  struct Case {
+    qint64 announcedSize;
+    int waitingWhileLanesAreBusy;
+  };
+  for (const Case& c : {Case{4096, 3}, Case{64 * 1024 + 1, 0}}) {
+    SCOPED_TRACE(c.announcedSize);
+    makeReceiver();
+    std::vector<ContentItem> items;
+    QStringList ids;
+    const QString sid = QStringLiteral("B%1").arg(c.announcedSize);
+    for (int i = 0; i < 8; ++i) {
+      const QString path = QStringLiteral("/sdcard/%1-%2.txt").arg(sid).arg(i);
+      phone_->serve(path, QByteArray::number(i));
+      if (i < 5) phone_->hold(path);  // the five lanes wait on these
+      const QString id = QStringLiteral("%1-%2").arg(sid).arg(i);
+      items.push_back(
+          fileItem(id, QStringLiteral("%1-%2.txt").arg(sid).arg(i), path, c.announcedSize));
+      ids << id;
+    }
+    announce(std::move(items), sid);
+    ASSERT_TRUE(waitUntil([&] {
+      for (int i = 0; i < 5; ++i) {
+        if (phone_->requestCount(QStringLiteral("/sdcard/%1-%2.txt").arg(sid).arg(i)) != 1)
+          return false;
+      }
+      return true;
+    }));
+    EXPECT_EQ(receiver_->backlog(), c.waitingWhileLanesAreBusy);
+    EXPECT_TRUE(receiver_->cancel(ids[6]));
+    phone_->release();
+    ASSERT_TRUE(waitUntil([&] { return ended(ids); }));
+    EXPECT_EQ(receiver_->backlog(), 0);
+  }
+}
+
 // Small bodies are gathered in memory and written out whole, so no temporary file is made for
 // them; an answer longer than the announced size is fetched once more into a file.
 TEST_F(ReceiverTest, SmallBodiesTakeNoTemporaryFileAndALongerAnswerGoesIntoOne) {

@@ -1,8 +1,7 @@
 // Big sessions, both ways between two zelvo-cli: a folder of 15,000 files arrives with its shape
 // and bytes, one 4 GiB file with its bytes, and the history keeps every record; and a phone's
-// session of 100,000 small files arrives whole. Heavy on disk and time, so `./dev test` leaves them
-// out;
-// `./dev test --scale` runs them.
+// session of 100,000 small files arrives whole. Heavy on disk and time, so `./dev test` leaves
+// them out; `./dev test --scale` runs them.
 #include <QDirIterator>
 
 #include "cli/cli_fixture.h"

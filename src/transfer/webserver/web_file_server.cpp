@@ -29,9 +29,9 @@ HttpServletCreator route() {
   };
 }
 
-QString digestKey(const QString& id, const std::optional<QString>& metadataid) {
-  return id + QLatin1Char('\n') + metadataid.value_or(QString());
-}
+// By the file itself: a single file's body is asked for with its name as "metadataid" and its
+// digest without one, and the two must meet instead of hashing the file twice.
+QString digestKey(const QString& id, const QString& path) { return id + QLatin1Char('\n') + path; }
 }  // namespace
 
 WebFileServer& WebFileServer::shared() { return SharedInstance<WebFileServer>::get(); }
@@ -208,7 +208,7 @@ QCoro::Task<void> WebFileServer::doDownloadRequest(std::shared_ptr<HttpServletRe
     } else {
       // Made beside the body (the whole file, also when the body starts later), so the first
       // byte does not wait for it and it is ready about when the body has arrived.
-      startDigest(digestKey(id, metadataid), stream->fileName());
+      startDigest(digestKey(id, stream->fileName()), stream->fileName());
     }
   }
   co_await sendStream(record, std::move(stream), length, std::move(response));
@@ -232,26 +232,26 @@ QCoro::Task<void> WebFileServer::doDigestRequest(std::shared_ptr<HttpServletRequ
     response->setStatus(404);
     co_return;
   }
-  const QString key = digestKey(id, metadataid);
-  if (!digests_.contains(key)) {
-    // Asked without a body request that announced it: open the file the body came from.
-    std::unique_ptr<TransferDataReader> reader =
-        readerProvider ? readerProvider(record, metadataid) : nullptr;
-    std::unique_ptr<QFile> stream;
-    if (reader) {
-      try {
-        auto opening = reader->openRead(record, 0, metadataid);
-        stream = co_await std::move(opening);
-      } catch (const OpenReadError& e) {
-        qCWarning(lcWeb) << "digest: open failed:" << e.what();
-      }
+  // The file the body came from: its digest is under way or ready, or made now.
+  std::unique_ptr<TransferDataReader> reader =
+      readerProvider ? readerProvider(record, metadataid) : nullptr;
+  std::unique_ptr<QFile> stream;
+  if (reader) {
+    try {
+      auto opening = reader->openRead(record, 0, metadataid);
+      stream = co_await std::move(opening);
+    } catch (const OpenReadError& e) {
+      qCWarning(lcWeb) << "digest: open failed:" << e.what();
     }
-    if (!stream) {
-      response->setStatus(404);
-      co_return;
-    }
-    startDigest(key, stream->fileName());
   }
+  if (!stream) {
+    response->setStatus(404);
+    co_return;
+  }
+  const QString path = stream->fileName();
+  stream.reset();
+  const QString key = digestKey(id, path);
+  startDigest(key, path);
   QFuture<std::optional<QString>> future = digests_.value(key);
   const std::optional<QString> digest = co_await future;
   digests_.remove(key);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "file_system/content_digest.h"
 #include "support/await.h"
 #include "support/netns.h"
 #include "transfer/api/history_writers.h"
@@ -208,6 +209,29 @@ TEST_F(WebFileServerTest, ARecordTheReceiverChecksEndsWithItsVerdict) {
       404);
   EXPECT_EQ(fetch(QStringLiteral("/download?recordid=") + phone->id).status, 200);
   EXPECT_TRUE(waitUntil([&] { return phone->state == TransferState::finished(); }));
+}
+
+// A large file's digest is made once, beside its body: the receiver asks for it without the
+// "metadataid" its body request named the file by, and must get that digest, not a second pass
+// over the file (which shows here as the digest of what the file holds by then).
+TEST_F(WebFileServerTest, TheDigestAskedForIsTheOneMadeBesideTheBody) {
+  const QString path = writeFile(QStringLiteral("d.bin"), 3 * 1024 * 1024);
+  const std::optional<QString> sent = ContentDigest::ofFile(path);
+  ASSERT_TRUE(sent);
+  auto record = offer(path);
+  const Reply body = fetch(
+      QStringLiteral("/download?recordid=") + record->id + QStringLiteral("&metadataid=d.bin"),
+      {{"x-zelvo-digest", "xxh3-128"}});
+  ASSERT_EQ(body.body.size(), 3 * 1024 * 1024);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(QByteArray(4096, 'z')), 4096);
+  }
+  ASSERT_NE(ContentDigest::ofFile(path), sent);
+  const Reply digest = fetch(QStringLiteral("/digest?recordid=") + record->id);
+  EXPECT_EQ(digest.status, 200);
+  EXPECT_EQ(digest.headers.value("x-zelvo-digest"), sent->toLatin1());
 }
 
 TEST_F(WebFileServerTest, AnswersWithoutTouchingRecords) {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,7 @@ void alternateDigests(benchmark::State& state, Peers& peers, const QStringList& 
     }
     off.push_back(withoutDigests);
     on.push_back(withDigests);
+    std::fprintf(stderr, "run: without %.3f s, with %.3f s\n", withoutDigests, withDigests);
     state.SetIterationTime(withoutDigests + withDigests);
   }
   const double offRate = units / median(off);

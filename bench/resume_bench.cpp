@@ -47,15 +47,18 @@ void writeFile(const QString& path, qint64 size) {
   }
 }
 
-// The largest "done" a --json output reported for any record.
-qint64 largestProgress(const QByteArray& output) {
-  qint64 done = 0;
-  for (const QByteArray& line : output.split('\n')) {
-    auto event = zelvo::json::parse(line.toStdString());
-    if (event && event->value("event", "") == "progress")
-      done = std::max<qint64>(done, event->value("done", qint64(0)));
+// Bytes this network namespace has sent through `interfaceName` so far (/proc/net/dev is the
+// namespace's own), or -1.
+qint64 sentThrough(const QByteArray& interfaceName) {
+  QFile dev(QStringLiteral("/proc/self/net/dev"));
+  if (!dev.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : dev.readAll().split('\n')) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0 || line.left(colon).trimmed() != interfaceName) continue;
+    const QList<QByteArray> fields = line.mid(colon + 1).simplified().split(' ');
+    return fields.size() > 8 ? fields[8].toLongLong() : -1;  // after eight receive counters
   }
-  return done;
+  return -1;
 }
 
 // The size of the one kept partial download below `folder`, or 0.
@@ -219,6 +222,8 @@ void BM_CliResumeAfterKill(benchmark::State& state) {
   const QString file = source.filePath(QStringLiteral("huge.bin"));
   writeFile(file, size);
   const auto expected = zelvo::ContentDigest::ofFile(file);
+  // The senders run on this side of the link.
+  const QByteArray link = QByteArray::fromStdString(peers.peer->options().localInterface);
   double movedAgain = 0;
   double keptAtKill = 0;
   bool identical = true;
@@ -235,6 +240,9 @@ void BM_CliResumeAfterKill(benchmark::State& state) {
     first.waitForFinished();
     keptAtKill = static_cast<double>(partialSize(work.filePath(QStringLiteral("rx"))));
 
+    // What crossed the link, headers and messages included: the sender's own progress can end
+    // before its first report when little is left.
+    const qint64 sentBefore = sentThrough(link);
     QProcess again;
     QElapsedTimer clock;
     clock.start();
@@ -242,7 +250,9 @@ void BM_CliResumeAfterKill(benchmark::State& state) {
     again.waitForFinished(-1);
     state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     if (again.exitCode() != 0) state.SkipWithError("the second send failed");
-    movedAgain = static_cast<double>(largestProgress(again.readAllStandardOutput()));
+    const qint64 sentAfter = sentThrough(link);
+    if (sentBefore < 0 || sentAfter < 0) state.SkipWithError("no byte counts for the link");
+    movedAgain = static_cast<double>(sentAfter - sentBefore);
     stop(serve);
     identical = identical && expected &&
                 zelvo::ContentDigest::ofFile(

@@ -66,6 +66,12 @@ PhoneSide::PhoneSide(test::PeerNamespace& peer, const std::vector<ServedFile>& f
       }
       at += n;
     }
+    // On the disk before anything is timed, so no run shares the disk with this file's
+    // writeback; its pages stay cached for nginx.
+    if (!f.flush() || ::fdatasync(f.handle()) != 0) {
+      problem = "cannot sync the served files";
+      return;
+    }
   }
   const std::string prefix = dir_.path().toStdString();
   const std::string config = prefix + "/nginx.conf";

@@ -6,14 +6,17 @@
 // (the big file's turns stop and restart the window's listener around each headless run).
 // - One 1 GiB file phone -> PC with the transfer page open, against `zelvo-cli serve` receiving
 //   the same file in the same run: MB/s of both, ratio window / headless (goal >= 0.95). The two
-//   take turns in pairs (ZELVO_BENCH_ROUNDS, default 9), the one going first changing every
+//   take turns in pairs (ZELVO_BENCH_ROUNDS, default 15), the one going first changing every
 //   pair; the ratio is the median of the per-pair ratios, with their spread. Both are timed
 //   alike: from the announcement to the file's "finished", which each reports once the history
 //   row is written (the window's page entry, the headless client's "finished" line), with the
 //   program already up and waiting. Both receive into a fresh folder under the same temporary
 //   directory (one file system), and the file system is synced before each run, so no run
 //   writes while the pages of the one before (or of the phone's file) are still going to the
-//   disk. The window runs its event loop as the program does, asleep until something happens.
+//   disk, and a scratch file readies the page cache's free pages (see warmPageCache). The
+//   window runs its event loop as the program does, asleep until something happens. Each pair
+//   is printed with the CPU time each side used (for the window, this whole process's), which
+//   shows the window's own cost with less noise than the rates do.
 // - 5,000 files of 4 KiB in one session: the longest stall of the window's event loop while they
 //   arrive (goal < 50 ms), and the longest frame while the finished list is scrolled from top to
 //   bottom a page at a time.
@@ -36,6 +39,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -72,7 +76,7 @@ using namespace std::chrono_literals;
 constexpr qint64 kBigSize = qint64(1) << 30;
 constexpr int kSmallFiles = 5000;
 constexpr qint64 kSmallSize = 4 * 1024;
-constexpr int kDefaultPairs = 9;
+constexpr int kDefaultPairs = 15;
 
 int pairs() {
   bool ok = false;
@@ -183,6 +187,7 @@ struct Window {
 
 struct WindowRun {
   double seconds = 0;
+  double cpuSeconds = 0;  // this process's, all its threads, over `seconds`
   double longestStallMs = 0;
   double longestScrollFrameMs = 0;
   std::string problem;
@@ -192,7 +197,7 @@ struct WindowRun {
 // and all arrive; then the phone says goodbye and the received files are removed.
 WindowRun receiveWithWindow(Window& window, test::PeerNamespace& peer,
                             const std::vector<ServedFile>& files, const QString& phoneId,
-                            bool scroll, bool measureStalls) {
+                            bool scroll, const std::function<void()>& beforeAnnounce = {}) {
   WindowRun run;
   window.root->host().trustedDevices().add({phoneId, QStringLiteral("Bench"), 1, 0});
   std::unique_ptr<ScriptedPhone> phone = ScriptedPhone::dial(peer, phoneId);
@@ -210,12 +215,14 @@ WindowRun receiveWithWindow(Window& window, test::PeerNamespace& peer,
   std::unordered_set<const TransferFileEntry*> finished;
   QEventLoop loop;
   QElapsedTimer clock;
+  double cpuBefore = 0;
   QObject::connect(page, &TransferPageController::entryUpdated, &loop,
                    [&](const std::shared_ptr<TransferFileEntry>& entry) {
                      if (!entry || entry->item.state != TransferState::finished()) return;
                      finished.insert(entry.get());
                      if (int(finished.size()) == count && run.seconds == 0) {
                        run.seconds = clock.nsecsElapsed() / 1e9;
+                       run.cpuSeconds = cpuSeconds(QCoreApplication::applicationPid()) - cpuBefore;
                        loop.quit();
                      }
                    });
@@ -223,14 +230,16 @@ WindowRun receiveWithWindow(Window& window, test::PeerNamespace& peer,
   QObject::connect(&keepAlive, &QTimer::timeout, [&] { phone->keepAlive(); });
   keepAlive.start(2000);
   QTimer::singleShot(600s, &loop, &QEventLoop::quit);
+  if (beforeAnnounce) beforeAnnounce();
+  cpuBefore = cpuSeconds(QCoreApplication::applicationPid());
   clock.start();
   phone->announce(files, QStringLiteral("WINDOW-SESSION"));
   // The phone's own writing is not the window's stall.
   StallMeter meter;
-  if (measureStalls) meter.start();
+  if (scroll) meter.start();
   loop.exec();
   keepAlive.stop();
-  if (measureStalls) run.longestStallMs = meter.stop();
+  if (scroll) run.longestStallMs = meter.stop();
   if (int(finished.size()) < count) {
     run.problem = "only " + std::to_string(finished.size()) + " of " + std::to_string(count) +
                   " files arrived";
@@ -313,7 +322,7 @@ void BM_WindowSmallFilesStall(benchmark::State& state) {
   }
   WindowRun r;
   for (auto _ : state) {
-    r = receiveWithWindow(*w, *peer, files, QStringLiteral("SMALL-PHONE"), true, true);
+    r = receiveWithWindow(*w, *peer, files, QStringLiteral("SMALL-PHONE"), true);
     if (!r.problem.empty()) {
       state.SkipWithError(r.problem.c_str());
       return;
@@ -339,39 +348,48 @@ void BM_WindowBigFileAgainstHeadless(benchmark::State& state) {
     state.SkipWithError(phone.problem.c_str());
     return;
   }
-  std::vector<double> window, headless, ratios;
+  // Right before each announcement, both programs up and the phone connected.
+  const auto prepare = [w] {
+    settleDisk(w->receiveDir());
+    warmPageCache(QFileInfo(w->receiveDir()).absolutePath(), kBigSize + kBigSize / 4);
+  };
+  std::vector<double> window, headless, ratios, windowCpus, headlessCpus;
   const int pairCount = pairs();
   const std::string loadBefore = loadAverage();
   for (auto _ : state) {
     for (int pair = 0; pair < pairCount; ++pair) {
-      double windowRate = 0, headlessRate = 0;
+      double windowRate = 0, headlessRate = 0, windowCpu = 0, headlessCpu = 0;
       for (int turn = 0; turn < 2; ++turn) {
-        settleDisk(w->receiveDir());
-        warmPageCache(QFileInfo(w->receiveDir()).absolutePath(), kBigSize + kBigSize / 4);
         if ((turn == 0) == (pair % 2 == 0)) {
           // One listener per port: the window's rests while the headless client receives.
           ConnectService::shared().stop();
           const CliReceiveResult cli =
-              receiveWithCli(*peer, files, QStringLiteral("HEADLESS-PHONE"));
+              receiveWithCli(*peer, files, QStringLiteral("HEADLESS-PHONE"), prepare);
           ConnectService::shared().start();
           if (!cli.problem.empty()) {
             state.SkipWithError(cli.problem.c_str());
             return;
           }
           headlessRate = kBigSize / cli.seconds / 1e6;
+          headlessCpu = cli.cpuSeconds;
         } else {
           const WindowRun r = receiveWithWindow(
-              *w, *peer, files, QStringLiteral("WINDOW-PHONE-%1").arg(pair), false, false);
+              *w, *peer, files, QStringLiteral("WINDOW-PHONE-%1").arg(pair), false, prepare);
           if (!r.problem.empty()) {
             state.SkipWithError(r.problem.c_str());
             return;
           }
           windowRate = kBigSize / r.seconds / 1e6;
+          windowCpu = r.cpuSeconds;
         }
       }
-      if (qEnvironmentVariableIsSet("ZELVO_BENCH_VERBOSE"))
-        std::printf("pair %d (%s first): window %.0f MB/s, headless %.0f MB/s\n", pair,
-                    pair % 2 == 0 ? "headless" : "window", windowRate, headlessRate);
+      std::printf(
+          "pair %d (%s first): window %.0f MB/s (%.2f s CPU), headless %.0f MB/s (%.2f s "
+          "CPU)\n",
+          pair, pair % 2 == 0 ? "headless" : "window", windowRate, windowCpu, headlessRate,
+          headlessCpu);
+      windowCpus.push_back(windowCpu);
+      headlessCpus.push_back(headlessCpu);
       window.push_back(windowRate);
       headless.push_back(headlessRate);
       ratios.push_back(windowRate / headlessRate);
@@ -383,16 +401,19 @@ void BM_WindowBigFileAgainstHeadless(benchmark::State& state) {
   state.counters["window_MB/s"] = ours;
   state.counters["headless_MB/s"] = cli;
   state.counters["ratio"] = ratio;
+  state.counters["window_cpu_s"] = median(windowCpus);
+  state.counters["headless_cpu_s"] = median(headlessCpus);
   const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
   std::printf(
       "1 GiB phone -> PC over veth, %d pairs, load average %s before, %s after: window %.0f "
       "MB/s [%.0f..%.0f], headless %.0f MB/s [%.0f..%.0f], ratio %.2f [%.2f..%.2f] (goal >= "
-      "0.95)\n",
+      "0.95); CPU per run: window process %.2f s, headless %.2f s\n",
       pairCount, loadBefore.c_str(), loadAverage().c_str(), ours,
       *std::min_element(window.begin(), window.end()),
       *std::max_element(window.begin(), window.end()), cli,
       *std::min_element(headless.begin(), headless.end()),
-      *std::max_element(headless.begin(), headless.end()), ratio, *low, *high);
+      *std::max_element(headless.begin(), headless.end()), ratio, *low, *high, median(windowCpus),
+      median(headlessCpus));
 }
 BENCHMARK(BM_WindowBigFileAgainstHeadless)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

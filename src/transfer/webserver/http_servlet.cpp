@@ -368,7 +368,10 @@ QCoro::Task<HttpServletResponse::FileSent> HttpServletResponse::sendFile(
       break;
     }
     if (failure || gone_ || left <= 0) finished = true;
-    if (finished) wakeWaiter();
+    if (!finished) return;
+    // A writable socket would call again until the waiter has resumed.
+    if (writable_) writable_->setEnabled(false);
+    wakeWaiter();
   };
   pump();
   if (!finished) {

@@ -31,8 +31,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -219,6 +221,21 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double cpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stoull(field);
+    if (i == 15) system = std::stoull(field);
+  }
+  return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
 double peakRssMiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -278,6 +295,7 @@ struct ServerProcess {
   pid_t pid = -1;
   quint16 port = 0;
   std::vector<double> speeds;  // bytes per second, one per fetch
+  std::vector<double> cpu;     // the server's CPU seconds, user and system, one per fetch
   double rss = -1;
 
   ServerProcess() = default;
@@ -413,7 +431,9 @@ void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* l
     for (int round = 0; round < roundCount; ++round) {
       for (std::size_t turn = 0; turn < all.size(); ++turn) {
         ServerProcess* server = all[(turn + round) % all.size()];
+        const double cpuBefore = cpuSeconds(server->pid);
         const std::optional<double> speed = fetchOnce(host, server->port, peer);
+        server->cpu.push_back(cpuSeconds(server->pid) - cpuBefore);
         if (!speed) {
           state.SkipWithError(("fetching from " + server->label + " failed").c_str());
           return;
@@ -433,8 +453,9 @@ void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* l
               loadBefore.c_str(), loadAfter.c_str());
   if (nginx) {
     state.counters["nginx_MB/s"] = median(nginx->speeds) / 1e6;
-    std::printf("web stream %s, nginx: %.0f MB/s %s\n", layout, median(nginx->speeds) / 1e6,
-                spreadText(nginx->speeds, 1e6, "%.0f").c_str());
+    std::printf("web stream %s, nginx: %.0f MB/s %s, CPU %.0f ms a fetch\n", layout,
+                median(nginx->speeds) / 1e6, spreadText(nginx->speeds, 1e6, "%.0f").c_str(),
+                median(nginx->cpu) * 1e3);
   }
   for (auto& server : ours) {
     server->rss = peakRssMiB(server->pid);
@@ -453,9 +474,11 @@ void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* l
       comparison =
           "ratio to nginx " + std::string(text) + spreadText(ratios, 1, "%.2f") + " (goal >= 1.0)";
     }
-    std::printf("web stream %s, %s: %.0f MB/s %s, %s, peak RSS %.1f MiB (goal < 32)\n", layout,
-                server->label.c_str(), speed / 1e6, spreadText(server->speeds, 1e6, "%.0f").c_str(),
-                comparison.c_str(), server->rss);
+    std::printf(
+        "web stream %s, %s: %.0f MB/s %s, %s, CPU %.0f ms a fetch, peak RSS %.1f MiB (goal < "
+        "32)\n",
+        layout, server->label.c_str(), speed / 1e6, spreadText(server->speeds, 1e6, "%.0f").c_str(),
+        comparison.c_str(), median(server->cpu) * 1e3, server->rss);
   }
 }
 

@@ -13,7 +13,8 @@
 // always goes first or last. The ratio is the median of the per-round ratios ours / nginx, with
 // their spread; rates are medians with theirs. ZELVO_BENCH_ROUNDS sets the rounds (default 11).
 // Nothing is pinned by default: every server and curl go where the scheduler puts them.
-// ZELVO_BENCH_PIN=S,C pins every server alike to CPU S and curl to CPU C.
+// ZELVO_BENCH_PIN=S,C pins every server alike to CPU S and curl to CPU C. ZELVO_NGINX_EXTRA
+// adds directives to nginx's http block, to try other settings than people's.
 //
 // Our server runs in a forked child with its own QCoreApplication, so VmHWM is its alone.
 // nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package); without it the
@@ -356,6 +357,7 @@ std::unique_ptr<ServerProcess> startNginx(const QHostAddress& listenOn, std::str
         << "events { worker_connections 64; }\n"
         << "http {\n  access_log off;\n  sendfile on;\n  tcp_nopush on;\n"
         << "  keepalive_requests 1000000;\n"
+        << "  " << qEnvironmentVariable("ZELVO_NGINX_EXTRA").toStdString() << "\n"
         << "  default_type application/octet-stream;\n"
         << "  client_body_temp_path " << root << "/body;\n  proxy_temp_path " << root
         << "/proxy;\n  fastcgi_temp_path " << root << "/fastcgi;\n  uwsgi_temp_path " << root

@@ -101,9 +101,13 @@ void settleDisk(const QString& folder) {
 // 0.45 and 2.4. Memory freed from a program's own pages does not help; page-cache pages do.
 void warmPageCache(const QString& folder, qint64 bytes) {
   const QString path = folder + QStringLiteral("/.warm");
+  QFile::remove(path);
   {
     QFile scratch(path);
-    if (!scratch.open(QIODevice::WriteOnly)) return;
+    // A new file, never truncated: ext4 starts writing a truncated file back as it is closed
+    // (it guards replace-by-truncate that way), which would put this one on the disk while the
+    // run is timed.
+    if (!scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
     const QByteArray block(1 << 20, '\1');
     for (qint64 at = 0; at < bytes; at += block.size())
       if (scratch.write(block) != block.size()) break;

@@ -49,6 +49,7 @@
 #include <unistd.h>
 
 #include "app/app_root.h"
+#include "app/window/event_loop.h"
 #include "app/window/window_client.h"
 #include "connecting/connect_service.h"
 #include "connecting/transfer_connect_service.h"
@@ -281,6 +282,7 @@ void ensureQApplication() {
   static char* argv[] = {name, nullptr};
   if (QCoreApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  chooseWindowEventLoop();  // as the program does
   new QApplication(argc, argv);
   QLoggingCategory::setFilterRules(QStringLiteral("zelvo.*=false"));
 }

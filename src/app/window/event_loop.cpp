@@ -11,9 +11,9 @@ bool windowNeedsGlibLoop(const WindowEventLoopFacts& facts) {
     return facts.platformTheme.contains(QStringLiteral("gtk"), Qt::CaseInsensitive);
   if (!facts.gtkThemeInstalled) return false;
   // The desktops for which Qt prefers its GTK theme.
-  static const QStringList kGtkDesktops{
-      QStringLiteral("GNOME"), QStringLiteral("X-CINNAMON"), QStringLiteral("UNITY"),
-      QStringLiteral("MATE"),  QStringLiteral("XFCE"),       QStringLiteral("LXDE")};
+  static const QStringList kGtkDesktops{QStringLiteral("GNOME"), QStringLiteral("X-CINNAMON"),
+                                        QStringLiteral("UNITY"), QStringLiteral("MATE"),
+                                        QStringLiteral("XFCE"),  QStringLiteral("LXDE")};
   for (const QString& part : facts.desktop.split(QLatin1Char(':'), Qt::SkipEmptyParts))
     if (kGtkDesktops.contains(part.trimmed().toUpper())) return true;
   return false;
@@ -24,9 +24,8 @@ void chooseWindowEventLoop() {
   WindowEventLoopFacts facts;
   facts.platformTheme = qEnvironmentVariable("QT_QPA_PLATFORMTHEME");
   facts.desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-  facts.gtkThemeInstalled =
-      QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                        QStringLiteral("/platformthemes/libqgtk3.so"));
+  facts.gtkThemeInstalled = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                              QStringLiteral("/platformthemes/libqgtk3.so"));
   if (!windowNeedsGlibLoop(facts)) qputenv("QT_NO_GLIB", "1");
 }
 

@@ -8,8 +8,8 @@ namespace zelvo {
 // theme shows, are only served by it. That theme loads when asked for by name, or on a GTK-based
 // desktop when it is installed (as Qt itself picks it).
 struct WindowEventLoopFacts {
-  QString platformTheme;    // QT_QPA_PLATFORMTHEME
-  QString desktop;          // XDG_CURRENT_DESKTOP
+  QString platformTheme;  // QT_QPA_PLATFORMTHEME
+  QString desktop;        // XDG_CURRENT_DESKTOP
   bool gtkThemeInstalled = false;
 };
 bool windowNeedsGlibLoop(const WindowEventLoopFacts& facts);

@@ -1,11 +1,20 @@
 // Serving one 1 GiB file inside a private network namespace that the binary enters before
 // anything else runs: our HttpServer streaming it through UploadTask against nginx as people
-// run it (sendfile on, tcp_nopush on). "ours" sends a file as UploadTask does (sendfile from the
-// file to the socket); "ours_copy" gets the same file through a plain QIODevice, so it takes the
-// copy path (chunks of 512 KiB written as the socket drains). Each server is fetched 5 times with
-// curl, in turns; the counters are the median throughput, the ratio ours / nginx and the serving
-// process's peak RSS. Two layouts: curl on loopback in the server's namespace, and curl in a second
-// namespace (the phone) joined by a veth pair, which is how a phone meets the PC.
+// run it (sendfile on, tcp_nopush on, keepalive_requests 1000000). "ours" sends a file as
+// UploadTask does (sendfile from the file to the socket); "ours_copy" gets the same file through
+// a plain QIODevice, so it takes the copy path (chunks of 512 KiB written as the socket drains).
+// Two layouts: curl on loopback in the server's namespace, and curl in a second namespace (the
+// phone) joined by a veth pair, which is how a phone meets the PC.
+//
+// A single fetch takes a fraction of a second and the machine is shared, so one figure means
+// little. The file is written and synced before anything is timed (no writeback competes), read
+// once by every server untimed (the page cache is warm for all), and then fetched in rounds:
+// each round fetches from every server once, the order turning by one each round, so no server
+// always goes first or last. The ratio is the median of the per-round ratios ours / nginx, with
+// their spread; rates are medians with theirs. ZELVO_BENCH_ROUNDS sets the rounds (default 11).
+// Nothing is pinned by default: every server and curl go where the scheduler puts them.
+// ZELVO_BENCH_PIN=S,C pins every server alike to CPU S and curl to CPU C. ZELVO_NGINX_EXTRA
+// adds directives to nginx's http block, to try other settings than people's.
 //
 // Our server runs in a forked child with its own QCoreApplication, so VmHWM is its alone.
 // nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package); without it the
@@ -23,14 +32,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -50,8 +62,53 @@ namespace {
 using namespace zelvo;
 
 constexpr qint64 kFileSize = 1024LL * 1024 * 1024;
-constexpr int kFetches = 5;
+constexpr int kDefaultRounds = 11;
 constexpr quint16 kNginxPort = 18080;  // inside our own namespace: nobody else's port
+
+int rounds() {
+  bool ok = false;
+  const int n = qEnvironmentVariableIntValue("ZELVO_BENCH_ROUNDS", &ok);
+  return ok && n > 0 ? n : kDefaultRounds;
+}
+
+// ZELVO_BENCH_PIN=S,C: the servers' CPU and curl's; both -1 when unset.
+struct Pinning {
+  int server = -1;
+  int curl = -1;
+};
+
+const Pinning& pinning() {
+  static const Pinning pins = [] {
+    Pinning made;
+    const QList<QByteArray> parts = qgetenv("ZELVO_BENCH_PIN").split(',');
+    bool serverOk = false, curlOk = false;
+    if (parts.size() == 2) {
+      made.server = parts[0].toInt(&serverOk);
+      made.curl = parts[1].toInt(&curlOk);
+    }
+    if (!serverOk || !curlOk) made = {};
+    return made;
+  }();
+  return pins;
+}
+
+// Called in a server's child before it starts serving.
+void pinServer() {
+  if (pinning().server < 0) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(pinning().server, &set);
+  ::sched_setaffinity(0, sizeof set, &set);
+}
+
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double one = 0, five = 0, fifteen = 0;
+  in >> one >> five >> fifteen;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
+  return text;
+}
 
 // The file to serve, made once; removed at exit with its directory.
 struct ServedFile {
@@ -83,6 +140,9 @@ const ServedFile& servedFile() {
         return made;
       }
     }
+    // On the disk before anything is timed: the first fetches would otherwise race the writeback
+    // of a whole GiB of dirty pages. The pages stay cached.
+    if (!out.flush() || ::fdatasync(out.handle()) != 0) made.problem = "cannot sync the file";
     return made;
   }();
   return file;
@@ -128,10 +188,12 @@ bool waitForListener(quint16 port, std::chrono::milliseconds timeout,
 // the peer's namespace.
 std::optional<double> fetchOnce(const std::string& host, quint16 port,
                                 test::PeerNamespace* peer = nullptr) {
-  const std::string command =
-      "curl -s -f -o /dev/null -w '%{speed_download} %{size_download}' "
-      "http://" +
-      host + ":" + std::to_string(port) + "/file.bin";
+  const std::string pin =
+      pinning().curl >= 0 ? "taskset -c " + std::to_string(pinning().curl) + " " : std::string();
+  const std::string command = pin +
+                              "curl -s -f -o /dev/null -w '%{speed_download} %{size_download}' "
+                              "http://" +
+                              host + ":" + std::to_string(port) + "/file.bin";
   char line[128] = {};
   if (peer) {
     const std::string out = QFileInfo(servedFile().path).absolutePath().toStdString() + "/curl.out";
@@ -156,7 +218,23 @@ std::optional<double> fetchOnce(const std::string& host, quint16 port,
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double cpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stoull(field);
+    if (i == 15) system = std::stoull(field);
+  }
+  return double(user + system) / double(::sysconf(_SC_CLK_TCK));
 }
 
 double peakRssMiB(pid_t pid) {
@@ -180,6 +258,7 @@ void stopChild(pid_t pid) {
   int argc = 1;
   char name[] = "web_stream_server";
   char* argv[] = {name, nullptr};
+  pinServer();
   QCoreApplication app(argc, argv);
   QLoggingCategory::setFilterRules(QStringLiteral("zelvo.*=false"));
   HttpServer server;
@@ -217,6 +296,7 @@ struct ServerProcess {
   pid_t pid = -1;
   quint16 port = 0;
   std::vector<double> speeds;  // bytes per second, one per fetch
+  std::vector<double> cpu;     // the server's CPU seconds, user and system, one per fetch
   double rss = -1;
 
   ServerProcess() = default;
@@ -276,6 +356,8 @@ std::unique_ptr<ServerProcess> startNginx(const QHostAddress& listenOn, std::str
         << "error_log " << errorLog << ";\npid " << root << "/nginx.pid;\n"
         << "events { worker_connections 64; }\n"
         << "http {\n  access_log off;\n  sendfile on;\n  tcp_nopush on;\n"
+        << "  keepalive_requests 1000000;\n"
+        << "  " << qEnvironmentVariable("ZELVO_NGINX_EXTRA").toStdString() << "\n"
         << "  default_type application/octet-stream;\n"
         << "  client_body_temp_path " << root << "/body;\n  proxy_temp_path " << root
         << "/proxy;\n  fastcgi_temp_path " << root << "/fastcgi;\n  uwsgi_temp_path " << root
@@ -289,6 +371,7 @@ std::unique_ptr<ServerProcess> startNginx(const QHostAddress& listenOn, std::str
     return nullptr;
   }
   if (pid == 0) {
+    pinServer();
     ::execl(binary, binary, "-p", root.c_str(), "-e", errorLog.c_str(), "-c", config.c_str(),
             static_cast<char*>(nullptr));
     ::_exit(127);
@@ -304,9 +387,15 @@ std::unique_ptr<ServerProcess> startNginx(const QHostAddress& listenOn, std::str
   return server;
 }
 
-// All servers run at once and are fetched in turns, so a change in the machine's load during
-// the run touches each of them alike. With `peer`, the servers listen on our end of the veth
-// pair and curl runs in the peer's namespace.
+std::string spreadText(const std::vector<double>& values, double scale, const char* format) {
+  char low[32], high[32];
+  std::snprintf(low, sizeof low, format, *std::min_element(values.begin(), values.end()) / scale);
+  std::snprintf(high, sizeof high, format, *std::max_element(values.begin(), values.end()) / scale);
+  return std::string("[") + low + ".." + high + "]";
+}
+
+// All servers run at once and are fetched in rounds (see the top of the file). With `peer`, the
+// servers listen on our end of the veth pair and curl runs in the peer's namespace.
 void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* layout) {
   if (!servedFile().problem.empty()) {
     state.SkipWithError(servedFile().problem.c_str());
@@ -331,10 +420,22 @@ void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* l
   for (auto& server : ours) all.push_back(server.get());
   if (nginx) all.push_back(nginx.get());
 
+  const int roundCount = rounds();
+  const std::string loadBefore = loadAverage();
   for (auto _ : state) {
-    for (int round = 0; round < kFetches; ++round) {
-      for (ServerProcess* server : all) {
+    // Untimed: every server reads the whole file once and has its first connection behind it.
+    for (ServerProcess* server : all) {
+      if (!fetchOnce(host, server->port, peer)) {
+        state.SkipWithError(("fetching from " + server->label + " failed").c_str());
+        return;
+      }
+    }
+    for (int round = 0; round < roundCount; ++round) {
+      for (std::size_t turn = 0; turn < all.size(); ++turn) {
+        ServerProcess* server = all[(turn + round) % all.size()];
+        const double cpuBefore = cpuSeconds(server->pid);
         const std::optional<double> speed = fetchOnce(host, server->port, peer);
+        server->cpu.push_back(cpuSeconds(server->pid) - cpuBefore);
         if (!speed) {
           state.SkipWithError(("fetching from " + server->label + " failed").c_str());
           return;
@@ -343,15 +444,21 @@ void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* l
       }
     }
   }
+  const std::string loadAfter = loadAverage();
 
-  const auto spread = [](const std::vector<double>& v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "[%.0f..%.0f]", *std::min_element(v.begin(), v.end()) / 1e6,
-                  *std::max_element(v.begin(), v.end()) / 1e6);
-    return std::string(text);
-  };
-  const double nginxSpeed = nginx ? median(nginx->speeds) : 0;
-  if (nginx) state.counters["nginx_MB/s"] = nginxSpeed / 1e6;
+  std::printf("web stream %s: %d rounds, %s, load average %s before, %s after\n", layout,
+              roundCount,
+              pinning().server >= 0 ? ("servers pinned to CPU " + std::to_string(pinning().server) +
+                                       ", curl to " + std::to_string(pinning().curl))
+                                          .c_str()
+                                    : "nothing pinned",
+              loadBefore.c_str(), loadAfter.c_str());
+  if (nginx) {
+    state.counters["nginx_MB/s"] = median(nginx->speeds) / 1e6;
+    std::printf("web stream %s, nginx: %.0f MB/s %s, CPU %.0f ms a fetch\n", layout,
+                median(nginx->speeds) / 1e6, spreadText(nginx->speeds, 1e6, "%.0f").c_str(),
+                median(nginx->cpu) * 1e3);
+  }
   for (auto& server : ours) {
     server->rss = peakRssMiB(server->pid);
     const double speed = median(server->speeds);
@@ -359,17 +466,21 @@ void webStream(benchmark::State& state, test::PeerNamespace* peer, const char* l
     state.counters[server->label + "_peak_rss_MiB"] = server->rss;
     std::string comparison = "nginx comparison skipped";
     if (nginx) {
-      const double ratio = speed / nginxSpeed;
+      std::vector<double> ratios;
+      for (std::size_t i = 0; i < server->speeds.size(); ++i)
+        ratios.push_back(server->speeds[i] / nginx->speeds[i]);
+      const double ratio = median(ratios);
       state.counters[server->label + "_ratio"] = ratio;
-      char text[128];
-      std::snprintf(text, sizeof text, "nginx %.0f MB/s %s, ratio %.2f (goal >= 1.0)",
-                    nginxSpeed / 1e6, spread(nginx->speeds).c_str(), ratio);
-      comparison = text;
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2f ", ratio);
+      comparison =
+          "ratio to nginx " + std::string(text) + spreadText(ratios, 1, "%.2f") + " (goal >= 1.0)";
     }
     std::printf(
-        "web stream %s, %s: %.0f MB/s %s (median of %d), %s, peak RSS %.1f MiB (goal < 32)\n",
-        layout, server->label.c_str(), speed / 1e6, spread(server->speeds).c_str(), kFetches,
-        comparison.c_str(), server->rss);
+        "web stream %s, %s: %.0f MB/s %s, %s, CPU %.0f ms a fetch, peak RSS %.1f MiB (goal < "
+        "32)\n",
+        layout, server->label.c_str(), speed / 1e6, spreadText(server->speeds, 1e6, "%.0f").c_str(),
+        comparison.c_str(), median(server->cpu) * 1e3, server->rss);
   }
 }
 

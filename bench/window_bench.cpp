@@ -5,8 +5,18 @@
 // Each benchmark is one or more phone sessions in the same open window, the small files first
 // (the big file's turns stop and restart the window's listener around each headless run).
 // - One 1 GiB file phone -> PC with the transfer page open, against `zelvo-cli serve` receiving
-//   the same file in the same run (taking turns): MB/s of both, ratio window / headless (goal
-//   >= 0.95).
+//   the same file in the same run: MB/s of both, ratio window / headless (goal >= 0.95). The two
+//   take turns in pairs (ZELVO_BENCH_ROUNDS, default 15), the one going first changing every
+//   pair; the ratio is the median of the per-pair ratios, with their spread. Both are timed
+//   alike: from the announcement to the file's "finished", which each reports once the history
+//   row is written (the window's page entry, the headless client's "finished" line), with the
+//   program already up and waiting. Both receive into a fresh folder under the same temporary
+//   directory (one file system), and the file system is synced before each run, so no run
+//   writes while the pages of the one before (or of the phone's file) are still going to the
+//   disk, and a scratch file readies the page cache's free pages (see warmPageCache). The
+//   window runs its event loop as the program does, asleep until something happens. Each pair
+//   is printed with the CPU time each side used (for the window, this whole process's), which
+//   shows the window's own cost with less noise than the rates do.
 // - 5,000 files of 4 KiB in one session: the longest stall of the window's event loop while they
 //   arrive (goal < 50 ms), and the longest frame while the finished list is scrolled from top to
 //   bottom a page at a time.
@@ -18,6 +28,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -25,10 +38,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/app_root.h"
+#include "app/window/event_loop.h"
 #include "app/window/window_client.h"
 #include "connecting/connect_service.h"
 #include "connecting/transfer_connect_service.h"
@@ -56,7 +77,53 @@ using namespace std::chrono_literals;
 constexpr qint64 kBigSize = qint64(1) << 30;
 constexpr int kSmallFiles = 5000;
 constexpr qint64 kSmallSize = 4 * 1024;
-constexpr int kRuns = 3;
+constexpr int kDefaultPairs = 15;
+
+int pairs() {
+  bool ok = false;
+  const int n = qEnvironmentVariableIntValue("ZELVO_BENCH_ROUNDS", &ok);
+  return ok && n > 0 ? n : kDefaultPairs;
+}
+
+// Writes the dirty pages of the file system holding `folder` to the disk, so the next run does
+// not share the disk with the one before.
+void settleDisk(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
+}
+
+// Writes and deletes a scratch file a little bigger than a run's, beside the receive folder, so
+// both programs write into page-cache pages that are ready. Where the machine is a virtual one
+// that hands free memory back to its host (free page reporting), a page that sat free for a
+// couple of seconds costs a trip to the host at its next use: whichever run came after an idle
+// gap paid for that, and writing 1 GiB took from 0.17 s to 1 s, which swung the ratio between
+// 0.45 and 2.4. Memory freed from a program's own pages does not help; page-cache pages do.
+void warmPageCache(const QString& folder, qint64 bytes) {
+  const QString path = folder + QStringLiteral("/.warm");
+  QFile::remove(path);
+  {
+    QFile scratch(path);
+    // A new file, never truncated: ext4 starts writing a truncated file back as it is closed
+    // (it guards replace-by-truncate that way), which would put this one on the disk while the
+    // run is timed.
+    if (!scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+    const QByteArray block(1 << 20, '\1');
+    for (qint64 at = 0; at < bytes; at += block.size())
+      if (scratch.write(block) != block.size()) break;
+  }
+  QFile::remove(path);
+}
+
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double one = 0, five = 0, fifteen = 0;
+  in >> one >> five >> fifteen;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
+  return text;
+}
 
 // The longest time the event loop did not come round, from a timer that should fire every
 // kTickMs.
@@ -125,25 +192,17 @@ struct Window {
 
 struct WindowRun {
   double seconds = 0;
+  double cpuSeconds = 0;  // this process's, all its threads, over `seconds`
   double longestStallMs = 0;
   double longestScrollFrameMs = 0;
   std::string problem;
 };
 
-int finishedCount(const TransferPageController& page) {
-  int n = 0;
-  for (const auto& model : page.models())
-    if (auto file = std::dynamic_pointer_cast<TransferFileEntry>(model);
-        file && file->item.state == TransferState::finished())
-      ++n;
-  return n;
-}
-
 // One phone session in the open window: it connects, the page opens, the files are announced
 // and all arrive; then the phone says goodbye and the received files are removed.
 WindowRun receiveWithWindow(Window& window, test::PeerNamespace& peer,
                             const std::vector<ServedFile>& files, const QString& phoneId,
-                            bool scroll) {
+                            bool scroll, const std::function<void()>& beforeAnnounce = {}) {
   WindowRun run;
   window.root->host().trustedDevices().add({phoneId, QStringLiteral("Bench"), 1, 0});
   std::unique_ptr<ScriptedPhone> phone = ScriptedPhone::dial(peer, phoneId);
@@ -157,26 +216,37 @@ WindowRun receiveWithWindow(Window& window, test::PeerNamespace& peer,
   }
   TransferPageController* page = window.page();
   const int count = static_cast<int>(files.size());
+  // The entries that reached "finished", counted as the page reports them.
+  std::unordered_set<const TransferFileEntry*> finished;
+  QEventLoop loop;
   QElapsedTimer clock;
+  double cpuBefore = 0;
+  QObject::connect(page, &TransferPageController::entryUpdated, &loop,
+                   [&](const std::shared_ptr<TransferFileEntry>& entry) {
+                     if (!entry || entry->item.state != TransferState::finished()) return;
+                     finished.insert(entry.get());
+                     if (int(finished.size()) == count && run.seconds == 0) {
+                       run.seconds = clock.nsecsElapsed() / 1e9;
+                       run.cpuSeconds = cpuSeconds(QCoreApplication::applicationPid()) - cpuBefore;
+                       loop.quit();
+                     }
+                   });
+  QTimer keepAlive;
+  QObject::connect(&keepAlive, &QTimer::timeout, [&] { phone->keepAlive(); });
+  keepAlive.start(2000);
+  QTimer::singleShot(600s, &loop, &QEventLoop::quit);
+  if (beforeAnnounce) beforeAnnounce();
+  cpuBefore = cpuSeconds(QCoreApplication::applicationPid());
   clock.start();
   phone->announce(files, QStringLiteral("WINDOW-SESSION"));
   // The phone's own writing is not the window's stall.
   StallMeter meter;
-  meter.start();
-  QElapsedTimer keepAlive;
-  keepAlive.start();
-  const auto deadline = std::chrono::steady_clock::now() + 600s;
-  while (finishedCount(*page) < count && std::chrono::steady_clock::now() < deadline) {
-    test::spin(10ms);
-    if (keepAlive.elapsed() > 2000) {
-      phone->keepAlive();
-      keepAlive.restart();
-    }
-  }
-  run.seconds = clock.nsecsElapsed() / 1e9;
-  run.longestStallMs = meter.stop();
-  if (finishedCount(*page) < count) {
-    run.problem = "only " + std::to_string(finishedCount(*page)) + " of " + std::to_string(count) +
+  if (scroll) meter.start();
+  loop.exec();
+  keepAlive.stop();
+  if (scroll) run.longestStallMs = meter.stop();
+  if (int(finished.size()) < count) {
+    run.problem = "only " + std::to_string(finished.size()) + " of " + std::to_string(count) +
                   " files arrived";
     return run;
   }
@@ -212,6 +282,7 @@ void ensureQApplication() {
   static char* argv[] = {name, nullptr};
   if (QCoreApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  chooseWindowEventLoop();  // as the program does
   new QApplication(argc, argv);
   QLoggingCategory::setFilterRules(QStringLiteral("zelvo.*=false"));
 }
@@ -283,39 +354,72 @@ void BM_WindowBigFileAgainstHeadless(benchmark::State& state) {
     state.SkipWithError(phone.problem.c_str());
     return;
   }
-  std::vector<double> window, headless;
+  // Right before each announcement, both programs up and the phone connected.
+  const auto prepare = [w] {
+    settleDisk(w->receiveDir());
+    warmPageCache(QFileInfo(w->receiveDir()).absolutePath(), kBigSize + kBigSize / 4);
+  };
+  std::vector<double> window, headless, ratios, windowCpus, headlessCpus;
+  const int pairCount = pairs();
+  const std::string loadBefore = loadAverage();
   for (auto _ : state) {
-    for (int run = 0; run < kRuns; ++run) {
-      // One listener per port: the window's rests while the headless client receives.
-      ConnectService::shared().stop();
-      const CliReceiveResult cli = receiveWithCli(*peer, files, QStringLiteral("HEADLESS-PHONE"));
-      ConnectService::shared().start();
-      if (!cli.problem.empty()) {
-        state.SkipWithError(cli.problem.c_str());
-        return;
+    for (int pair = 0; pair < pairCount; ++pair) {
+      double windowRate = 0, headlessRate = 0, windowCpu = 0, headlessCpu = 0;
+      for (int turn = 0; turn < 2; ++turn) {
+        if ((turn == 0) == (pair % 2 == 0)) {
+          // One listener per port: the window's rests while the headless client receives.
+          ConnectService::shared().stop();
+          const CliReceiveResult cli =
+              receiveWithCli(*peer, files, QStringLiteral("HEADLESS-PHONE"), prepare);
+          ConnectService::shared().start();
+          if (!cli.problem.empty()) {
+            state.SkipWithError(cli.problem.c_str());
+            return;
+          }
+          headlessRate = kBigSize / cli.seconds / 1e6;
+          headlessCpu = cli.cpuSeconds;
+        } else {
+          const WindowRun r = receiveWithWindow(
+              *w, *peer, files, QStringLiteral("WINDOW-PHONE-%1").arg(pair), false, prepare);
+          if (!r.problem.empty()) {
+            state.SkipWithError(r.problem.c_str());
+            return;
+          }
+          windowRate = kBigSize / r.seconds / 1e6;
+          windowCpu = r.cpuSeconds;
+        }
       }
-      headless.push_back(kBigSize / cli.seconds / 1e6);
-      const WindowRun r =
-          receiveWithWindow(*w, *peer, files, QStringLiteral("WINDOW-PHONE-%1").arg(run), false);
-      if (!r.problem.empty()) {
-        state.SkipWithError(r.problem.c_str());
-        return;
-      }
-      window.push_back(kBigSize / r.seconds / 1e6);
+      std::printf(
+          "pair %d (%s first): window %.0f MB/s (%.2f s CPU), headless %.0f MB/s (%.2f s "
+          "CPU)\n",
+          pair, pair % 2 == 0 ? "headless" : "window", windowRate, windowCpu, headlessRate,
+          headlessCpu);
+      windowCpus.push_back(windowCpu);
+      headlessCpus.push_back(headlessCpu);
+      window.push_back(windowRate);
+      headless.push_back(headlessRate);
+      ratios.push_back(windowRate / headlessRate);
     }
   }
   const double ours = median(window);
   const double cli = median(headless);
+  const double ratio = median(ratios);
   state.counters["window_MB/s"] = ours;
   state.counters["headless_MB/s"] = cli;
-  state.counters["ratio"] = ours / cli;
+  state.counters["ratio"] = ratio;
+  state.counters["window_cpu_s"] = median(windowCpus);
+  state.counters["headless_cpu_s"] = median(headlessCpus);
+  const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
   std::printf(
-      "1 GiB phone -> PC over veth (medians of %d): window %.0f MB/s [%.0f..%.0f], headless "
-      "%.0f MB/s [%.0f..%.0f], ratio %.2f (goal >= 0.95)\n",
-      kRuns, ours, *std::min_element(window.begin(), window.end()),
+      "1 GiB phone -> PC over veth, %d pairs, load average %s before, %s after: window %.0f "
+      "MB/s [%.0f..%.0f], headless %.0f MB/s [%.0f..%.0f], ratio %.2f [%.2f..%.2f] (goal >= "
+      "0.95); CPU per run: window process %.2f s, headless %.2f s\n",
+      pairCount, loadBefore.c_str(), loadAverage().c_str(), ours,
+      *std::min_element(window.begin(), window.end()),
       *std::max_element(window.begin(), window.end()), cli,
       *std::min_element(headless.begin(), headless.end()),
-      *std::max_element(headless.begin(), headless.end()), ours / cli);
+      *std::max_element(headless.begin(), headless.end()), ratio, *low, *high, median(windowCpus),
+      median(headlessCpus));
 }
 BENCHMARK(BM_WindowBigFileAgainstHeadless)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include <signal.h>
@@ -65,6 +67,12 @@ PhoneSide::PhoneSide(test::PeerNamespace& peer, const std::vector<ServedFile>& f
         return;
       }
       at += n;
+    }
+    // On the disk before anything is timed, so no run shares the disk with this file's
+    // writeback; its pages stay cached for nginx.
+    if (!f.flush() || ::fdatasync(f.handle()) != 0) {
+      problem = "cannot sync the served files";
+      return;
     }
   }
   const std::string prefix = dir_.path().toStdString();
@@ -171,7 +179,8 @@ void ScriptedPhone::announce(const std::vector<ServedFile>& files, const QString
 }
 
 CliReceiveResult receiveWithCli(test::PeerNamespace& peer, const std::vector<ServedFile>& files,
-                                const QString& phoneId) {
+                                const QString& phoneId,
+                                const std::function<void()>& beforeAnnounce) {
   CliReceiveResult result;
   const int count = static_cast<int>(files.size());
   QTemporaryDir work;
@@ -205,6 +214,8 @@ CliReceiveResult receiveWithCli(test::PeerNamespace& peer, const std::vector<Ser
   if (!phone) {
     result.problem = "the PC did not answer the phone";
   } else {
+    if (beforeAnnounce) beforeAnnounce();
+    const double cpuBefore = cpuSeconds(serve.processId());
     QElapsedTimer clock;
     clock.start();
     phone->announce(files, QStringLiteral("BENCH-SESSION"));
@@ -223,6 +234,7 @@ CliReceiveResult receiveWithCli(test::PeerNamespace& peer, const std::vector<Ser
       QCoreApplication::processEvents();
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
+    result.cpuSeconds = cpuSeconds(serve.processId()) - cpuBefore;
     result.peakRssMiB = peakRssMiB(serve.processId());
     if (finished != count) {
       result.problem = "only " + std::to_string(finished) + " of " + std::to_string(count) +
@@ -268,6 +280,22 @@ double peakRssMiB(qint64 pid) {
     if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
   }
   return -1;
+}
+
+double cpuSeconds(qint64 pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The name in parentheses may hold spaces; the fields after it are plain numbers.
+  const std::size_t close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stoull(field);
+    if (i == 15) system = std::stoull(field);
+  }
+  return double(user + system) / double(::sysconf(_SC_CLK_TCK));
 }
 
 double median(std::vector<double> values) {

@@ -6,6 +6,7 @@
 // announces the files.
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,16 +69,22 @@ struct CliReceiveResult {
   double seconds = 0;  // from the first announcement to the last "finished" line
   double firstFileSeconds = 0;
   double peakRssMiB = 0;
+  double cpuSeconds = 0;  // the program's, user and system, over `seconds`
   int historyFinished = 0;
   std::string problem;  // empty when every file arrived and the history holds each
 };
 
 // One run of `zelvo-cli serve` on a fresh profile receiving `files` from a scripted phone.
+// `beforeAnnounce` runs once the program is up and the phone connected, just before the timing
+// starts.
 CliReceiveResult receiveWithCli(test::PeerNamespace& peer, const std::vector<ServedFile>& files,
-                                const QString& phoneId);
+                                const QString& phoneId,
+                                const std::function<void()>& beforeAnnounce = {});
 
 // The receiving program's VmHWM.
 double peakRssMiB(qint64 pid);
+// CPU time a process has used so far, user and system, all its threads.
+double cpuSeconds(qint64 pid);
 double median(std::vector<double> values);
 // zelvo-cli beside the benchmarks (or $ZELVO_CLI).
 QString cliPath();

@@ -12,6 +12,7 @@
 #include "app/app_root.h"
 #include "app/single_instance.h"
 #include "app/stop_signals.h"
+#include "app/window/event_loop.h"
 #include "app/window/window_client.h"
 #include "base/logging.h"
 #include "common/log_failure.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   }
 
   const HostPaths paths = HostPaths::fromProfileOption(options.profile);
+  chooseWindowEventLoop();
   {
     // Before any window exists: a second start only hands its arguments over.
     QCoreApplication probe(argc, argv);

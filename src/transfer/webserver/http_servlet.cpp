@@ -43,6 +43,11 @@ bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsens
 constexpr qint64 kSendFilePiece = 2 * 1024 * 1024;
 constexpr qint64 kSendFileSlice = 16 * 1024 * 1024;
 
+bool sigPipeIgnored() {
+  struct sigaction current {};
+  return ::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 // sendfile() with SIGPIPE held back for this call only: a peer that hung up is an EPIPE to
 // handle, not a signal that ends the process. The signal it raised is taken back before it is
 // unblocked.
@@ -203,8 +208,9 @@ void HttpServletResponse::markGone(QString why) {
     gone_ = true;
     errorText_ = std::move(why);
   }
-  // Its descriptor is closing or closed.
-  writable_.reset();
+  // Its descriptor is closing or closed. Only disabled: this may run inside the notifier's own
+  // call, and sendFile() lets it go when it returns.
+  if (writable_) writable_->setEnabled(false);
   wakeWaiter();
 }
 
@@ -312,56 +318,75 @@ QCoro::Task<HttpServletResponse::FileSent> HttpServletResponse::sendFile(
   if (socket_ && !gone_) socket_->flush();
   while (!gone_ && queuedOnSocket() > 0) co_await nextEvent();
 
+  // Qt ignores SIGPIPE once it has written to a socket, as it just did; only where it has not
+  // does each call need the signal held back.
+  const bool quiet = sigPipeIgnored();
   off_t position = static_cast<off_t>(offset);
   qint64 left = length;
-  qint64 slice = 0;  // taken since the loop last let the event loop run
-  while (!gone_ && left > 0) {
-    const int socket = socket_ ? static_cast<int>(socket_->socketDescriptor()) : -1;
-    if (socket < 0) {
-      markGone(QStringLiteral("the connection is closed"));
-      break;
-    }
-    const ssize_t n =
-        slice < kSendFileSlice
-            ? sendFileQuietly(
-                  socket, fd, &position,
-                  static_cast<size_t>(std::min({left, kSendFilePiece, kSendFileSlice - slice})))
-            : -1;
-    const int error = slice < kSendFileSlice ? errno : EAGAIN;
-    if (n > 0) {
-      left -= n;
-      slice += n;
-      bodyWritten_ += n;
-      handedOver_ += n;  // Qt never sees these bytes, so its bytesWritten does not count them
-      result.sent += n;
-      if (progress) progress(n);
-      continue;
-    }
-    if (n == 0) break;  // the file is shorter than it was
-    if (error == EINTR) continue;
-    if (error == EAGAIN || error == EWOULDBLOCK) {
-      // Full, or time to let others run: wait until the socket can take more.
-      slice = 0;
-      if (!writable_) {
-        writable_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write);
-        QObject::connect(writable_.get(), &QSocketNotifier::activated, context_.get(), [this] {
-          if (writable_) writable_->setEnabled(false);
-          wakeWaiter();
-        });
+  bool finished = false;  // nothing more to send: all of it, the file ended, refused or failed
+  int failure = 0;
+  // Sends until the socket is full or a slice has gone, then returns to the event loop. It runs
+  // from the notifier itself, so each full socket buffer costs one pass through the loop, as in
+  // nginx, rather than a wake-up posted to a waiting coroutine.
+  const auto pump = [&] {
+    qint64 slice = 0;
+    while (!finished && !gone_ && left > 0 && slice < kSendFileSlice) {
+      const int socket = socket_ ? static_cast<int>(socket_->socketDescriptor()) : -1;
+      if (socket < 0) {
+        failure = ENOTCONN;
+        break;
       }
-      writable_->setEnabled(true);
-      co_await nextEvent();
-      if (writable_) writable_->setEnabled(false);
-      continue;
-    }
-    if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ESPIPE) {
-      // This file cannot go that way (a pipe, a file system without it): the caller copies.
-      result.refused = true;
+      const auto count =
+          static_cast<size_t>(std::min({left, kSendFilePiece, kSendFileSlice - slice}));
+      const ssize_t n = quiet ? ::sendfile(socket, fd, &position, count)
+                              : sendFileQuietly(socket, fd, &position, count);
+      const int error = errno;
+      if (n > 0) {
+        left -= n;
+        slice += n;
+        bodyWritten_ += n;
+        handedOver_ += n;  // Qt never sees these bytes, so its bytesWritten does not count them
+        result.sent += n;
+        if (progress) progress(n);
+        // Short: the socket is full, and asking again would only hear so.
+        if (static_cast<size_t>(n) < count) return;
+        continue;
+      }
+      if (n == 0) {
+        finished = true;  // the file is shorter than it was
+      } else if (error == EINTR) {
+        continue;
+      } else if (error == EAGAIN || error == EWOULDBLOCK) {
+        return;
+      } else if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ESPIPE) {
+        // This file cannot go that way (a pipe, a file system without it): the caller copies.
+        result.refused = true;
+        finished = true;
+      } else {
+        failure = error;
+      }
       break;
     }
-    markGone(QString::fromLocal8Bit(std::strerror(error)));
+    if (failure || gone_ || left <= 0) finished = true;
+    if (!finished) return;
+    // A writable socket would call again until the waiter has resumed.
+    if (writable_) writable_->setEnabled(false);
+    wakeWaiter();
+  };
+  pump();
+  if (!finished) {
+    writable_ = std::make_unique<QSocketNotifier>(static_cast<int>(socket_->socketDescriptor()),
+                                                  QSocketNotifier::Write);
+    QObject::connect(writable_.get(), &QSocketNotifier::activated, context_.get(),
+                     [&pump] { pump(); });
+    while (!finished && !gone_) co_await nextEvent();
   }
   writable_.reset();
+  if (failure == ENOTCONN) {
+    markGone(QStringLiteral("the connection is closed"));
+  } else if (failure) {
+    markGone(QString::fromLocal8Bit(std::strerror(failure)));
+  }
   // The tail leaves now, not after the cork's 200 ms.
   if (corked >= 0 && socket_ && socket_->socketDescriptor() == corked) setCorked(corked, false);
   co_return result;

@@ -166,7 +166,7 @@ class HttpServletResponse : public std::enable_shared_from_this<HttpServletRespo
   QString errorText_;
   std::optional<OneShot<>> waiter_;
   OneShot<bool> done_;
-  // Wakes sendFile() when the socket can take more; only while it waits.
+  // Sends sendFile()'s next pieces whenever the socket can take more; only while it runs.
   std::unique_ptr<QSocketNotifier> writable_;
 };
 

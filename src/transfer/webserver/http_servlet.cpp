@@ -3,6 +3,7 @@
 #include <http_parser.h>
 
 #include <QObject>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -379,6 +380,9 @@ QCoro::Task<HttpServletResponse::FileSent> HttpServletResponse::sendFile(
                                                   QSocketNotifier::Write);
     QObject::connect(writable_.get(), &QSocketNotifier::activated, context_.get(),
                      [&pump] { pump(); });
+    // The notifier calls into this frame: it must not outlive it, also when the frame is
+    // destroyed while it waits.
+    const auto dropNotifier = qScopeGuard([this] { writable_.reset(); });
     while (!finished && !gone_) co_await nextEvent();
   }
   writable_.reset();

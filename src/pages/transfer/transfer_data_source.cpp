@@ -21,6 +21,16 @@ std::shared_ptr<TransferFileEntry> TransferDataSource::getModel(
   return session->entryById.value(record.id);
 }
 
+qsizetype TransferDataSource::knownRecordCount() const {
+  qsizetype ended = 0;
+  for (const auto& session : sessions) {
+    for (const auto& entry : session.entries) {
+      if (entry->stateMark() != TransferFileEntry::Mark::none) ++ended;
+    }
+  }
+  return records.size() + ended;
+}
+
 bool TransferDataSource::removeModel(const TransferFileEntry& model) {
   const auto isHeader = [](const std::shared_ptr<TransferEntry>& entry) {
     return dynamic_cast<const TransferSessionHeader*>(entry.get()) != nullptr;
@@ -84,11 +94,17 @@ std::shared_ptr<TransferFileEntry> TransferDataSource::refresh(const Session& se
                                                                const Record& record,
                                                                bool takeLocalPath) {
   auto entry = getModel(session->sid, *record);
-  if (!entry) return nullptr;
-  entry->item.state = record->state;
-  if (takeLocalPath && session->type == TransferType::receive())
-    entry->item.path = record->localPath;
-  if (onEntryUpdated) onEntryUpdated(entry);
+  if (entry) {
+    entry->item.state = record->state;
+    if (takeLocalPath && session->type == TransferType::receive())
+      entry->item.path = record->localPath;
+    if (onEntryUpdated) onEntryUpdated(entry);
+  }
+  // After the views: the command line prints a failure's reason from the record.
+  if (record->state.isEnded() || record->state == TransferState::cancelled()) {
+    const auto held = records.constFind(record->id);
+    if (held != records.constEnd() && *held == record) records.erase(held);
+  }
   return entry;
 }
 

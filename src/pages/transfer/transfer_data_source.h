@@ -51,7 +51,8 @@ class TransferDataSource : public TransferSessionListener {
   // Milliseconds since the epoch; replaced in tests.
   Clock clock;
 
-  // The entry of the record in the session, or nullptr.
+  // The entry of the record in the session, or nullptr. An ended entry is found by a search of
+  // its session's list: only a record that is announced once more after its end asks for it.
   std::shared_ptr<TransferFileEntry> getModel(const QString& sessionId,
                                               const TransferRecord& record) const;
 
@@ -78,6 +79,12 @@ class TransferDataSource : public TransferSessionListener {
   // the views are told; an ended record is let go.
   std::shared_ptr<TransferFileEntry> refresh(const Session& session, const Record& record,
                                              bool takeLocalPath);
+
+  // getModel, and an ended entry found by the search is looked up directly again.
+  std::shared_ptr<TransferFileEntry> entryFor(const Session& session, const Record& record);
+
+  // The folder of the path an entry was given last: entries of one folder share its text.
+  QString lastFolder_;
 };
 
 }  // namespace zelvo

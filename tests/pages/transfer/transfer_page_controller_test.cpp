@@ -259,7 +259,7 @@ TEST_F(TransferPageControllerTest, AnEndedRecordIsLetGoAndItsEntryKeepsWhatTheRo
     EXPECT_EQ(entry->item.state, c.state);
     EXPECT_EQ(entry->item.name, id + ".txt");
     if (c.state == TransferState::finished()) {
-      EXPECT_EQ(entry->item.path, "/saved/" + id + ".txt");
+      EXPECT_EQ(entry->item.path, QString("/saved/" + id + ".txt"));
     }
     // An event after the end still finds the entry and breaks nothing.
     page->dataSource->transferFailed(session, ending);

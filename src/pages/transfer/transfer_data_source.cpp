@@ -1,5 +1,7 @@
 #include "pages/transfer/transfer_data_source.h"
 
+#include <algorithm>
+
 #include "common/utils.h"
 #include "pages/transfer/transfer_statistics.h"
 #include "transfer/api/transfer_session.h"
@@ -18,7 +20,32 @@ std::shared_ptr<TransferFileEntry> TransferDataSource::getModel(
     const QString& sessionId, const TransferRecord& record) const {
   const auto session = sessions.constFind(sessionId);
   if (session == sessions.constEnd()) return nullptr;
-  return session->entryById.value(record.id);
+  if (auto entry = session->entryById.value(record.id)) return entry;
+  const auto& entries = session->entries;
+  const auto found = std::find_if(entries.rbegin(), entries.rend(),
+                                  [&](const auto& entry) { return entry->item.id == record.id; });
+  return found == entries.rend() ? nullptr : *found;
+}
+
+qsizetype TransferDataSource::knownRecordCount() const {
+  qsizetype ended = 0;
+  for (const auto& session : sessions) {
+    for (const auto& entry : session.entries) {
+      if (entry->stateMark() != TransferFileEntry::Mark::none) ++ended;
+    }
+  }
+  return records.size() + ended;
+}
+
+std::shared_ptr<TransferFileEntry> TransferDataSource::entryFor(const Session& session,
+                                                                const Record& record) {
+  auto entry = getModel(session->sid, *record);
+  // Found by the search: an ended record announced again follows its entry once more.
+  if (entry) {
+    auto known = sessions.find(session->sid);
+    if (!known->entryById.contains(record->id)) known->entryById.insert(record->id, entry);
+  }
+  return entry;
 }
 
 bool TransferDataSource::removeModel(const TransferFileEntry& model) {
@@ -51,7 +78,8 @@ void TransferDataSource::transferSession(const Session& session) {
 }
 
 void TransferDataSource::transferRecord(const Session& session, const Record& record) {
-  auto entry = std::make_shared<TransferFileEntry>(TransferPageItem::from(session->type, *record));
+  auto entry = std::make_shared<TransferFileEntry>(
+      TransferPageItem::from(session->type, *record, &lastFolder_));
   models.push_back(entry);
   auto known = sessions.find(session->sid);
   if (known != sessions.end()) known->append(entry, record->id);
@@ -66,12 +94,12 @@ void TransferDataSource::transferRecord(const Session& session, const Record& re
 }
 
 void TransferDataSource::transferStarted(const Session& session, const Record& record) {
-  if (auto entry = getModel(session->sid, *record)) entry->start(clock());
+  if (auto entry = entryFor(session, record)) entry->start(clock());
 }
 
 void TransferDataSource::transferProgressChanged(const Session& session, const Record& record,
                                                  qint64 done, qint64 total) {
-  auto entry = getModel(session->sid, *record);
+  auto entry = entryFor(session, record);
   if (!entry) return;
   entry->item.state = record->state;
   entry->item.progress = double(done) / double(total);
@@ -83,12 +111,24 @@ void TransferDataSource::transferProgressChanged(const Session& session, const R
 std::shared_ptr<TransferFileEntry> TransferDataSource::refresh(const Session& session,
                                                                const Record& record,
                                                                bool takeLocalPath) {
-  auto entry = getModel(session->sid, *record);
-  if (!entry) return nullptr;
-  entry->item.state = record->state;
-  if (takeLocalPath && session->type == TransferType::receive())
-    entry->item.path = record->localPath;
-  if (onEntryUpdated) onEntryUpdated(entry);
+  auto entry = entryFor(session, record);
+  if (entry) {
+    entry->item.state = record->state;
+    if (takeLocalPath && session->type == TransferType::receive())
+      entry->item.path.assign(record->localPath, entry->item.name, &lastFolder_);
+    if (onEntryUpdated) onEntryUpdated(entry);
+  }
+  // After the views: the command line prints a failure's reason from the record.
+  if (record->state.isEnded() || record->state == TransferState::cancelled()) {
+    const auto held = records.constFind(record->id);
+    if (held != records.constEnd() && *held == record) records.erase(held);
+    // Progress reports look up only the entries still moving.
+    auto known = sessions.find(session->sid);
+    if (entry && known != sessions.end()) {
+      const auto mapped = known->entryById.constFind(record->id);
+      if (mapped != known->entryById.constEnd() && *mapped == entry) known->entryById.erase(mapped);
+    }
+  }
   return entry;
 }
 

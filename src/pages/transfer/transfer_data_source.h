@@ -18,6 +18,11 @@ namespace zelvo {
 // directions), it keeps the entries in order, follows progress and speed, and reports every
 // ended record to the statistics.
 //
+// A record is held only until it has ended: what the page still needs of an ended one (what its
+// row draws, its saved path, its times for the statistics) is in its entry, which its session
+// keeps also after the row is deleted. A session of a hundred thousand files then holds a
+// hundred thousand entries, not as many records.
+//
 // Held through std::shared_ptr: records and the controller reach it through weak pointers.
 // Single event thread.
 class TransferDataSource : public TransferSessionListener {
@@ -33,6 +38,7 @@ class TransferDataSource : public TransferSessionListener {
                      SessionCallback onSessionStarted);
 
   std::vector<std::shared_ptr<TransferEntry>> models;
+  // The records not yet ended, by id: what cancel needs.
   QHash<QString, std::shared_ptr<TransferRecord>> records;
   QHash<QString, TransferPageSession> sessions;
 
@@ -45,9 +51,14 @@ class TransferDataSource : public TransferSessionListener {
   // Milliseconds since the epoch; replaced in tests.
   Clock clock;
 
-  // The entry of the record in the session, or nullptr.
+  // The entry of the record in the session, or nullptr. An ended entry is found by a search of
+  // its session's list: only a record that is announced once more after its end asks for it.
   std::shared_ptr<TransferFileEntry> getModel(const QString& sessionId,
                                               const TransferRecord& record) const;
+
+  // The records the page knows of: those not yet ended, and the ended ones by their entries
+  // (kept with their sessions, also once their rows are deleted).
+  qsizetype knownRecordCount() const;
 
   // Removes the record's entry, and its session's header when no other entry of the session is
   // left beside it. False when the entry is not listed.
@@ -65,9 +76,15 @@ class TransferDataSource : public TransferSessionListener {
 
  private:
   // The shared part of the end events: state (and for a received record its saved path), then
-  // the views are told.
+  // the views are told; an ended record is let go.
   std::shared_ptr<TransferFileEntry> refresh(const Session& session, const Record& record,
                                              bool takeLocalPath);
+
+  // getModel, and an ended entry found by the search is looked up directly again.
+  std::shared_ptr<TransferFileEntry> entryFor(const Session& session, const Record& record);
+
+  // The folder of the path an entry was given last: entries of one folder share its text.
+  QString lastFolder_;
 };
 
 }  // namespace zelvo

@@ -8,15 +8,36 @@
 
 namespace zelvo {
 
+void EntryPath::assign(const std::optional<QString>& path, const QString& name,
+                       QString* lastFolder) {
+  set_ = path.has_value();
+  folder_.clear();
+  last_.clear();
+  if (!set_) return;
+  const qsizetype cut = path->lastIndexOf(QLatin1Char('/')) + 1;
+  const QStringView folder = QStringView(*path).left(cut);
+  const QStringView last = QStringView(*path).mid(cut);
+  if (lastFolder && *lastFolder == folder) {
+    folder_ = *lastFolder;
+  } else {
+    folder_ = folder.toString();
+    if (lastFolder) *lastFolder = folder_;
+  }
+  last_ = last == name ? name : last.toString();
+}
+
+QString EntryPath::operator*() const { return folder_.isEmpty() ? last_ : folder_ + last_; }
+
 TransferPageItem TransferPageItem::from(const TransferType& transferType,
-                                        const TransferRecord& record) {
+                                        const TransferRecord& record, QString* lastFolder) {
   TransferPageItem item;
   item.id = record.id;
   item.name = record.fullName();
   item.size = record.length;
   item.state = record.state;
   item.transferType = transferType;
-  if (transferType == TransferType::send()) item.path = record.metadataid;
+  if (transferType == TransferType::send())
+    item.path.assign(record.metadataid, item.name, lastFolder);
   item.isCollection = record.isCollection();
   if (item.isCollection) item.fileCount = record.itemCount();
   item.formatType = FileFormat::parse(item.name).type();
@@ -80,8 +101,8 @@ TransferEntryPicture pictureOfPath(const QString& path) {
 TransferEntryPicture TransferFileEntry::picture() const {
   if (item.isCollection)
     return {TransferEntryPicture::Kind::folder, FileFormatType::unsupported, {}};
-  const bool hasPath = item.path && !item.path->isEmpty();
-  if (hasPath) return pictureOfPath(*item.path);
+  const QString path = item.path.value_or(QString());
+  if (!path.isEmpty()) return pictureOfPath(path);
   if (item.transferType == TransferType::send()) return {};
   return {TransferEntryPicture::Kind::formatIcon, item.formatType, {}};
 }

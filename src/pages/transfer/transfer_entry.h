@@ -13,6 +13,35 @@ namespace zelvo {
 
 class TransferRecord;
 
+// A path as an entry keeps it: its folder, shared by the entries of that folder when they are
+// given the same `lastFolder`, and its last component, which shares the entry's name when it is
+// the same. A session of a hundred thousand files then keeps a hundred thousand short names
+// rather than as many full paths. Reads as an optional path.
+class EntryPath {
+ public:
+  EntryPath() = default;
+  EntryPath(const std::optional<QString>& path) { assign(path, {}, nullptr); }  // NOLINT
+  EntryPath(const QString& path) { assign(path, {}, nullptr); }                 // NOLINT
+  EntryPath(const char* path) : EntryPath(QString::fromUtf8(path)) {}           // NOLINT
+
+  // `name`: the entry's name; `lastFolder`: the folder of the path assigned before (updated).
+  void assign(const std::optional<QString>& path, const QString& name, QString* lastFolder);
+
+  bool has_value() const { return set_; }
+  explicit operator bool() const { return set_; }
+  QString operator*() const;
+  QString value_or(const QString& otherwise) const { return set_ ? **this : otherwise; }
+
+  friend bool operator==(const EntryPath& a, const EntryPath& b) {
+    return a.set_ == b.set_ && *a == *b;
+  }
+
+ private:
+  QString folder_;  // with its trailing separator; empty when the path has none
+  QString last_;
+  bool set_ = false;
+};
+
 // The display state of one record.
 struct TransferPageItem {
   QString id;
@@ -21,7 +50,7 @@ struct TransferPageItem {
   TransferState state = TransferState::waiting();
   TransferType transferType = TransferType::send();
   // send: the local source path; receive: the saved file, once it exists.
-  std::optional<QString> path;
+  EntryPath path;
   bool isCollection = false;
   // The files a folder entry holds (its progress counts all their bytes); 1 otherwise.
   qint64 fileCount = 1;
@@ -32,7 +61,9 @@ struct TransferPageItem {
   std::optional<qint64> sampleBytes;
   FileFormatType formatType = FileFormatType::unsupported;
 
-  static TransferPageItem from(const TransferType& transferType, const TransferRecord& record);
+  // `lastFolder`: as for EntryPath::assign.
+  static TransferPageItem from(const TransferType& transferType, const TransferRecord& record,
+                               QString* lastFolder = nullptr);
 
   // The newest byte count. Samples closer than a second are skipped, so the speed follows whole
   // seconds rather than the jitter of single writes.

@@ -371,8 +371,8 @@ void TransferPageController::deleteModel(const TransferFileEntry& model) {
   // Copied first: the model may be the list's last owner.
   const TransferPageItem item = model.item;
   dataSource->removeModel(model);
-  if (item.path && !item.path->isEmpty()) {
-    const QString path = *item.path;
+  const QString path = item.path.value_or(QString());
+  if (!path.isEmpty()) {
     if (!QFile::moveToTrash(path) && item.transferType == TransferType::receive() &&
         QFileInfo(path).isFile()) {
       QFile::remove(path);

@@ -230,6 +230,43 @@ TEST_F(TransferPageControllerTest, ProgressAndEndEventsUpdateTheEntryAndReceived
   EXPECT_EQ(published, 3);
 }
 
+TEST_F(TransferPageControllerTest, AnEndedRecordIsLetGoAndItsEntryKeepsWhatTheRowShows) {
+  using End = void (TransferDataSource::*)(const TransferRecordListener::Session&,
+                                           const TransferRecordListener::Record&);
+  const struct {
+    End end;
+    TransferState state;
+  } cases[] = {
+      {&TransferDataSource::transferCompleted, TransferState::finished()},
+      {&TransferDataSource::transferFailed, TransferState::failure()},
+      {&TransferDataSource::transferCanceled, TransferState::cancelled()},
+      {&TransferDataSource::notifyExisted, TransferState::finished()},
+  };
+  for (const auto& c : cases) {
+    const auto session = announce(TransferType::receive(), 2);
+    const QString id = "e" + QString::number(sessionCount);
+    auto ending = add(session, id);
+    add(session, id + "-next");
+    ending->state = c.state;
+    ending->localPath = "/saved/" + id + ".txt";
+    (page->dataSource.get()->*c.end)(session, ending);
+    SCOPED_TRACE(c.state.text().toStdString());
+    EXPECT_FALSE(page->dataSource->records.contains(id));
+    // The one still waiting can be cancelled.
+    EXPECT_TRUE(page->dataSource->records.contains(id + "-next"));
+    const auto entry = entryOf(id);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->item.state, c.state);
+    EXPECT_EQ(entry->item.name, id + ".txt");
+    if (c.state == TransferState::finished()) {
+      EXPECT_EQ(entry->item.path, QString("/saved/" + id + ".txt"));
+    }
+    // An event after the end still finds the entry and breaks nothing.
+    page->dataSource->transferFailed(session, ending);
+  }
+  EXPECT_EQ(page->dataSource->knownRecordCount(), 8);
+}
+
 TEST_F(TransferPageControllerTest, EventsFindTheEntryOfTheirOwnSession) {
   // The same record id in two sessions (a phone that sends a file again).
   const auto first = announce(TransferType::receive(), 2);
@@ -277,7 +314,9 @@ TEST_F(TransferPageControllerTest, DeletingTheOnlyEntryOfASessionTakesItsHeaderT
   const auto second = announce(TransferType::send(), 2);
   add(second, "b");
   add(second, "c");
-  page->dataSource->transferCompleted(first, page->dataSource->records.value("a"));
+  const auto a = page->dataSource->records.value("a");
+  a->state = TransferState::finished();
+  page->dataSource->transferCompleted(first, a);
 
   page->deleteModel(*entryOf("a"));
   EXPECT_EQ(listing(), (QStringList{"H", "b", "c"}));
@@ -290,7 +329,7 @@ TEST_F(TransferPageControllerTest, DeletingTheOnlyEntryOfASessionTakesItsHeaderT
   page->deleteModel(*entryOf("c"));
   EXPECT_TRUE(listing().isEmpty());
   // The records stay known, so a late event still finds nothing to draw and nothing breaks.
-  EXPECT_EQ(page->dataSource->records.size(), 3);
+  EXPECT_EQ(page->dataSource->knownRecordCount(), 3);
 }
 
 TEST_F(TransferPageControllerTest, PeerLossClosesThePageUnlessTheUserIsAlreadyClosing) {

@@ -3,7 +3,8 @@
 // pair announcing the file, its body served by nginx in the phone's namespace (sendfile on,
 // tcp_nopush on). Timed from the announcement to the "finished" event, so the file is on disk
 // under its name and its history row written. Against it: the wire, curl in the PC's namespace
-// fetching the same URL from the same nginx into /dev/null. Three runs each, in turns.
+// fetching the same URL from the same nginx into /dev/null. Three runs each, in turns; each
+// run's figures go to stderr, so one slow run shows beside the medians.
 //
 // Reported: MB/s of both (medians), the ratio ours / wire (goal >= 0.9), the receiving program's
 // peak RSS. nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package); without it
@@ -76,6 +77,8 @@ void BM_OneGibibyteFromPhone(benchmark::State& state) {
         return;
       }
       ours.push_back(kSize / r.seconds);
+      std::fprintf(stderr, "run: wire %.0f MB/s, ours %.3f s = %.0f MB/s\n", *w / 1e6, r.seconds,
+                   kSize / r.seconds / 1e6);
       rss = std::max(rss, r.peakRssMiB);
     }
   }

@@ -128,10 +128,11 @@ void stop(QProcess& serve) {
 // receiver reports every file finished (an unchecked sender is done as soon as its last bytes
 // are in the kernel, before the receiver has the file); its seconds, or a negative value when
 // it failed. What an earlier run left for the disk is written out first, so its writeback does
-// not land in this one's time.
-double timeOneSend(Peers& peers, const QStringList& sources, bool digests) {
+// not land in this one's time, and page-cache pages for its `bytes` are readied.
+double timeOneSend(Peers& peers, const QStringList& sources, bool digests, qint64 bytes) {
   ::sync();
   QTemporaryDir work;
+  zelvo::bench::warmPageCache(work.path(), bytes + bytes / 4);
   QProcess serve;
   QStringList options{QStringLiteral("--json")};
   if (!digests) options << QStringLiteral("--no-digests");
@@ -158,14 +159,20 @@ double timeOneSend(Peers& peers, const QStringList& sources, bool digests) {
   return ok ? seconds : -1;
 }
 
-// Runs with and without digests in alternation, so both see the same machine; reports the
-// median rate of each (`units` a run) and how the checked rate compares.
+// Runs with and without digests in alternation, so both see the same machine, the one that goes
+// first changing each pair (the second of a pair tends to be the faster); reports the median
+// rate of each (`units` a run, `bytes` received a run) and how the checked rate compares.
 void alternateDigests(benchmark::State& state, Peers& peers, const QStringList& sources,
-                      double units, const char* unitName) {
+                      double units, qint64 bytes, const char* unitName) {
   std::vector<double> off, on;
+  bool checkedFirst = false;
   for (auto _ : state) {
-    const double withoutDigests = timeOneSend(peers, sources, false);
-    const double withDigests = timeOneSend(peers, sources, true);
+    double withoutDigests = 0;
+    double withDigests = 0;
+    if (checkedFirst) withDigests = timeOneSend(peers, sources, true, bytes);
+    withoutDigests = timeOneSend(peers, sources, false, bytes);
+    if (!checkedFirst) withDigests = timeOneSend(peers, sources, true, bytes);
+    checkedFirst = !checkedFirst;
     if (withoutDigests < 0 || withDigests < 0) {
       state.SkipWithError("the transfer failed");
       return;
@@ -190,7 +197,7 @@ void BM_CliDigest(benchmark::State& state) {
   QTemporaryDir source;
   const QString file = source.filePath(QStringLiteral("large.bin"));
   writeFile(file, kGiB);
-  alternateDigests(state, peers, {file}, static_cast<double>(kGiB) / 1e6, "MB");
+  alternateDigests(state, peers, {file}, static_cast<double>(kGiB) / 1e6, kGiB, "MB");
 }
 BENCHMARK(BM_CliDigest)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -207,7 +214,7 @@ void BM_CliSmallFilesDigest(benchmark::State& state) {
     files << source.filePath(QStringLiteral("f%1.bin").arg(i));
     writeFile(files.last(), 4096 + i);
   }
-  alternateDigests(state, peers, files, kFiles, "files");
+  alternateDigests(state, peers, files, kFiles, qint64(kFiles) * 6 * 1024, "files");
 }
 BENCHMARK(BM_CliSmallFilesDigest)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -85,37 +85,6 @@ int pairs() {
   return ok && n > 0 ? n : kDefaultPairs;
 }
 
-// Writes the dirty pages of the file system holding `folder` to the disk, so the next run does
-// not share the disk with the one before.
-void settleDisk(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::syncfs(fd);
-  ::close(fd);
-}
-
-// Writes and deletes a scratch file a little bigger than a run's, beside the receive folder, so
-// both programs write into page-cache pages that are ready. Where the machine is a virtual one
-// that hands free memory back to its host (free page reporting), a page that sat free for a
-// couple of seconds costs a trip to the host at its next use: whichever run came after an idle
-// gap paid for that, and writing 1 GiB took from 0.17 s to 1 s, which swung the ratio between
-// 0.45 and 2.4. Memory freed from a program's own pages does not help; page-cache pages do.
-void warmPageCache(const QString& folder, qint64 bytes) {
-  const QString path = folder + QStringLiteral("/.warm");
-  QFile::remove(path);
-  {
-    QFile scratch(path);
-    // A new file, never truncated: ext4 starts writing a truncated file back as it is closed
-    // (it guards replace-by-truncate that way), which would put this one on the disk while the
-    // run is timed.
-    if (!scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
-    const QByteArray block(1 << 20, '\1');
-    for (qint64 at = 0; at < bytes; at += block.size())
-      if (scratch.write(block) != block.size()) break;
-  }
-  QFile::remove(path);
-}
-
 std::string loadAverage() {
   std::ifstream in("/proc/loadavg");
   double one = 0, five = 0, fifteen = 0;

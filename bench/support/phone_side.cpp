@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -337,6 +338,29 @@ std::unique_ptr<test::PeerNamespace> phoneNamespace(const char* name, std::strin
     return nullptr;
   }
   return peer;
+}
+
+void settleDisk(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
+}
+
+void warmPageCache(const QString& folder, qint64 bytes) {
+  const QString path = folder + QStringLiteral("/.warm");
+  QFile::remove(path);
+  {
+    QFile scratch(path);
+    // A new file, never truncated: ext4 starts writing a truncated file back as it is closed
+    // (it guards replace-by-truncate that way), which would put this one on the disk while the
+    // run is timed.
+    if (!scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+    const QByteArray block(1 << 20, '\1');
+    for (qint64 at = 0; at < bytes; at += block.size())
+      if (scratch.write(block) != block.size()) break;
+  }
+  QFile::remove(path);
 }
 
 }  // namespace zelvo::bench

@@ -85,6 +85,18 @@ CliReceiveResult receiveWithCli(test::PeerNamespace& peer, const std::vector<Ser
 double peakRssMiB(qint64 pid);
 // CPU time a process has used so far, user and system, all its threads.
 double cpuSeconds(qint64 pid);
+// Writes the dirty pages of the file system holding `folder` to the disk, so the next run does
+// not share the disk with the one before.
+void settleDisk(const QString& folder);
+
+// Writes and deletes a scratch file of `bytes` beside `folder`'s contents, so the next run
+// writes into page-cache pages that are ready. Where the machine is a virtual one that hands
+// free memory back to its host (free page reporting), a page that sat free for a couple of
+// seconds costs a trip to the host at its next use: whichever run came after an idle gap paid
+// for that, and writing 1 GiB took from 0.17 s to 1 s. Memory freed from a program's own pages
+// does not help; page-cache pages do.
+void warmPageCache(const QString& folder, qint64 bytes);
+
 double median(std::vector<double> values);
 // zelvo-cli beside the benchmarks (or $ZELVO_CLI).
 QString cliPath();

@@ -3,7 +3,7 @@
 // pair announcing the file, its body served by nginx in the phone's namespace (sendfile on,
 // tcp_nopush on). Timed from the announcement to the "finished" event, so the file is on disk
 // under its name and its history row written. Against it: the wire, curl in the PC's namespace
-// fetching the same URL from the same nginx into /dev/null. Three runs each, in turns; each
+// fetching the same URL from the same nginx into /dev/null. Seven runs each, in turns; each
 // run's figures go to stderr, so one slow run shows beside the medians.
 //
 // Reported: MB/s of both (medians), the ratio ours / wire (goal >= 0.9), the receiving program's
@@ -11,6 +11,7 @@
 // the benchmark is skipped.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -29,7 +30,7 @@ using namespace zelvo;
 using namespace zelvo::bench;
 
 constexpr qint64 kSize = 1024LL * 1024 * 1024;
-constexpr int kRuns = 3;
+constexpr int kRuns = 7;
 
 // Bytes per second of curl fetching `url` into /dev/null; nullopt when it failed.
 std::optional<double> wireOnce(const QString& url) {
@@ -71,7 +72,12 @@ void BM_OneGibibyteFromPhone(benchmark::State& state) {
         return;
       }
       wire.push_back(*w);
-      const CliReceiveResult r = receiveWithCli(peer, files, QStringLiteral("BENCH-PHONE"));
+      // Right before the timing: the disk settled and page-cache pages ready, as curl's run into
+      // /dev/null needs none (see warmPageCache).
+      const CliReceiveResult r = receiveWithCli(peer, files, QStringLiteral("BENCH-PHONE"), [] {
+        settleDisk(QDir::tempPath());
+        warmPageCache(QDir::tempPath(), kSize + kSize / 4);
+      });
       if (!r.problem.empty()) {
         state.SkipWithError(r.problem.c_str());
         return;

@@ -39,9 +39,8 @@ TEST(TransferStateTest, StatesSortAsTheirTexts) {
                                        TransferState::finished(), TransferState::failure(),
                                        TransferState::cancelled()};
   std::sort(states.begin(), states.end());
-  EXPECT_TRUE(std::is_sorted(states.begin(), states.end(), [](const auto& a, const auto& b) {
-    return a.text() < b.text();
-  }));
+  EXPECT_TRUE(std::is_sorted(states.begin(), states.end(),
+                             [](const auto& a, const auto& b) { return a.text() < b.text(); }));
   EXPECT_LT(TransferType::receive(), TransferType::send());
 }
 

@@ -44,18 +44,30 @@ TransferPageItem TransferPageItem::from(const TransferType& transferType,
   return item;
 }
 
+TransferPageItem::Moving& TransferPageItem::moving() {
+  if (!moving_) moving_.reset(new Moving);
+  return *moving_;
+}
+
+void TransferPageItem::setProgress(qint64 done, qint64 total) {
+  Moving& m = moving();
+  m.progress = double(done) / double(total);
+  m.doneBytes = done;
+}
+
 void TransferPageItem::setFinishedBytes(qint64 bytes, qint64 nowMs) {
-  if (!sampleTime || !sampleBytes) {
-    sampleTime = nowMs;
-    sampleBytes = bytes;
+  Moving& m = moving();
+  if (!m.sampleTime || !m.sampleBytes) {
+    m.sampleTime = nowMs;
+    m.sampleBytes = bytes;
     return;
   }
-  const qint64 elapsed = nowMs - *sampleTime;
+  const qint64 elapsed = nowMs - *m.sampleTime;
   if (elapsed < 1000) return;
-  const double next = double(bytes - *sampleBytes) / (double(elapsed) / 1000.0);
-  if (!std::isinf(next)) speed = next;
-  sampleTime = nowMs;
-  sampleBytes = bytes;
+  const double next = double(bytes - *m.sampleBytes) / (double(elapsed) / 1000.0);
+  if (!std::isinf(next)) m.speed = next;
+  m.sampleTime = nowMs;
+  m.sampleBytes = bytes;
 }
 
 QString TransferSessionHeader::timeString(const QDateTime& now) const {
@@ -88,7 +100,7 @@ bool TransferFileEntry::onHover(bool hovered) {
   return true;
 }
 
-QString TransferFileEntry::speedText() const { return zelvo::speedText(item.speed); }
+QString TransferFileEntry::speedText() const { return zelvo::speedText(item.speed()); }
 
 namespace {
 TransferEntryPicture pictureOfPath(const QString& path) {

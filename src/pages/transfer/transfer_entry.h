@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 
 #include "pages/transfer/size_text.h"
@@ -54,20 +55,54 @@ struct TransferPageItem {
   bool isCollection = false;
   // The files a folder entry holds (its progress counts all their bytes); 1 otherwise.
   qint64 fileCount = 1;
-  double progress = 0;
-  qint64 doneBytes = 0;  // as the last progress report counted them
-  double speed = 0;      // bytes per second of the last sample
-  std::optional<qint64> sampleTime;
-  std::optional<qint64> sampleBytes;
   FileFormatType formatType = FileFormatType::unsupported;
 
   // `lastFolder`: as for EntryPath::assign.
   static TransferPageItem from(const TransferType& transferType, const TransferRecord& record,
                                QString* lastFolder = nullptr);
 
+  // What the progress reports told; all 0 before the first and once the bytes stopped moving.
+  double progress() const { return moving_ ? moving_->progress : 0; }
+  qint64 doneBytes() const { return moving_ ? moving_->doneBytes : 0; }
+  double speed() const { return moving_ ? moving_->speed : 0; }  // bytes per second
+  std::optional<qint64> sampleTime() const { return moving_ ? moving_->sampleTime : std::nullopt; }
+  std::optional<qint64> sampleBytes() const {
+    return moving_ ? moving_->sampleBytes : std::nullopt;
+  }
+
+  // A progress report: `done` of `total` bytes.
+  void setProgress(qint64 done, qint64 total);
   // The newest byte count. Samples closer than a second are skipped, so the speed follows whole
   // seconds rather than the jitter of single writes.
   void setFinishedBytes(qint64 bytes, qint64 nowMs);
+  // The bytes stopped moving: what only their progress needed is let go.
+  void stopMoving() { moving_.reset(); }
+
+ private:
+  // Kept only while the bytes move: an ended entry of a long session needs none of it.
+  struct Moving {
+    double progress = 0;
+    qint64 doneBytes = 0;  // as the last progress report counted them
+    double speed = 0;      // of the last sample
+    std::optional<qint64> sampleTime;
+    std::optional<qint64> sampleBytes;
+  };
+  // Copied with the item, like its other fields.
+  struct MovingPart : std::unique_ptr<Moving> {
+    MovingPart() = default;
+    MovingPart(MovingPart&&) noexcept = default;
+    MovingPart& operator=(MovingPart&&) noexcept = default;
+    MovingPart(const MovingPart& other)
+        : std::unique_ptr<Moving>(other ? std::make_unique<Moving>(*other) : nullptr) {}
+    MovingPart& operator=(const MovingPart& other) {
+      if (this != &other) reset(other ? new Moving(*other) : nullptr);
+      return *this;
+    }
+    ~MovingPart() = default;
+  };
+  Moving& moving();
+
+  MovingPart moving_;
 };
 
 // What an entry's picture shows.

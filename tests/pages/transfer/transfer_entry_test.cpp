@@ -39,26 +39,26 @@ TEST(SizeTextTest, SpeedTextUsesTheIntegerPartAndEndsInPerSecond) {
 TEST(SpeedSampleTest, FirstSampleOnlyStoresAndCloserThanASecondChangesNothing) {
   TransferPageItem item;
   item.setFinishedBytes(1000, 10'000);
-  EXPECT_EQ(item.speed, 0);
-  EXPECT_EQ(item.sampleTime, 10'000);
-  EXPECT_EQ(item.sampleBytes, 1000);
+  EXPECT_EQ(item.speed(), 0);
+  EXPECT_EQ(item.sampleTime(), 10'000);
+  EXPECT_EQ(item.sampleBytes(), 1000);
 
   item.setFinishedBytes(5000, 10'999);  // 999 ms later: kept sample, no speed
-  EXPECT_EQ(item.speed, 0);
-  EXPECT_EQ(item.sampleTime, 10'000);
-  EXPECT_EQ(item.sampleBytes, 1000);
+  EXPECT_EQ(item.speed(), 0);
+  EXPECT_EQ(item.sampleTime(), 10'000);
+  EXPECT_EQ(item.sampleBytes(), 1000);
 
   item.setFinishedBytes(3000, 12'000);  // 2 s, 2000 bytes
-  EXPECT_DOUBLE_EQ(item.speed, 1000);
-  EXPECT_EQ(item.sampleTime, 12'000);
-  EXPECT_EQ(item.sampleBytes, 3000);
+  EXPECT_DOUBLE_EQ(item.speed(), 1000);
+  EXPECT_EQ(item.sampleTime(), 12'000);
+  EXPECT_EQ(item.sampleBytes(), 3000);
 
   item.setFinishedBytes(9000, 12'500);
-  EXPECT_DOUBLE_EQ(item.speed, 1000);
+  EXPECT_DOUBLE_EQ(item.speed(), 1000);
   item.setFinishedBytes(4500, 13'500);  // 1500 bytes in 1.5 s
-  EXPECT_DOUBLE_EQ(item.speed, 1000);
+  EXPECT_DOUBLE_EQ(item.speed(), 1000);
   item.setFinishedBytes(8500, 15'500);
-  EXPECT_DOUBLE_EQ(item.speed, 2000);
+  EXPECT_DOUBLE_EQ(item.speed(), 2000);
 }
 
 TEST(HeaderTimeTest, SameDayOfMonthShowsTheClockAloneElseMonthAndDayToo) {

@@ -10,10 +10,9 @@ namespace zelvo {
 
 void EntryPath::assign(const std::optional<QString>& path, const QString& name,
                        QString* lastFolder) {
-  set_ = path.has_value();
   folder_.clear();
   last_.clear();
-  if (!set_) return;
+  if (!path) return;
   const qsizetype cut = path->lastIndexOf(QLatin1Char('/')) + 1;
   const QStringView folder = QStringView(*path).left(cut);
   const QStringView last = QStringView(*path).mid(cut);
@@ -24,6 +23,7 @@ void EntryPath::assign(const std::optional<QString>& path, const QString& name,
     if (lastFolder) *lastFolder = folder_;
   }
   last_ = last == name ? name : last.toString();
+  if (last_.isNull()) last_ = QStringLiteral("");
 }
 
 QString EntryPath::operator*() const { return folder_.isEmpty() ? last_ : folder_ + last_; }
@@ -33,6 +33,8 @@ TransferPageItem TransferPageItem::from(const TransferType& transferType,
   TransferPageItem item;
   item.id = record.id;
   item.name = record.fullName();
+  // Peers often give a record its file's name as id: one text then serves both.
+  if (item.name == item.id) item.name = item.id;
   item.size = record.length;
   item.state = record.state;
   item.transferType = transferType;

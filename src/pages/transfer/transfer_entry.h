@@ -28,34 +28,34 @@ class EntryPath {
   // `name`: the entry's name; `lastFolder`: the folder of the path assigned before (updated).
   void assign(const std::optional<QString>& path, const QString& name, QString* lastFolder);
 
-  bool has_value() const { return set_; }
-  explicit operator bool() const { return set_; }
+  bool has_value() const { return !last_.isNull(); }
+  explicit operator bool() const { return has_value(); }
   QString operator*() const;
-  QString value_or(const QString& otherwise) const { return set_ ? **this : otherwise; }
+  QString value_or(const QString& otherwise) const { return has_value() ? **this : otherwise; }
 
   friend bool operator==(const EntryPath& a, const EntryPath& b) {
-    return a.set_ == b.set_ && *a == *b;
+    return a.has_value() == b.has_value() && *a == *b;
   }
 
  private:
   QString folder_;  // with its trailing separator; empty when the path has none
-  QString last_;
-  bool set_ = false;
+  QString last_;    // null when no path is set, which saves a flag and its padding per entry
 };
 
-// The display state of one record.
+// The display state of one record. The small fields sit together: a session of a hundred
+// thousand files keeps as many items.
 struct TransferPageItem {
   QString id;
-  QString name;
+  QString name;  // the same text as the id when the record is named so
   qint64 size = 0;
-  TransferState state = TransferState::waiting();
-  TransferType transferType = TransferType::send();
   // send: the local source path; receive: the saved file, once it exists.
   EntryPath path;
+  TransferState state = TransferState::waiting();
+  TransferType transferType = TransferType::send();
   bool isCollection = false;
-  // The files a folder entry holds (its progress counts all their bytes); 1 otherwise.
-  qint64 fileCount = 1;
   FileFormatType formatType = FileFormatType::unsupported;
+  // The files a folder entry holds (its progress counts all their bytes); 1 otherwise.
+  int fileCount = 1;
 
   // `lastFolder`: as for EntryPath::assign.
   static TransferPageItem from(const TransferType& transferType, const TransferRecord& record,
@@ -154,10 +154,10 @@ class TransferFileEntry : public TransferEntry {
 
   explicit TransferFileEntry(TransferPageItem item);
 
+  bool isHovered = false;  // first: it fits beside the base's direction
   TransferPageItem item;
   qint64 startTime = 0;
   qint64 endTime = 0;
-  bool isHovered = false;
 
   // From the announced size; made when drawn, not kept for every entry.
   QString sizeString() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/transfer/size_text.h"
+#include "transfer/api/records/file_transfer_record.h"
 
 namespace zelvo {
 namespace {
@@ -59,6 +60,51 @@ TEST(SpeedSampleTest, FirstSampleOnlyStoresAndCloserThanASecondChangesNothing) {
   EXPECT_DOUBLE_EQ(item.speed(), 1000);
   item.setFinishedBytes(8500, 15'500);
   EXPECT_DOUBLE_EQ(item.speed(), 2000);
+}
+
+TEST(EntryPathTest, ReadsBackThePathItWasGivenAndTellsUnsetFromEmpty) {
+  const struct {
+    std::optional<QString> path;
+    const char* name;
+  } cases[] = {
+      {std::nullopt, "a.txt"},
+      {QString(""), ""},
+      {QString("a.txt"), "a.txt"},
+      {QString("/in/a.txt"), "a.txt"},
+      {QString("/in/b.txt"), "a.txt"},
+      {QString("/in/"), "a.txt"},
+      {QString("/"), ""},
+  };
+  QString lastFolder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.value_or("(unset)").toStdString());
+    EntryPath path;
+    path.assign(c.path, QString::fromUtf8(c.name), &lastFolder);
+    ASSERT_EQ(path.has_value(), c.path.has_value());
+    if (c.path) EXPECT_EQ(*path, *c.path);
+    EXPECT_EQ(path, EntryPath(c.path));
+  }
+  EXPECT_NE(EntryPath(QString("")), EntryPath());
+  EXPECT_EQ(EntryPath().value_or("none"), "none");
+}
+
+TEST(EntryPathTest, EntriesOfOneFolderShareItsTextAndTheNameIsShared) {
+  QString lastFolder;
+  const QString name = "b.txt";
+  EntryPath first;
+  EntryPath second;
+  first.assign(QString("/in/a.txt"), "a.txt", &lastFolder);
+  second.assign(QString("/in/b.txt"), name, &lastFolder);
+  EXPECT_EQ(*first, "/in/a.txt");
+  EXPECT_EQ(*second, "/in/b.txt");
+  EXPECT_EQ(lastFolder, "/in/");
+  // The record's id as its name: the item keeps one text for both.
+  const auto record = FileTransferRecord::create();
+  record->id = "f1.bin";
+  record->name = "f1.bin";
+  const TransferPageItem item = TransferPageItem::from(TransferType::receive(), *record);
+  EXPECT_EQ(item.name, "f1.bin");
+  EXPECT_EQ(item.name.constData(), item.id.constData());
 }
 
 TEST(HeaderTimeTest, SameDayOfMonthShowsTheClockAloneElseMonthAndDayToo) {

@@ -119,7 +119,7 @@ struct TransferEntryPicture {
 // An entry of the transfer list.
 class TransferEntry {
  public:
-  explicit TransferEntry(TransferType transferType) : transferType(std::move(transferType)) {}
+  explicit TransferEntry(TransferType transferType) : transferType(transferType) {}
   virtual ~TransferEntry() = default;
 
   TransferType transferType;
@@ -132,9 +132,7 @@ class TransferSessionHeader : public TransferEntry {
  public:
   TransferSessionHeader(TransferType transferType, QString peerName,
                         QDateTime time = QDateTime::currentDateTime())
-      : TransferEntry(std::move(transferType)),
-        peerName(std::move(peerName)),
-        time(std::move(time)) {}
+      : TransferEntry(transferType), peerName(std::move(peerName)), time(std::move(time)) {}
 
   QString peerName;
   QDateTime time;  // local time

@@ -133,7 +133,7 @@ void PagePrinter::entryAdded(const std::shared_ptr<TransferFileEntry>& entry) {
 }
 
 void PagePrinter::count(Entry& entry, const TransferPageItem& item) {
-  const qint64 now = item.state == TransferState::finished() ? item.size : item.doneBytes;
+  const qint64 now = item.state == TransferState::finished() ? item.size : item.doneBytes();
   if (entry.session) entry.session->doneBytes += now - entry.counted;
   entry.counted = now;
 }
@@ -169,12 +169,13 @@ void PagePrinter::progressed(Entry& entry, const TransferPageItem& item) {
   if (now - entry.lastProgressMs < kProgressIntervalMs) return;
   entry.lastProgressMs = now;
   const qint64 total = item.size;
-  const int percent = total > 0 ? static_cast<int>(item.doneBytes * 100 / total) : 0;
+  const int percent = total > 0 ? static_cast<int>(item.doneBytes() * 100 / total) : 0;
   printLine(
       QStringLiteral("%1: %2 of %3 (%4%)")
-          .arg(item.name, sizeText(item.doneBytes), sizeText(total))
+          .arg(item.name, sizeText(item.doneBytes()), sizeText(total))
           .arg(percent),
-      Json{{"event", "progress"}, {"id", s(item.id)}, {"done", item.doneBytes}, {"total", total}});
+      Json{
+          {"event", "progress"}, {"id", s(item.id)}, {"done", item.doneBytes()}, {"total", total}});
 }
 
 void PagePrinter::ended(Entry& entry, const TransferPageItem& item) {

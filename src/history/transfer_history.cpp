@@ -33,9 +33,8 @@ QCoro::Task<void> setState(QString id, TransferState state, std::optional<QStrin
                            const char* what) {
   TransferTableQueue* queue = transferQueue();
   if (!queue) co_return;
-  co_await logFailure(
-      queue->updateField(std::move(id), std::move(state), std::move(path), utils::nowMs()),
-      lcDatabase(), what);
+  co_await logFailure(queue->updateField(std::move(id), state, std::move(path), utils::nowMs()),
+                      lcDatabase(), what);
 }
 
 bool isAsset(const TransferRecord& record) {

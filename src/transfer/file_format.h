@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -9,7 +10,8 @@
 
 namespace zelvo {
 
-enum class FileFormatType {
+// One byte: every entry of the transfer list keeps one.
+enum class FileFormatType : std::uint8_t {
   unsupported,
   contact,
   photo,

@@ -102,8 +102,7 @@ void TransferDataSource::transferProgressChanged(const Session& session, const R
   auto entry = entryFor(session, record);
   if (!entry) return;
   entry->item.state = record->state;
-  entry->item.progress = double(done) / double(total);
-  entry->item.doneBytes = done;
+  entry->item.setProgress(done, total);
   entry->item.setFinishedBytes(done, clock());
   if (onEntryUpdated) onEntryUpdated(entry);
 }
@@ -118,11 +117,13 @@ std::shared_ptr<TransferFileEntry> TransferDataSource::refresh(const Session& se
       entry->item.path.assign(record->localPath, entry->item.name, &lastFolder_);
     if (onEntryUpdated) onEntryUpdated(entry);
   }
-  // After the views: the command line prints a failure's reason from the record.
+  // After the views: the command line prints a failure's reason from the record, and counts the
+  // bytes a failed record moved.
   if (record->state.isEnded() || record->state == TransferState::cancelled()) {
     const auto held = records.constFind(record->id);
     if (held != records.constEnd() && *held == record) records.erase(held);
     // Progress reports look up only the entries still moving.
+    if (entry) entry->item.stopMoving();
     auto known = sessions.find(session->sid);
     if (entry && known != sessions.end()) {
       const auto mapped = known->entryById.constFind(record->id);

@@ -10,10 +10,9 @@ namespace zelvo {
 
 void EntryPath::assign(const std::optional<QString>& path, const QString& name,
                        QString* lastFolder) {
-  set_ = path.has_value();
   folder_.clear();
   last_.clear();
-  if (!set_) return;
+  if (!path) return;
   const qsizetype cut = path->lastIndexOf(QLatin1Char('/')) + 1;
   const QStringView folder = QStringView(*path).left(cut);
   const QStringView last = QStringView(*path).mid(cut);
@@ -24,6 +23,7 @@ void EntryPath::assign(const std::optional<QString>& path, const QString& name,
     if (lastFolder) *lastFolder = folder_;
   }
   last_ = last == name ? name : last.toString();
+  if (last_.isNull()) last_ = QStringLiteral("");
 }
 
 QString EntryPath::operator*() const { return folder_.isEmpty() ? last_ : folder_ + last_; }
@@ -33,6 +33,8 @@ TransferPageItem TransferPageItem::from(const TransferType& transferType,
   TransferPageItem item;
   item.id = record.id;
   item.name = record.fullName();
+  // Peers often give a record its file's name as id: one text then serves both.
+  if (item.name == item.id) item.name = item.id;
   item.size = record.length;
   item.state = record.state;
   item.transferType = transferType;
@@ -44,18 +46,30 @@ TransferPageItem TransferPageItem::from(const TransferType& transferType,
   return item;
 }
 
+TransferPageItem::Moving& TransferPageItem::moving() {
+  if (!moving_) moving_.reset(new Moving);
+  return *moving_;
+}
+
+void TransferPageItem::setProgress(qint64 done, qint64 total) {
+  Moving& m = moving();
+  m.progress = double(done) / double(total);
+  m.doneBytes = done;
+}
+
 void TransferPageItem::setFinishedBytes(qint64 bytes, qint64 nowMs) {
-  if (!sampleTime || !sampleBytes) {
-    sampleTime = nowMs;
-    sampleBytes = bytes;
+  Moving& m = moving();
+  if (!m.sampleTime || !m.sampleBytes) {
+    m.sampleTime = nowMs;
+    m.sampleBytes = bytes;
     return;
   }
-  const qint64 elapsed = nowMs - *sampleTime;
+  const qint64 elapsed = nowMs - *m.sampleTime;
   if (elapsed < 1000) return;
-  const double next = double(bytes - *sampleBytes) / (double(elapsed) / 1000.0);
-  if (!std::isinf(next)) speed = next;
-  sampleTime = nowMs;
-  sampleBytes = bytes;
+  const double next = double(bytes - *m.sampleBytes) / (double(elapsed) / 1000.0);
+  if (!std::isinf(next)) m.speed = next;
+  m.sampleTime = nowMs;
+  m.sampleBytes = bytes;
 }
 
 QString TransferSessionHeader::timeString(const QDateTime& now) const {
@@ -88,7 +102,7 @@ bool TransferFileEntry::onHover(bool hovered) {
   return true;
 }
 
-QString TransferFileEntry::speedText() const { return zelvo::speedText(item.speed); }
+QString TransferFileEntry::speedText() const { return zelvo::speedText(item.speed()); }
 
 namespace {
 TransferEntryPicture pictureOfPath(const QString& path) {

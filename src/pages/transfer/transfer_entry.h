@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 
 #include "pages/transfer/size_text.h"
@@ -27,47 +28,81 @@ class EntryPath {
   // `name`: the entry's name; `lastFolder`: the folder of the path assigned before (updated).
   void assign(const std::optional<QString>& path, const QString& name, QString* lastFolder);
 
-  bool has_value() const { return set_; }
-  explicit operator bool() const { return set_; }
+  bool has_value() const { return !last_.isNull(); }
+  explicit operator bool() const { return has_value(); }
   QString operator*() const;
-  QString value_or(const QString& otherwise) const { return set_ ? **this : otherwise; }
+  QString value_or(const QString& otherwise) const { return has_value() ? **this : otherwise; }
 
   friend bool operator==(const EntryPath& a, const EntryPath& b) {
-    return a.set_ == b.set_ && *a == *b;
+    return a.has_value() == b.has_value() && *a == *b;
   }
 
  private:
   QString folder_;  // with its trailing separator; empty when the path has none
-  QString last_;
-  bool set_ = false;
+  QString last_;    // null when no path is set, which saves a flag and its padding per entry
 };
 
-// The display state of one record.
+// The display state of one record. The small fields sit together: a session of a hundred
+// thousand files keeps as many items.
 struct TransferPageItem {
   QString id;
-  QString name;
+  QString name;  // the same text as the id when the record is named so
   qint64 size = 0;
-  TransferState state = TransferState::waiting();
-  TransferType transferType = TransferType::send();
   // send: the local source path; receive: the saved file, once it exists.
   EntryPath path;
+  TransferState state = TransferState::waiting();
+  TransferType transferType = TransferType::send();
   bool isCollection = false;
-  // The files a folder entry holds (its progress counts all their bytes); 1 otherwise.
-  qint64 fileCount = 1;
-  double progress = 0;
-  qint64 doneBytes = 0;  // as the last progress report counted them
-  double speed = 0;      // bytes per second of the last sample
-  std::optional<qint64> sampleTime;
-  std::optional<qint64> sampleBytes;
   FileFormatType formatType = FileFormatType::unsupported;
+  // The files a folder entry holds (its progress counts all their bytes); 1 otherwise.
+  int fileCount = 1;
 
   // `lastFolder`: as for EntryPath::assign.
   static TransferPageItem from(const TransferType& transferType, const TransferRecord& record,
                                QString* lastFolder = nullptr);
 
+  // What the progress reports told; all 0 before the first and once the bytes stopped moving.
+  double progress() const { return moving_ ? moving_->progress : 0; }
+  qint64 doneBytes() const { return moving_ ? moving_->doneBytes : 0; }
+  double speed() const { return moving_ ? moving_->speed : 0; }  // bytes per second
+  std::optional<qint64> sampleTime() const { return moving_ ? moving_->sampleTime : std::nullopt; }
+  std::optional<qint64> sampleBytes() const {
+    return moving_ ? moving_->sampleBytes : std::nullopt;
+  }
+
+  // A progress report: `done` of `total` bytes.
+  void setProgress(qint64 done, qint64 total);
   // The newest byte count. Samples closer than a second are skipped, so the speed follows whole
   // seconds rather than the jitter of single writes.
   void setFinishedBytes(qint64 bytes, qint64 nowMs);
+  // The bytes stopped moving: what only their progress needed is let go.
+  void stopMoving() { moving_.reset(); }
+
+ private:
+  // Kept only while the bytes move: an ended entry of a long session needs none of it.
+  struct Moving {
+    double progress = 0;
+    qint64 doneBytes = 0;  // as the last progress report counted them
+    double speed = 0;      // of the last sample
+    std::optional<qint64> sampleTime;
+    std::optional<qint64> sampleBytes;
+  };
+  // Copied with the item, like its other fields.
+  struct MovingPart : std::unique_ptr<Moving> {
+    MovingPart() = default;
+    MovingPart(MovingPart&&) noexcept = default;
+    MovingPart& operator=(MovingPart&&) noexcept = default;
+    MovingPart(const MovingPart& other)
+        : std::unique_ptr<Moving>(other ? std::make_unique<Moving>(*other) : nullptr) {}
+    MovingPart& operator=(const MovingPart& other) {
+      if (this != &other) reset(other ? new Moving(*other) : nullptr);
+      return *this;
+    }
+    ~MovingPart() = default;
+  };
+  Moving& moving();
+
+  MovingPart moving_;
 };
 
 // What an entry's picture shows.
@@ -84,7 +119,7 @@ struct TransferEntryPicture {
 // An entry of the transfer list.
 class TransferEntry {
  public:
-  explicit TransferEntry(TransferType transferType) : transferType(std::move(transferType)) {}
+  explicit TransferEntry(TransferType transferType) : transferType(transferType) {}
   virtual ~TransferEntry() = default;
 
   TransferType transferType;
@@ -97,9 +132,7 @@ class TransferSessionHeader : public TransferEntry {
  public:
   TransferSessionHeader(TransferType transferType, QString peerName,
                         QDateTime time = QDateTime::currentDateTime())
-      : TransferEntry(std::move(transferType)),
-        peerName(std::move(peerName)),
-        time(std::move(time)) {}
+      : TransferEntry(transferType), peerName(std::move(peerName)), time(std::move(time)) {}
 
   QString peerName;
   QDateTime time;  // local time
@@ -119,10 +152,10 @@ class TransferFileEntry : public TransferEntry {
 
   explicit TransferFileEntry(TransferPageItem item);
 
+  bool isHovered = false;  // first: it fits beside the base's direction
   TransferPageItem item;
   qint64 startTime = 0;
   qint64 endTime = 0;
-  bool isHovered = false;
 
   // From the announced size; made when drawn, not kept for every entry.
   QString sizeString() const;

@@ -16,7 +16,7 @@ class TransferSession {
  public:
   TransferSession(QString sid, TransferType type, int count,
                   std::vector<std::shared_ptr<TransferRecord>> records = {})
-      : sid(std::move(sid)), type(std::move(type)), count(count), records(std::move(records)) {}
+      : sid(std::move(sid)), type(type), count(count), records(std::move(records)) {}
 
   QString sid;
   TransferType type;

@@ -52,6 +52,7 @@ void SocketConnection::_listenSocketEvent() {
   alive_ = true;
   // Silence is counted from the moment we start listening, not from the epoch.
   sinceLastRead_.start();
+  socket_->setReadBufferSize(readingHeld_ ? kHeldReadBuffer : kReadBuffer);
   connect(socket_, &QIODevice::readyRead, this, &SocketConnection::onReadyRead);
   connect(socket_, &QIODevice::bytesWritten, this, &SocketConnection::onBytesWritten);
   connect(socket_, &QAbstractSocket::disconnected, this, &SocketConnection::reportDisconnect);
@@ -93,7 +94,7 @@ void SocketConnection::deliverUnclaimed() {
 void SocketConnection::holdReading(bool held) {
   if (held == readingHeld_) return;
   readingHeld_ = held;
-  if (socket_) socket_->setReadBufferSize(held ? kHeldReadBuffer : 0);
+  if (socket_) socket_->setReadBufferSize(held ? kHeldReadBuffer : kReadBuffer);
   if (held) return;
   sinceLastRead_.start();
   const std::weak_ptr<int> guard = lifetime_;

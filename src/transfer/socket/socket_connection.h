@@ -148,6 +148,10 @@ class SocketConnection : public QObject, public SocketConnectionBase {
   static constexpr std::size_t kMaxUnclaimed = 256;
   // What Qt may buffer while reading is held.
   static constexpr qint64 kHeldReadBuffer = 64 * 1024;
+  // And otherwise: a peer announcing a hundred thousand files fills the kernel's buffer with
+  // megabytes, and each read of all of it is held three times over (Qt's buffer, the read, the
+  // frames) until its frames are handled.
+  static constexpr qint64 kReadBuffer = 256 * 1024;
   std::deque<Json> unclaimed_;
   void deliverUnclaimed();
   DisconnectCallback onDisconnect_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/transfer/size_text.h"
+#include "transfer/api/records/file_transfer_record.h"
 
 namespace zelvo {
 namespace {
@@ -39,26 +40,71 @@ TEST(SizeTextTest, SpeedTextUsesTheIntegerPartAndEndsInPerSecond) {
 TEST(SpeedSampleTest, FirstSampleOnlyStoresAndCloserThanASecondChangesNothing) {
   TransferPageItem item;
   item.setFinishedBytes(1000, 10'000);
-  EXPECT_EQ(item.speed, 0);
-  EXPECT_EQ(item.sampleTime, 10'000);
-  EXPECT_EQ(item.sampleBytes, 1000);
+  EXPECT_EQ(item.speed(), 0);
+  EXPECT_EQ(item.sampleTime(), 10'000);
+  EXPECT_EQ(item.sampleBytes(), 1000);
 
   item.setFinishedBytes(5000, 10'999);  // 999 ms later: kept sample, no speed
-  EXPECT_EQ(item.speed, 0);
-  EXPECT_EQ(item.sampleTime, 10'000);
-  EXPECT_EQ(item.sampleBytes, 1000);
+  EXPECT_EQ(item.speed(), 0);
+  EXPECT_EQ(item.sampleTime(), 10'000);
+  EXPECT_EQ(item.sampleBytes(), 1000);
 
   item.setFinishedBytes(3000, 12'000);  // 2 s, 2000 bytes
-  EXPECT_DOUBLE_EQ(item.speed, 1000);
-  EXPECT_EQ(item.sampleTime, 12'000);
-  EXPECT_EQ(item.sampleBytes, 3000);
+  EXPECT_DOUBLE_EQ(item.speed(), 1000);
+  EXPECT_EQ(item.sampleTime(), 12'000);
+  EXPECT_EQ(item.sampleBytes(), 3000);
 
   item.setFinishedBytes(9000, 12'500);
-  EXPECT_DOUBLE_EQ(item.speed, 1000);
+  EXPECT_DOUBLE_EQ(item.speed(), 1000);
   item.setFinishedBytes(4500, 13'500);  // 1500 bytes in 1.5 s
-  EXPECT_DOUBLE_EQ(item.speed, 1000);
+  EXPECT_DOUBLE_EQ(item.speed(), 1000);
   item.setFinishedBytes(8500, 15'500);
-  EXPECT_DOUBLE_EQ(item.speed, 2000);
+  EXPECT_DOUBLE_EQ(item.speed(), 2000);
+}
+
+TEST(EntryPathTest, ReadsBackThePathItWasGivenAndTellsUnsetFromEmpty) {
+  const struct {
+    std::optional<QString> path;
+    const char* name;
+  } cases[] = {
+      {std::nullopt, "a.txt"},
+      {QString(""), ""},
+      {QString("a.txt"), "a.txt"},
+      {QString("/in/a.txt"), "a.txt"},
+      {QString("/in/b.txt"), "a.txt"},
+      {QString("/in/"), "a.txt"},
+      {QString("/"), ""},
+  };
+  QString lastFolder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.value_or("(unset)").toStdString());
+    EntryPath path;
+    path.assign(c.path, QString::fromUtf8(c.name), &lastFolder);
+    ASSERT_EQ(path.has_value(), c.path.has_value());
+    if (c.path) EXPECT_EQ(*path, *c.path);
+    EXPECT_EQ(path, EntryPath(c.path));
+  }
+  EXPECT_NE(EntryPath(QString("")), EntryPath());
+  EXPECT_EQ(EntryPath().value_or("none"), "none");
+}
+
+TEST(EntryPathTest, EntriesOfOneFolderShareItsTextAndTheNameIsShared) {
+  QString lastFolder;
+  const QString name = "b.txt";
+  EntryPath first;
+  EntryPath second;
+  first.assign(QString("/in/a.txt"), "a.txt", &lastFolder);
+  second.assign(QString("/in/b.txt"), name, &lastFolder);
+  EXPECT_EQ(*first, "/in/a.txt");
+  EXPECT_EQ(*second, "/in/b.txt");
+  EXPECT_EQ(lastFolder, "/in/");
+  // The record's id as its name: the item keeps one text for both.
+  const auto record = FileTransferRecord::create();
+  record->id = "f1.bin";
+  record->name = "f1.bin";
+  const TransferPageItem item = TransferPageItem::from(TransferType::receive(), *record);
+  EXPECT_EQ(item.name, "f1.bin");
+  EXPECT_EQ(item.name.constData(), item.id.constData());
 }
 
 TEST(HeaderTimeTest, SameDayOfMonthShowsTheClockAloneElseMonthAndDayToo) {

@@ -215,8 +215,8 @@ TEST_F(TransferPageControllerTest, ProgressAndEndEventsUpdateTheEntryAndReceived
   page->dataSource->transferProgressChanged(session, record, 0, 10);
   now += 2000;
   page->dataSource->transferProgressChanged(session, record, 4, 10);
-  EXPECT_EQ(model->item.progress, 0.4);
-  EXPECT_EQ(model->item.speed, 2);
+  EXPECT_EQ(model->item.progress(), 0.4);
+  EXPECT_EQ(model->item.speed(), 2);
   EXPECT_FALSE(model->item.path);
 
   record->state = TransferState::finished();
@@ -247,6 +247,8 @@ TEST_F(TransferPageControllerTest, AnEndedRecordIsLetGoAndItsEntryKeepsWhatTheRo
     const QString id = "e" + QString::number(sessionCount);
     auto ending = add(session, id);
     add(session, id + "-next");
+    ending->state = TransferState::transferring();
+    page->dataSource->transferProgressChanged(session, ending, 3, 10);
     ending->state = c.state;
     ending->localPath = "/saved/" + id + ".txt";
     (page->dataSource.get()->*c.end)(session, ending);
@@ -261,6 +263,10 @@ TEST_F(TransferPageControllerTest, AnEndedRecordIsLetGoAndItsEntryKeepsWhatTheRo
     if (c.state == TransferState::finished()) {
       EXPECT_EQ(entry->item.path, QString("/saved/" + id + ".txt"));
     }
+    // What only moving bytes need is let go with the end.
+    EXPECT_EQ(entry->item.progress(), 0);
+    EXPECT_EQ(entry->item.doneBytes(), 0);
+    EXPECT_FALSE(entry->item.sampleTime());
     // An event after the end still finds the entry and breaks nothing.
     page->dataSource->transferFailed(session, ending);
   }
@@ -283,8 +289,8 @@ TEST_F(TransferPageControllerTest, EventsFindTheEntryOfTheirOwnSession) {
     if (file && file->item.id == "r1") r1.push_back(file);
   }
   ASSERT_EQ(r1.size(), 2u);
-  EXPECT_EQ(r1[0]->item.progress, 0);
-  EXPECT_EQ(r1[1]->item.progress, 0.5);
+  EXPECT_EQ(r1[0]->item.progress(), 0);
+  EXPECT_EQ(r1[1]->item.progress(), 0.5);
   EXPECT_EQ(page->dataSource->getModel(first->sid, *again), r1[0]);
   EXPECT_EQ(page->dataSource->getModel("S-unknown", *again), nullptr);
 }

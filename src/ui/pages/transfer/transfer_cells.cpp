@@ -180,7 +180,7 @@ void TransferFileCell::paint(QPainter& painter, const Geometry& g, const Transfe
   if (parts.progress) {
     painter.drawText(g.speed, int(g.trailing | Qt::AlignVCenter), entry.speedText());
     painter.fillRect(g.bar, kTrackColour);
-    const double progress = std::clamp(entry.item.progress, 0.0, 1.0);
+    const double progress = std::clamp(entry.item.progress(), 0.0, 1.0);
     QRect done = g.bar;
     done.setWidth(int(g.bar.width() * progress));
     if (g.leading & Qt::AlignRight) done.moveRight(g.bar.right());

@@ -32,10 +32,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +50,7 @@
 #include <QIODevice>
 
 #include "support/netns.h"
+#include "support/phone_side.h"
 #include "transfer/webserver/http_server.h"
 #include "transfer/webserver/upload_task.h"
 
@@ -60,6 +59,7 @@ ZELVO_ENTER_PRIVATE_NETWORK_AT_START()
 namespace {
 
 using namespace zelvo;
+using namespace zelvo::bench;
 
 constexpr qint64 kFileSize = 1024LL * 1024 * 1024;
 constexpr int kDefaultRounds = 11;
@@ -99,15 +99,6 @@ void pinServer() {
   CPU_ZERO(&set);
   CPU_SET(pinning().server, &set);
   ::sched_setaffinity(0, sizeof set, &set);
-}
-
-std::string loadAverage() {
-  std::ifstream in("/proc/loadavg");
-  double one = 0, five = 0, fifteen = 0;
-  in >> one >> five >> fifteen;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
-  return text;
 }
 
 // The file to serve, made once; removed at exit with its directory.
@@ -214,36 +205,6 @@ std::optional<double> fetchOnce(const std::string& host, quint16 port,
   if (std::sscanf(line, "%lf %lf", &speed, &size) != 2) return std::nullopt;
   if (static_cast<qint64>(size) != kFileSize) return std::nullopt;
   return speed;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double cpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const std::size_t close = text.rfind(')');
-  if (close == std::string::npos) return 0;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  unsigned long long user = 0, system = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) user = std::stoull(field);
-    if (i == 15) system = std::stoull(field);
-  }
-  return double(user + system) / double(::sysconf(_SC_CLK_TCK));
-}
-
-double peakRssMiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  }
-  return -1;
 }
 
 void stopChild(pid_t pid) {

@@ -38,7 +38,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,15 +82,6 @@ int pairs() {
   bool ok = false;
   const int n = qEnvironmentVariableIntValue("ZELVO_BENCH_ROUNDS", &ok);
   return ok && n > 0 ? n : kDefaultPairs;
-}
-
-std::string loadAverage() {
-  std::ifstream in("/proc/loadavg");
-  double one = 0, five = 0, fifteen = 0;
-  in >> one >> five >> fifteen;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
-  return text;
 }
 
 // The longest time the event loop did not come round, from a timer that should fire every

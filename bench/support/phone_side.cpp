@@ -363,4 +363,13 @@ void warmPageCache(const QString& folder, qint64 bytes) {
   QFile::remove(path);
 }
 
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double one = 0, five = 0, fifteen = 0;
+  in >> one >> five >> fifteen;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
+  return text;
+}
+
 }  // namespace zelvo::bench

@@ -98,6 +98,8 @@ void settleDisk(const QString& folder);
 void warmPageCache(const QString& folder, qint64 bytes);
 
 double median(std::vector<double> values);
+// The load averages over 1, 5 and 15 minutes, as "1.00 2.00 3.00".
+std::string loadAverage();
 // zelvo-cli beside the benchmarks (or $ZELVO_CLI).
 QString cliPath();
 // A QCoreApplication when the benchmark has none yet.

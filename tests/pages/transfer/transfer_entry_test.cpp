@@ -81,7 +81,9 @@ TEST(EntryPathTest, ReadsBackThePathItWasGivenAndTellsUnsetFromEmpty) {
     EntryPath path;
     path.assign(c.path, QString::fromUtf8(c.name), &lastFolder);
     ASSERT_EQ(path.has_value(), c.path.has_value());
-    if (c.path) EXPECT_EQ(*path, *c.path);
+    if (c.path) {
+      EXPECT_EQ(*path, *c.path);
+    }
     EXPECT_EQ(path, EntryPath(c.path));
   }
   EXPECT_NE(EntryPath(QString("")), EntryPath());

@@ -20,6 +20,8 @@
 #include "network_manager_mock.h"
 #include "qr_pairing/qr_code_generator.h"
 
+#include "support/qr_reader.h"
+
 namespace zelvo {
 namespace {
 
@@ -125,15 +127,7 @@ QByteArray readDrawing(const std::vector<std::vector<bool>>& ink) {
       }
     }
   }
-  QTemporaryDir dir;
-  const QString png = dir.filePath(QStringLiteral("terminal.png"));
-  EXPECT_TRUE(image.save(png));
-  QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png});
-  EXPECT_TRUE(zbar.waitForFinished(30000));
-  QByteArray out = zbar.readAllStandardOutput();
-  if (out.endsWith('\n')) out.chop(1);
-  return out;
+  return test::readQrCode(image);
 }
 
 TEST_F(CliHotspotTest, QrDrawingOnTheTerminalReadsAsThePayload) {

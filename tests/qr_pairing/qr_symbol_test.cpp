@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+
+#include "support/qr_reader.h"
 
 namespace zelvo {
 namespace {
@@ -26,15 +26,7 @@ QByteArray decoded(const QrSymbol& symbol, int scale = 4) {
       }
     }
   }
-  QTemporaryDir dir;
-  const QString png = dir.filePath(QStringLiteral("symbol.png"));
-  EXPECT_TRUE(image.save(png));
-  QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png});
-  EXPECT_TRUE(zbar.waitForFinished(30000));
-  QByteArray out = zbar.readAllStandardOutput();
-  if (out.endsWith('\n')) out.chop(1);
-  return out;
+  return test::readQrCode(image);
 }
 
 class QrSymbolTest : public ::testing::Test {

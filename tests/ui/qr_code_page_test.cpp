@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "host_events/platform_mediator.h"
 #include "hotspot/hotspot_service.h"
@@ -12,6 +10,7 @@
 #include "support/await.h"
 #include "support/fake_host.h"
 #include "support/netns.h"
+#include "support/qr_reader.h"
 #include "ui/views/qr_view.h"
 
 // "Connect to PC" opens the scan page, which looks for PCs: never on the machine's network.
@@ -24,14 +23,8 @@ namespace {
 QString decode(const QImage& image) {
   const QString zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
   if (zbar.isEmpty()) return QStringLiteral("<zbarimg missing>");
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("code.png"));
   // Scaled up as a camera close to the screen sees it.
-  if (!image.scaled(image.size() * 3).save(path)) return QStringLiteral("<not saved>");
-  QProcess process;
-  process.start(zbar, {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+  return QString::fromUtf8(test::readQrCode(image.scaled(image.size() * 3))).trimmed();
 }
 
 TEST(QrViewTest, TheCodeOnScreenReadsBackAsItsText) {

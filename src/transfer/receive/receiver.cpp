@@ -416,15 +416,15 @@ void Receiver::download(Record record, std::shared_ptr<StoredFile> entry) {
   // thousands of queued files then hold little more than their records.
   // A quick item waits in the backlog until a lane takes it, or until its queued download is
   // dropped.
-  auto waiting = std::make_shared<std::shared_ptr<void>>();
+  std::shared_ptr<std::shared_ptr<void>> waiting;
   if (quick(record->length)) {
     ++quickQueued_;
-    *waiting = std::shared_ptr<void>(nullptr, [weak = weak_from_this()](void*) {
+    waiting = std::make_shared<std::shared_ptr<void>>(nullptr, [weak = weak_from_this()](void*) {
       if (auto self = weak.lock()) --self->quickQueued_;
     });
   }
   auto task = downloader_->addPrepared([self = shared_from_this(), record, entry, waiting]() {
-    waiting->reset();
+    if (waiting) waiting->reset();
     return prepareDownload(self, record, entry);
   });
   record->cancelHooks.push_back([weak = std::weak_ptr<DownloadTask>(task)] {

@@ -11,11 +11,26 @@
 #include "transfer/message/socket_message_packet.h"
 #include "transfer/transfer_error.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace zelvo {
 
 namespace {
 QString jsonText(const std::optional<Json>& map) {
   return map ? json::toQString(json::dump(*map)) : QStringLiteral("null");
+}
+
+// Acknowledges what was just read at once. Once we have sent something, the kernel holds its
+// acknowledgements back for up to 40 ms to ride on our next bytes; a peer whose socket waits for
+// them before sending a small frame (Nagle's rule, the default on phones) then sends an
+// announcement's second frame 40 ms late. The kernel forgets the setting, so it is made per read.
+void acknowledgeNow(QTcpSocket* socket) {
+  const qintptr fd = socket->socketDescriptor();
+  if (fd < 0) return;
+  const int on = 1;
+  ::setsockopt(static_cast<int>(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 }  // namespace
 
@@ -53,6 +68,8 @@ void SocketConnection::_listenSocketEvent() {
   // Silence is counted from the moment we start listening, not from the epoch.
   sinceLastRead_.start();
   socket_->setReadBufferSize(readingHeld_ ? kHeldReadBuffer : kReadBuffer);
+  // Frames are whole messages: ours leave at once, not when the peer acknowledged the last one.
+  socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   connect(socket_, &QIODevice::readyRead, this, &SocketConnection::onReadyRead);
   connect(socket_, &QIODevice::bytesWritten, this, &SocketConnection::onBytesWritten);
   connect(socket_, &QAbstractSocket::disconnected, this, &SocketConnection::reportDisconnect);
@@ -114,6 +131,7 @@ void SocketConnection::onReadyRead() {
   lastReadTime_ = utils::nowMs();
   sinceLastRead_.start();
   const QByteArray bytes = socket_->read(available);
+  acknowledgeNow(socket_);
   if (!readSubscribed_) return;
   reader_->read(bytes);
   if (reader_->failed()) {

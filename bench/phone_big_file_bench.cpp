@@ -7,7 +7,9 @@
 // run's figures go to stderr, so one slow run shows beside the medians.
 //
 // Reported: MB/s of both (medians), the ratio ours / wire (goal >= 0.9), the receiving program's
-// peak RSS. nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package); without it
+// peak RSS, and what a 1 MiB file costs from announcement to "finished": the part of every
+// transfer that is not the body (a phone's frames held back by a late acknowledgement once cost
+// 40 ms of it). nginx comes from $ZELVO_NGINX (`./dev bench` unpacks Debian's package); without it
 // the benchmark is skipped.
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,7 @@ using namespace zelvo;
 using namespace zelvo::bench;
 
 constexpr qint64 kSize = 1024LL * 1024 * 1024;
+constexpr qint64 kSmallSize = 1024 * 1024;
 constexpr int kRuns = 7;
 
 // Bytes per second of curl fetching `url` into /dev/null; nullopt when it failed.
@@ -56,13 +59,16 @@ void BM_OneGibibyteFromPhone(benchmark::State& state) {
   }
   test::PeerNamespace& peer = *peerNamespace;
   const std::vector<ServedFile> files{{QStringLiteral("big.bin"), kSize}};
-  PhoneSide phone(peer, files);
+  const std::vector<ServedFile> small{{QStringLiteral("small.bin"), kSmallSize}};
+  std::vector<ServedFile> served = files;
+  served.insert(served.end(), small.begin(), small.end());
+  PhoneSide phone(peer, served);
   if (!phone.problem.empty()) {
     std::printf("big file benchmark skipped: %s\n", phone.problem.c_str());
     state.SkipWithError(phone.problem.c_str());
     return;
   }
-  std::vector<double> ours, wire;
+  std::vector<double> ours, wire, smallSeconds;
   double rss = 0;
   for (auto _ : state) {
     for (int run = 0; run < kRuns; ++run) {
@@ -86,6 +92,12 @@ void BM_OneGibibyteFromPhone(benchmark::State& state) {
       std::fprintf(stderr, "run: wire %.0f MB/s, ours %.3f s = %.0f MB/s\n", *w / 1e6, r.seconds,
                    kSize / r.seconds / 1e6);
       rss = std::max(rss, r.peakRssMiB);
+      const CliReceiveResult s = receiveWithCli(peer, small, QStringLiteral("BENCH-PHONE"));
+      if (!s.problem.empty()) {
+        state.SkipWithError(s.problem.c_str());
+        return;
+      }
+      smallSeconds.push_back(s.seconds);
     }
   }
   const double oursRate = median(ours);
@@ -94,14 +106,17 @@ void BM_OneGibibyteFromPhone(benchmark::State& state) {
   state.counters["wire_MB/s"] = wireRate / 1e6;
   state.counters["ratio_to_wire"] = oursRate / wireRate;
   state.counters["peak_rss_MiB"] = rss;
+  state.counters["small_file_ms"] = median(smallSeconds) * 1e3;
   std::printf(
       "1 GiB phone -> PC over veth (medians of %d): ours %.0f MB/s [%.0f..%.0f], the wire (curl "
       "into /dev/null) %.0f MB/s [%.0f..%.0f], ratio %.2f (goal >= 0.9); peak RSS %.1f MiB; "
-      "history complete\n",
+      "history complete; a 1 MiB file from announcement to finished %.1f ms [%.1f..%.1f]\n",
       kRuns, oursRate / 1e6, *std::min_element(ours.begin(), ours.end()) / 1e6,
       *std::max_element(ours.begin(), ours.end()) / 1e6, wireRate / 1e6,
       *std::min_element(wire.begin(), wire.end()) / 1e6,
-      *std::max_element(wire.begin(), wire.end()) / 1e6, oursRate / wireRate, rss);
+      *std::max_element(wire.begin(), wire.end()) / 1e6, oursRate / wireRate, rss,
+      median(smallSeconds) * 1e3, *std::min_element(smallSeconds.begin(), smallSeconds.end()) * 1e3,
+      *std::max_element(smallSeconds.begin(), smallSeconds.end()) * 1e3);
 }
 BENCHMARK(BM_OneGibibyteFromPhone)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

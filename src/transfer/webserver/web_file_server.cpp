@@ -4,6 +4,7 @@
 
 #include "base/logging.h"
 #include "base/shared_instance.h"
+#include "common/log_failure.h"
 #include "file_system/content_digest.h"
 #include "transfer/api/history_writers.h"
 #include "transfer/api/records/transfer_record.h"
@@ -273,12 +274,18 @@ QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile
   // The hooks start the steps that wait; those take their state as parameters, as the hooks
   // may be gone when they resume. The server is the shared one.
   UploadTask::Hooks hooks;
+  // The connection never waits for the history: a record's writes queue in the order issued, and
+  // the next request on the connection is answered while they commit. Waiting for two writes per
+  // file held small files between PCs to about a thousand a second.
   hooks.start = [this, record] { return uploadStarted(this, record); };
   hooks.progress = [this, record](qint64 n) {
     record->sentBytes += n;
     sendingProgressChanged(record->id, record->sentBytes, record->length);
   };
-  hooks.success = [this, record] { return uploadEnded(this, record, true); };
+  hooks.success = [this, record]() -> QCoro::Task<void> {
+    logFailure(uploadEnded(this, record, true), lcWeb(), "WebFileServer uploadEnded:");
+    co_return;
+  };
   hooks.failure = [this, record](QString, QString message) {
     TransferErrorStatistics::event(TransferError::uploadStream(message));
     return uploadEnded(this, record, false);
@@ -289,7 +296,10 @@ QCoro::Task<void> WebFileServer::sendStream(Record record, std::unique_ptr<QFile
 QCoro::Task<void> WebFileServer::uploadStarted(WebFileServer* server, Record record) {
   if (record->state != TransferState::waiting()) co_return;
   record->state = TransferState::transferring();
-  if (server->history) co_await server->history->transferWillStart(record);
+  if (server->history) {
+    logFailure(server->history->transferWillStart(record), lcWeb(),
+               "WebFileServer transferWillStart:");
+  }
   co_await server->sendingStarted(record->id);
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "base/one_shot.h"
 #include "file_system/content_digest.h"
 #include "support/await.h"
 #include "support/netns.h"
@@ -27,20 +28,23 @@ namespace {
 using test::runAwait;
 using test::waitUntil;
 
-// The history calls the server makes, in order.
+// The history calls the server makes, in order. While `commit` is set, a start or a finish is
+// written only once it completes, as a busy database would.
 struct RecordingHistory : SendHistoryWriter {
   QStringList calls;
+  std::optional<OneShot<void>> commit;
   QCoro::Task<void> transferSaveDb(std::shared_ptr<TransferRecord> r, QString, QString) override {
     calls << "save:" + r->id;
     co_return;
   }
   QCoro::Task<bool> transferWillStart(std::shared_ptr<TransferRecord> r) override {
     calls << "start:" + r->id;
+    if (commit) co_await *commit;
     co_return true;
   }
   QCoro::Task<void> transferDidFinish(std::shared_ptr<TransferRecord> r) override {
     calls << "finish:" + r->id;
-    co_return;
+    if (commit) co_await *commit;
   }
   QCoro::Task<void> transferDidFailure(std::shared_ptr<TransferRecord> r) override {
     calls << "failure:" + r->id;
@@ -163,6 +167,28 @@ TEST_F(WebFileServerTest, StreamsARegisteredRecordAndFinishesIt) {
 
   // "msgid" stands in for a missing "recordid".
   EXPECT_EQ(fetch(QStringLiteral("/download?msgid=") + record->id).status, 200);
+}
+
+// Bodies never wait for the history: with its writes not yet committed, two files still go one
+// after the other on one connection, and each is completed once its writes are in.
+TEST_F(WebFileServerTest, BodiesDoNotWaitForTheHistory) {
+  history_->commit.emplace();
+  auto first = offer(writeFile(QStringLiteral("first.txt"), 4096));
+  auto second = offer(writeFile(QStringLiteral("second.txt"), 4096));
+  for (const auto& record : {first, second}) {
+    const Reply r = fetch(QStringLiteral("/download?recordid=") + record->id);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body.size(), 4096);
+  }
+  EXPECT_EQ(history_->calls,
+            (QStringList{"save:" + first->id, "save:" + second->id, "start:" + first->id,
+                         "finish:" + first->id, "start:" + second->id, "finish:" + second->id}));
+  EXPECT_FALSE(listener_->events.contains("completed"));
+
+  history_->commit->complete();
+  EXPECT_TRUE(waitUntil([&] { return listener_->events.count("completed") == 2; }));
+  EXPECT_EQ(first->state, TransferState::finished());
+  EXPECT_EQ(second->state, TransferState::finished());
 }
 
 // A receiving PC that checks digests decides whether a record it asked for with one is finished:

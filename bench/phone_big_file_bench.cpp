@@ -60,9 +60,7 @@ void BM_OneGibibyteFromPhone(benchmark::State& state) {
   test::PeerNamespace& peer = *peerNamespace;
   const std::vector<ServedFile> files{{QStringLiteral("big.bin"), kSize}};
   const std::vector<ServedFile> small{{QStringLiteral("small.bin"), kSmallSize}};
-  std::vector<ServedFile> served = files;
-  served.insert(served.end(), small.begin(), small.end());
-  PhoneSide phone(peer, served);
+  PhoneSide phone(peer, {files.front(), small.front()});
   if (!phone.problem.empty()) {
     std::printf("big file benchmark skipped: %s\n", phone.problem.c_str());
     state.SkipWithError(phone.problem.c_str());
